@@ -1,0 +1,56 @@
+#pragma once
+// A 32-bit off-screen bitmap, XRGB8888 (0x00RRGGBB), row after row without padding.
+#include <cstdint>
+#include <vector>
+
+#include "platform/color.h"
+
+namespace kit {
+
+class Canvas;
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int w, int h, Color fill = colors::White);
+
+    // Resizing keeps the pixels that still fit and fills new ones with white, as the
+    // platform's bitmaps do.
+    void SetSize(int w, int h);
+    int Width() const { return w_; }
+    int Height() const { return h_; }
+    bool Empty() const { return w_ == 0 || h_ == 0; }
+
+    // Out-of-range reads return black; out-of-range writes are ignored.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    std::uint32_t Raw(int x, int y) const { return px_[static_cast<std::size_t>(y) * w_ + x]; }
+    std::uint32_t* Row(int y) { return px_.data() + static_cast<std::size_t>(y) * w_; }
+    const std::uint32_t* Row(int y) const { return px_.data() + static_cast<std::size_t>(y) * w_; }
+    std::uint32_t* Data() { return px_.data(); }
+    const std::uint32_t* Data() const { return px_.data(); }
+    int PitchBytes() const { return w_ * 4; }
+
+    void Fill(Color c);
+
+    // A canvas that draws on the whole bitmap. Owned by the bitmap, so its pen, brush and font
+    // persist between uses, as on the platform's bitmaps.
+    Canvas& GetCanvas();
+
+    Bitmap(const Bitmap& o);
+    Bitmap& operator=(const Bitmap& o);
+    Bitmap(Bitmap&& o) noexcept;
+    Bitmap& operator=(Bitmap&& o) noexcept;
+    ~Bitmap();
+
+    friend bool operator==(const Bitmap& a, const Bitmap& b) {
+        return a.w_ == b.w_ && a.h_ == b.h_ && a.px_ == b.px_;
+    }
+
+private:
+    int w_ = 0, h_ = 0;
+    std::vector<std::uint32_t> px_;
+    Canvas* canvas_ = nullptr;  // made on first use
+};
+
+}  // namespace kit

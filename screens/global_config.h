@@ -1,0 +1,68 @@
+#pragma once
+// The compiled-in configuration of the naval program: the GlobalConfig record and the
+// per-edition tables, all indexed by EditionIndex (0..2). Nothing is read from outside.
+#include <array>
+#include <cstdint>
+#include <string>
+
+using EditionTriple = std::array<std::uint8_t, 3>;
+
+struct Tglo {
+    std::uint8_t ShowMissionPicture = 0;
+    std::uint8_t ShowTutorialButton = 0;
+    EditionTriple ForceRefreshRate{};
+    std::string SaveFolder;
+    std::string ScoreFolder;
+    EditionTriple UseUserDataFolder{};
+    EditionTriple RetailTitleSet{};
+    EditionTriple StoreEdition{};
+    EditionTriple BigShipHeadingRule{};
+    EditionTriple TurningAnimationByEdition{};
+    std::uint8_t TurningAnimation = 0;
+    std::string PictureFolderSuffix;
+    std::string DataFileSuffix;
+    EditionTriple HideMenuDuringGame{};
+    EditionTriple TurnReportInPanel{};
+    std::uint8_t UnitStripUnderMap = 0;
+    std::uint8_t UnitColumnOverlay = 0;
+    EditionTriple LightSeaTiles{};
+    std::uint8_t NoSymbolOverlay = 0;
+};
+
+inline Tglo GlobalConfig;
+
+inline std::array<std::string, 3> EditionTitles = {"IRONVALE", "CORVANE 1939", "SALTMERE"};
+inline EditionTriple CarrierTitleFlag{};
+inline std::array<std::string, 3> VersionTexts;
+inline std::string BuildSeparator;
+inline EditionTriple BuildNumbers{};
+inline EditionTriple FitScreenToResolution{};
+inline EditionTriple TechnologyEnabled{};
+
+// The space program's one version text and build number.
+inline std::string SpaceVersionText;
+inline std::uint8_t SpaceBuildNumber = 0;
+
+// Unit-sprite insets that follow the cell size.
+inline std::uint8_t SpriteInsetA = 11;
+inline std::uint8_t SpriteInsetB = 8;
+inline std::uint8_t SpriteInsetC = 0;
+inline std::uint8_t SpriteInsetD = 0;
+
+// Screen flags of the menu unit.
+inline double FontScale = 1.0;
+inline std::uint8_t SpritesLoaded = 0;
+inline std::uint8_t MenuLayoutDone = 0;
+inline std::uint8_t SkipLevelScreen = 0;
+
+// The start-up initialization of each program; each runs once (a second call does nothing).
+// The shipped naval program selects edition 2; the scenario-base tool builds the others too.
+void StartUpMarvesh(std::uint8_t edition = 2);
+void StartUpQuorvex();
+// Lets tests run a start-up again from a clean slate.
+void ResetStartUpForTests();
+
+// The three editions' version texts; the first follows the first edition's store flag.
+std::array<std::string, 3> MakeVersionTexts(const EditionTriple& storeEdition);
+// The version text the splash and the menu show.
+std::string CurrentVersionText();

@@ -1,0 +1,10 @@
+#pragma once
+// The steps of the programs' start-up that belong to other pieces of the game. Each is a plain
+// call; the pieces not built yet do nothing here (see startup_hooks.cpp).
+namespace startup_hooks {
+void EnableMusic();          // music enabled with 1
+void SetUpDataFolders();     // the save and score folders into GlobalConfig
+void FillUnitTypes();        // the unit-type table of the running program
+void RunScenarioBaseStep();  // writes the scenario list only on the developer path
+void ArmBriefingHelp();      // the space briefing's help panel shows first
+}  // namespace startup_hooks

@@ -1,0 +1,129 @@
+#include "state/game_state.h"
+
+#include <chrono>
+#include <thread>
+
+#include "battle/ai_groups.h"
+#include "battle/losses.h"
+#include "platform/clock.h"
+#include "screens/campaign_state.h"
+#include "state/map_grid.h"
+#include "state/map_objects.h"
+#include "state/objectives.h"
+
+void ClearGameState() {
+    for (int x = 1; x <= MapSide; ++x)
+        for (int y = 1; y <= MapSide; ++y) {
+            MapCells[x][y] = 0;
+            OverlayMap[x][y] = 0;
+            if (!SpaceMode) {  // the space program keeps no map layers
+                MapLayers[3][x][y] = 0;
+                MapLayers[4][x][y] = 0;
+            }
+        }
+
+    for (long id = FirstUnitId; id <= LastUnitId; ++id) {
+        UnitObject& u = UnitObjects[id];
+        // The applied bonus levels and FifthValue keep their values: creation overwrites them.
+        const std::uint8_t speed = u.SpeedLevel, radar = u.RadarLevel, armour = u.ArmourLevel,
+                           fire = u.FireLevel, fifth = u.FifthLevel, fifthValue = u.FifthValue;
+        const ShortString<15> name = u.Name;
+        u = UnitObject{};
+        u.Name = name;
+        u.Name.SetLength(0);
+        u.SpeedLevel = speed;
+        u.RadarLevel = radar;
+        u.ArmourLevel = armour;
+        u.FireLevel = fire;
+        u.FifthLevel = fifth;
+        u.FifthValue = fifthValue;
+    }
+
+    for (int g = 1; g <= MaxAiGroups; ++g) {
+        AiGroup& a = AiGroups[g];
+        a.GroupId = static_cast<std::uint8_t>(g);
+        a.GroupSectorKind = ' ';
+        a.MemberCount = 0;
+        a.Members.Fill(0);
+        a.GroupZone = 0;
+        a.PreviousZone = 0;
+        a.GroupSector = 0;
+        a.GroupTurns = 0;
+        // TurnsInZone keeps its value.
+    }
+
+    MapCols = 96;
+    MapRows = 96;
+    MapFileCols = 0;
+    MapFileRows = 0;
+    NameCellCount = 0;
+
+    TurnNumber = 0;
+    SelectedUnit = 0;
+    OrderMode = 0;
+    GroupMode = 0;
+    GroupList = GroupListRecord{};
+    DestinationMode = 0;
+    DragActive = 0;
+    FlashSelected = 0;
+    HoverUnit = 0;
+    ScrollX = 0;
+    ScrollY = 0;
+    MinimapScale = 0;
+    MinimapOffsetX = 0;
+    MinimapOffsetY = 0;
+    PlayerUnitCount = 0;
+    PlayerAircraftCount = 0;
+    EnemyUnitCount = 0;
+    AiGroupCount = 0;
+    AircraftToDeploy = 0;
+    AircraftDeployMode = 0;
+    DeployAircraftId = 0;
+    SeaZoneCount = 0;
+    MapNumber = 0;
+    ScenarioRecordNumber = 0;
+    ScenarioId = 0;
+    GameLoaded = 0;
+    MissionSetUpDone = 0;
+    EnemySpentPoints = 0;
+    MessageCode = 0;
+    MissionScore = 0;
+    EnemyNation = 0;
+    if (GameType != 3) PlayerNation = 0;
+
+    for (int side = 1; side <= 2; ++side) {
+        ObjectiveBlock& b = ObjectiveBlocks[side];
+        const std::uint8_t limit = b.TimeLimit;  // the next scenario load overwrites it
+        b = ObjectiveBlock{};
+        b.TimeLimit = limit;
+    }
+
+    LossList = LossListRecord{};
+    WreckList.Fill(WreckEntry{});
+    PortList.Fill(PortRecord{});
+}
+
+void ClearMissionState() {
+    Difficulty = 2;
+    PlayerProductionPoints = 0;
+    MissionScore = 0;
+    EnemyProductionPoints = 0;
+    MissionResult = 0;
+    PlayerNation = 0;
+    CampaignState = CampaignStateRecord{};
+}
+
+void BusyWaitMs(std::int32_t ms) {
+    const std::int64_t start = kit::Clock::NowMs();
+    for (;;) {
+        const std::int64_t now = kit::Clock::NowMs();
+        const std::int64_t elapsed = now - start;
+        if (elapsed + 15 >= ms) return;
+        if (kit::Clock::IsVirtual())
+            kit::Clock::Advance(ms - 15 - elapsed);  // the next reading ends the wait
+        else {
+            kit::Clock::Idle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Zones and ports of the running map, read from its map object file. The sector part of a zone
+// is filled by the computer opponent's set-up.
+#include <cstdint>
+
+#include "state/checked_array.h"
+
+struct PortRecord {
+    std::uint8_t X = 0;
+    std::uint8_t Y = 0;
+    std::uint8_t Owner = 0;
+    std::uint8_t StartOwner = 0;
+    std::uint8_t PortZone = 0;
+    std::uint8_t PortClass = 0;
+    std::uint8_t PlayerHeld = 0;
+};
+
+inline constexpr int MaxPorts = 25;
+// Entry 0 is not a port: its first byte (X) holds the number of ports.
+inline CheckedArray<PortRecord, 0, MaxPorts> PortList;
+
+struct SectorRail {
+    std::uint8_t FixedCoordinate = 0;
+    std::uint32_t StartX = 0, StartY = 0, EndX = 0, EndY = 0;
+    std::uint8_t Grade = 0;
+};
+
+struct ZoneSector {
+    char SectorKind = 0;  // 'H', 'V' or 'K'
+    CheckedArray<SectorRail, 1, 3> Rails;
+    std::uint8_t OccupyingGroup = 0;
+    std::uint8_t UsableRails = 0;
+};
+
+struct Zone {
+    std::uint8_t Extent = 0;
+    std::uint8_t OriginX = 0;
+    std::uint8_t OriginY = 0;
+    CheckedArray<std::uint8_t, 1, 5> ZoneLinks;
+    std::uint8_t MajorPower = 0;
+    CheckedArray<ZoneSector, 1, 29> Sectors;
+    std::uint8_t SectorCount = 0;
+    std::uint8_t ZonePort = 0;
+};
+
+inline constexpr int MaxZones = 26;
+inline CheckedArray<Zone, 1, MaxZones> Zones;
+
+inline std::uint8_t SeaZoneCount = 0;
+// The map object reader's size bytes (the first line) and its count of named cells.
+inline std::uint8_t MapFileCols = 0;
+inline std::uint8_t MapFileRows = 0;
+inline std::uint8_t NameCellCount = 0;
