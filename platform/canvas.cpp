@@ -1,0 +1,450 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "platform/fonts.h"
+
+namespace kit {
+namespace {
+
+constexpr std::uint32_t kRgb = 0x00FFFFFF;
+
+inline std::uint32_t Combine(std::uint32_t dst, std::uint32_t pen, PenMode mode) {
+    switch (mode) {
+        case PenMode::Copy: return pen;
+        case PenMode::NotXor: return ~(pen ^ dst) & kRgb;
+        case PenMode::Xor: return (pen ^ dst) & kRgb;
+        case PenMode::Not: return ~dst & kRgb;
+    }
+    return pen;
+}
+
+Rect Normalized(int x1, int y1, int x2, int y2) {
+    return Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+// Walks a Bresenham line from (x0, y0) towards (x1, y1), leaving out the end pixel.
+template <typename F>
+void WalkLine(int x0, int y0, int x1, int y1, F&& f) {
+    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
+    const long long dy = -std::llabs(static_cast<long long>(y1) - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    long long err = dx + dy;
+    int x = x0, y = y0;
+    while (x != x1 || y != y1) {
+        f(x, y);
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// One source pixel's share of a destination pixel along one axis; weights of a pixel add up
+// to kOne.
+constexpr std::uint32_t kOneShift = 12;
+constexpr std::uint32_t kOne = 1u << kOneShift;
+struct Tap {
+    int index;
+    std::uint32_t weight;
+};
+struct Taps {
+    std::vector<int> first;  // per destination pixel, into taps; one extra at the end
+    std::vector<Tap> taps;
+};
+
+// Source span [s0, s0+n) onto destination pixels [d0, d1) of a destination of length m:
+// nearest neighbour when growing, area averaging when shrinking.
+Taps MakeTaps(int s0, int n, int m, int d0, int d1) {
+    Taps t;
+    t.first.reserve(static_cast<std::size_t>(d1 - d0) + 1);
+    for (int i = d0; i < d1; ++i) {
+        t.first.push_back(static_cast<int>(t.taps.size()));
+        if (m >= n) {
+            const long long k = ((2LL * i + 1) * n) / (2LL * m);
+            t.taps.push_back({s0 + static_cast<int>(k), kOne});
+            continue;
+        }
+        // Destination pixel i covers [i*n, (i+1)*n) in units where a source pixel is m long.
+        const long long lo = static_cast<long long>(i) * n, hi = lo + n;
+        std::uint32_t given = 0;
+        std::size_t biggest = t.taps.size();
+        for (long long k = lo / m; k * m < hi; ++k) {
+            const long long a = std::max(lo, k * m), b = std::min(hi, (k + 1) * m);
+            const auto w = static_cast<std::uint32_t>(((b - a) * kOne) / n);
+            if (biggest == t.taps.size() || w > t.taps[biggest].weight) biggest = t.taps.size();
+            t.taps.push_back({s0 + static_cast<int>(k), w});
+            given += w;
+        }
+        t.taps[biggest].weight += kOne - given;  // rounding left-over
+    }
+    t.first.push_back(static_cast<int>(t.taps.size()));
+    return t;
+}
+
+}  // namespace
+
+Canvas::Canvas(Bitmap& target) : target_(&target) {}
+
+Canvas::Canvas(Bitmap& target, Point origin, Rect clip)
+    : target_(&target), origin_(origin), clip_(clip), hasClip_(true) {}
+
+Rect Canvas::Clip() const {
+    const Rect whole{0, 0, target_->Width(), target_->Height()};
+    return hasClip_ ? clip_.Intersect(whole) : whole;
+}
+
+Color Canvas::GetPixel(int x, int y) const { return target_->GetPixel(x + origin_.x, y + origin_.y); }
+
+void Canvas::SetPixel(int x, int y, Color c) {
+    x += origin_.x;
+    y += origin_.y;
+    if (Clip().Contains(x, y)) target_->Row(y)[x] = c.Pixel();
+}
+
+void Canvas::Plot(int x, int y, Color c) {
+    x += origin_.x;
+    y += origin_.y;
+    if (!Clip().Contains(x, y)) return;
+    std::uint32_t& d = target_->Row(y)[x];
+    d = Combine(d, c.Pixel(), pen.mode);
+}
+
+void Canvas::Span(int x1, int x2, int y, Color c, bool penMode) {
+    const Rect clip = Clip();
+    const long long yy = static_cast<long long>(y) + origin_.y;
+    if (yy < clip.top || yy >= clip.bottom) return;
+    const long long a = std::max<long long>(static_cast<long long>(x1) + origin_.x, clip.left);
+    const long long b = std::min<long long>(static_cast<long long>(x2) + origin_.x, clip.right - 1);
+    if (a > b) return;
+    std::uint32_t* row = target_->Row(static_cast<int>(yy));
+    const std::uint32_t p = c.Pixel();
+    if (!penMode || pen.mode == PenMode::Copy) {
+        std::fill(row + a, row + b + 1, p);
+        return;
+    }
+    for (long long x = a; x <= b; ++x) row[x] = Combine(row[x], p, pen.mode);
+}
+
+// A square pen tip of the pen's width; thin pens are one pixel.
+void Canvas::ThickDot(int x, int y) {
+    const int w = std::max(1, pen.width);
+    const int lo = -(w - 1) / 2;
+    for (int dy = lo; dy < lo + w; ++dy) Span(x + lo, x + lo + w - 1, y + dy, pen.color, true);
+}
+
+namespace {
+
+// Collects the pixels a thick pen covers in one call, so that each is combined once.
+class PixelSet {
+public:
+    PixelSet(const Rect& clip, Point origin, int width) : clip_(clip), origin_(origin), w_(std::max(1, width)) {}
+
+    void Dot(int x, int y) {
+        const int lo = -(w_ - 1) / 2;
+        const long long bx = static_cast<long long>(x) + origin_.x, by = static_cast<long long>(y) + origin_.y;
+        for (int dy = lo; dy < lo + w_; ++dy)
+            for (int dx = lo; dx < lo + w_; ++dx) {
+                const long long px = bx + dx, py = by + dy;
+                if (px >= clip_.left && px < clip_.right && py >= clip_.top && py < clip_.bottom)
+                    pts_.push_back({static_cast<int>(px), static_cast<int>(py)});
+            }
+    }
+    void Line(int x0, int y0, int x1, int y1) {
+        WalkLine(x0, y0, x1, y1, [this](int x, int y) { Dot(x, y); });
+    }
+    void Apply(Bitmap& bmp, std::uint32_t pen, PenMode mode) {
+        std::sort(pts_.begin(), pts_.end(), [](Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        pts_.erase(std::unique(pts_.begin(), pts_.end()), pts_.end());
+        for (Point p : pts_) {
+            std::uint32_t& d = bmp.Row(p.y)[p.x];
+            d = Combine(d, pen, mode);
+        }
+    }
+
+private:
+    Rect clip_;
+    Point origin_;
+    int w_;
+    std::vector<Point> pts_;
+};
+
+}  // namespace
+
+void Canvas::FillRect(const Rect& r) {
+    if (brush.style == BrushStyle::Clear) return;
+    for (int y = r.top; y < r.bottom; ++y) Span(r.left, r.right - 1, y, brush.color, false);
+}
+
+void Canvas::FrameRect(const Rect& r) {
+    if (brush.style == BrushStyle::Clear || r.Empty()) return;
+    Span(r.left, r.right - 1, r.top, brush.color, false);
+    if (r.bottom - 1 > r.top) Span(r.left, r.right - 1, r.bottom - 1, brush.color, false);
+    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+        Span(r.left, r.left, y, brush.color, false);
+        if (r.right - 1 > r.left) Span(r.right - 1, r.right - 1, y, brush.color, false);
+    }
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    const Rect r = Normalized(x1, y1, x2, y2);
+    if (r.Empty()) return;
+    // A wide pen grows inwards so the outline stays inside the box.
+    const int t = std::max(1, pen.width);
+    const bool fill = brush.style == BrushStyle::Solid;
+    const Rect clip = Clip().Offset(-origin_.x, -origin_.y);
+    const int ylo = std::max(r.top, clip.top), yhi = std::min(r.bottom, clip.bottom);
+    for (int y = ylo; y < yhi; ++y) {
+        const bool band = y < r.top + t || y >= r.bottom - t || 2 * t >= r.Width();
+        if (band) {
+            Span(r.left, r.right - 1, y, pen.color, true);
+            continue;
+        }
+        Span(r.left, r.left + t - 1, y, pen.color, true);
+        if (fill) Span(r.left + t, r.right - t - 1, y, brush.color, false);
+        Span(r.right - t, r.right - 1, y, pen.color, true);
+    }
+}
+
+void Canvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+
+void Canvas::LineTo(int x, int y) {
+    const Point from = penPos_;
+    penPos_ = {x, y};
+    // A line wholly to one side of the clip draws nothing; skip walking it.
+    const int reach = std::max(1, pen.width);
+    const Rect clip = Clip().Offset(-origin_.x, -origin_.y);
+    if (std::max(from.x, x) < clip.left - reach || std::min(from.x, x) >= clip.right + reach ||
+        std::max(from.y, y) < clip.top - reach || std::min(from.y, y) >= clip.bottom + reach)
+        return;
+    if (pen.width <= 1) {
+        // A thin Bresenham line never visits a pixel twice.
+        WalkLine(from.x, from.y, x, y, [this](int px, int py) { Plot(px, py, pen.color); });
+        return;
+    }
+    PixelSet set(Clip(), origin_, pen.width);
+    set.Line(from.x, from.y, x, y);
+    set.Apply(*target_, pen.color.Pixel(), pen.mode);
+}
+
+void Canvas::Polyline(const std::vector<Point>& pts) {
+    if (pts.size() < 2) return;
+    PixelSet set(Clip(), origin_, pen.width);
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) set.Line(pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y);
+    set.Apply(*target_, pen.color.Pixel(), pen.mode);
+}
+
+// Even-odd fill sampled at pixel centres, then the closed outline.
+void Canvas::Polygon(const std::vector<Point>& pts) {
+    if (pts.empty()) return;
+    const std::size_t n = pts.size();
+    if (brush.style == BrushStyle::Solid && n >= 3) {
+        int ymin = INT_MAX, ymax = INT_MIN;
+        for (Point p : pts) {
+            ymin = std::min(ymin, p.y);
+            ymax = std::max(ymax, p.y);
+        }
+        const Rect clip = Clip().Offset(-origin_.x, -origin_.y);
+        ymin = std::max(ymin, clip.top);
+        ymax = std::min(ymax, clip.bottom);
+        std::vector<double> xs;
+        for (int y = ymin; y < ymax; ++y) {
+            const double cy = y + 0.5;
+            xs.clear();
+            for (std::size_t i = 0; i < n; ++i) {
+                const Point a = pts[i], b = pts[(i + 1) % n];
+                if (a.y == b.y) continue;
+                const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+                if (cy < lo || cy >= hi) continue;
+                xs.push_back(a.x + (cy - a.y) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y));
+            }
+            std::sort(xs.begin(), xs.end());
+            for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+                const double l = std::max(std::ceil(xs[i] - 0.5), static_cast<double>(clip.left) - 1);
+                const double r = std::min(std::ceil(xs[i + 1] - 0.5) - 1, static_cast<double>(clip.right));
+                if (l <= r) Span(static_cast<int>(l), static_cast<int>(r), y, brush.color, false);
+            }
+        }
+    }
+    PixelSet set(Clip(), origin_, pen.width);
+    if (n == 1) {
+        set.Dot(pts[0].x, pts[0].y);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) set.Line(pts[i].x, pts[i].y, pts[(i + 1) % n].x, pts[(i + 1) % n].y);
+    }
+    set.Apply(*target_, pen.color.Pixel(), pen.mode);
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    const Rect r = Normalized(x1, y1, x2, y2);
+    const int W = r.Width(), H = r.Height();
+    if (W <= 0 || H <= 0) return;
+    // Pixels whose centres lie inside the ellipse inscribed in the box, row by row.
+    std::vector<int> a(H), b(H);
+    const double rx = W / 2.0, ry = H / 2.0;
+    for (int j = 0; j < H; ++j) {
+        const double dy = (j + 0.5 - ry) / ry;
+        const double hw = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        a[j] = static_cast<int>(std::ceil(rx - hw - 0.5));
+        b[j] = static_cast<int>(std::floor(rx + hw - 0.5));
+        if (a[j] > b[j]) {  // a very thin end: keep the centre pixel(s) so the outline closes
+            a[j] = (W - 1) / 2;
+            b[j] = W / 2;
+        }
+    }
+    // The outline is what a cross of arm `t` cannot fit into; the rest is the interior.
+    const int t = std::max(1, pen.width);
+    const bool fill = brush.style == BrushStyle::Solid;
+    const Rect clip = Clip().Offset(-origin_.x, -origin_.y);
+    for (int j = std::max(0, clip.top - r.top); j < H && r.top + j < clip.bottom; ++j) {
+        int il = a[j] + t, ir = b[j] - t;
+        if (j - t < 0 || j + t >= H) {
+            il = 1;
+            ir = 0;
+        } else {
+            il = std::max({il, a[j - t], a[j + t]});
+            ir = std::min({ir, b[j - t], b[j + t]});
+        }
+        const int y = r.top + j;
+        if (il > ir) {
+            Span(r.left + a[j], r.left + b[j], y, pen.color, true);
+            continue;
+        }
+        Span(r.left + a[j], r.left + il - 1, y, pen.color, true);
+        if (fill) Span(r.left + il, r.left + ir, y, brush.color, false);
+        Span(r.left + ir + 1, r.left + b[j], y, pen.color, true);
+    }
+}
+
+void Canvas::TextOut(int x, int y, std::string_view text) {
+    if (text.empty()) return;
+    if (brush.style == BrushStyle::Solid)
+        FillRect(Rect{x, y, x + TextWidth(text), y + TextHeight(text)});
+    fonts::DrawText(*target_, Clip(), x + origin_.x, y + origin_.y, font, text);
+}
+
+int Canvas::TextWidth(std::string_view text) { return fonts::TextWidth(font, text); }
+
+int Canvas::TextHeight(std::string_view) { return fonts::TextHeight(font); }
+
+void Canvas::Draw(int x, int y, const Bitmap& src) {
+    if (src.Empty()) return;
+    if (&src == target_) {
+        const Bitmap copy(src);
+        Draw(x, y, copy);
+        return;
+    }
+    const int dx = x + origin_.x, dy = y + origin_.y;
+    const Rect r = Clip().Intersect(Rect{dx, dy, dx + src.Width(), dy + src.Height()});
+    if (r.Empty()) return;
+    for (int ty = r.top; ty < r.bottom; ++ty)
+        std::memcpy(target_->Row(ty) + r.left, src.Row(ty - dy) + (r.left - dx),
+                    static_cast<std::size_t>(r.Width()) * 4);
+}
+
+void Canvas::DrawTransparent(int x, int y, const Bitmap& src, Color transparent) {
+    if (src.Empty()) return;
+    if (&src == target_) return;  // every pixel would land on itself or on one already copied
+    const int dx = x + origin_.x, dy = y + origin_.y;
+    const Rect r = Clip().Intersect(Rect{dx, dy, dx + src.Width(), dy + src.Height()});
+    const std::uint32_t key = transparent.Pixel();
+    for (int ty = r.top; ty < r.bottom; ++ty) {
+        const std::uint32_t* s = src.Row(ty - dy) + (r.left - dx);
+        std::uint32_t* d = target_->Row(ty) + r.left;
+        for (int i = 0; i < r.Width(); ++i)
+            if ((s[i] & kRgb) != key) d[i] = s[i];
+    }
+}
+
+void Canvas::StretchDraw(const Rect& dst, const Bitmap& src) {
+    CopyRect(dst, src, Rect{0, 0, src.Width(), src.Height()});
+}
+
+void Canvas::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcRect) {
+    if (dst.Empty() || srcRect.Empty() || src.Empty()) return;
+    if (&src == target_) {
+        const Bitmap copy(src);
+        CopyRect(dst, copy, srcRect);
+        return;
+    }
+    // Only the part of srcRect inside the source is copied, to where it would have landed.
+    const Rect s = srcRect.Intersect(Rect{0, 0, src.Width(), src.Height()});
+    if (s.Empty()) return;
+    const long long sw = srcRect.Width(), sh = srcRect.Height(), dw = dst.Width(), dh = dst.Height();
+    auto mapX = [&](int sx) { return static_cast<int>(dst.left + ((sx - srcRect.left) * dw + sw / 2) / sw); };
+    auto mapY = [&](int sy) { return static_cast<int>(dst.top + ((sy - srcRect.top) * dh + sh / 2) / sh); };
+    const Rect d{mapX(s.left), mapY(s.top), mapX(s.right), mapY(s.bottom)};
+    if (d.Empty()) return;
+    const Rect dd = d.Offset(origin_.x, origin_.y);
+    const Rect vis = Clip().Intersect(dd);
+    if (vis.Empty()) return;
+
+    if (d.Width() == s.Width() && d.Height() == s.Height()) {
+        for (int ty = vis.top; ty < vis.bottom; ++ty)
+            std::memcpy(target_->Row(ty) + vis.left, src.Row(s.top + ty - dd.top) + s.left + (vis.left - dd.left),
+                        static_cast<std::size_t>(vis.Width()) * 4);
+        return;
+    }
+    const Taps tx = MakeTaps(s.left, s.Width(), d.Width(), vis.left - dd.left, vis.right - dd.left);
+    const Taps ty = MakeTaps(s.top, s.Height(), d.Height(), vis.top - dd.top, vis.bottom - dd.top);
+    const bool nearest = d.Width() >= s.Width() && d.Height() >= s.Height();
+    if (nearest) {
+        for (int row = 0; row < vis.Height(); ++row) {
+            std::uint32_t* out = target_->Row(vis.top + row) + vis.left;
+            const std::uint32_t* in = src.Row(ty.taps[row].index);
+            for (int col = 0; col < vis.Width(); ++col) out[col] = in[tx.taps[col].index];
+        }
+        return;
+    }
+    // Area averaging, one axis at a time: each source row is summed across once, into a small
+    // ring of rows (an output row needs only a few consecutive source rows), then down.
+    const int vw = vis.Width();
+    int ring = 1;
+    for (int row = 0; row < vis.Height(); ++row) ring = std::max(ring, ty.first[row + 1] - ty.first[row] + 1);
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(ring) * vw * 3);
+    std::vector<int> held(ring, -1);
+    auto across = [&](int sr) -> const std::uint32_t* {
+        std::uint32_t* out = sums.data() + static_cast<std::size_t>(sr % ring) * vw * 3;
+        if (held[sr % ring] == sr) return out;
+        held[sr % ring] = sr;
+        const std::uint32_t* in = src.Row(sr);
+        for (int col = 0; col < vw; ++col) {
+            std::uint32_t rr = 0, gg = 0, bb = 0;
+            for (int k = tx.first[col]; k < tx.first[col + 1]; ++k) {
+                const std::uint32_t p = in[tx.taps[k].index], w = tx.taps[k].weight;
+                rr += w * ((p >> 16) & 0xFF);
+                gg += w * ((p >> 8) & 0xFF);
+                bb += w * (p & 0xFF);
+            }
+            out[3 * col] = rr;
+            out[3 * col + 1] = gg;
+            out[3 * col + 2] = bb;
+        }
+        return out;
+    };
+    constexpr unsigned kShift = 2 * kOneShift;
+    constexpr std::uint64_t kHalf = 1ull << (kShift - 1);
+    std::vector<std::uint64_t> acc(static_cast<std::size_t>(vw) * 3);
+    for (int row = 0; row < vis.Height(); ++row) {
+        std::fill(acc.begin(), acc.end(), kHalf);
+        for (int i = ty.first[row]; i < ty.first[row + 1]; ++i) {
+            const std::uint64_t wy = ty.taps[i].weight;
+            const std::uint32_t* in = across(ty.taps[i].index);
+            for (int j = 0; j < vw * 3; ++j) acc[j] += wy * in[j];
+        }
+        std::uint32_t* out = target_->Row(vis.top + row) + vis.left;
+        for (int col = 0; col < vw; ++col)
+            out[col] = static_cast<std::uint32_t>(((acc[3 * col] >> kShift) << 16) | ((acc[3 * col + 1] >> kShift) << 8) |
+                                                  (acc[3 * col + 2] >> kShift));
+    }
+}
+
+}  // namespace kit

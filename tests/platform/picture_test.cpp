@@ -1,0 +1,170 @@
+#include "platform/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "platform/file_error.h"
+
+namespace fs = std::filesystem;
+
+namespace kit {
+namespace {
+
+class PictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int serial = 0;
+        dir_ = fs::temp_directory_path() / ("kit-picture-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(PathOf(name), std::ios::binary) << bytes;
+        return PathOf(name);
+    }
+    static std::string Slurp(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    fs::path dir_;
+};
+
+Bitmap Gradient(int w, int h) {
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.SetPixel(x, y, Color(std::uint8_t(x * 255 / (w - 1)), std::uint8_t(y * 255 / (h - 1)), 96));
+    return b;
+}
+
+// Expects load to raise FileError for path, naming it.
+void ExpectFileError(const std::function<Bitmap()>& load, const std::string& path, const std::string& why = "") {
+    try {
+        load();
+        ADD_FAILURE() << "no error for " << path;
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path, path);
+        const std::string what = e.what();
+        EXPECT_EQ(what.rfind(path + ": ", 0), 0u) << what;
+        EXPECT_GT(what.size(), path.size() + 2) << "a reason follows the name";
+        if (!why.empty()) {
+            EXPECT_NE(what.find(why), std::string::npos) << what;
+        }
+    }
+}
+
+TEST_F(PictureTest, JpegOfASmoothGradientReadsBackClose) {
+    const Bitmap src = Gradient(64, 48);
+    const std::string path = PathOf("grad.JPG");
+    SaveJpeg(src, path, 95);
+    for (const Bitmap& back : {LoadJpeg(path), LoadPicture(path)}) {
+        ASSERT_EQ(back.Width(), 64);
+        ASSERT_EQ(back.Height(), 48);
+        int worst = 0;
+        long total = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const Color a = src.GetPixel(x, y), b = back.GetPixel(x, y);
+                for (int d : {a.r - b.r, a.g - b.g, a.b - b.b}) {
+                    worst = std::max(worst, std::abs(d));
+                    total += std::abs(d);
+                }
+            }
+        EXPECT_LE(worst, 12);
+        EXPECT_LE(double(total) / (64 * 48 * 3), 2.0);
+        EXPECT_EQ(back.Raw(5, 5) >> 24, 0u) << "pixels are XRGB with the unused byte zero";
+    }
+}
+
+TEST_F(PictureTest, BmpAndPngRoundTripExactly) {
+    Bitmap src = Gradient(5, 3);  // 15 bytes a row: the BMP rows carry padding
+    src.SetPixel(0, 2, Color(1, 2, 3));
+    const std::string bmp = PathOf("odd.bmp"), png = PathOf("odd.png");
+    SaveBmp(src, bmp);
+    SavePng(src, png);
+    EXPECT_EQ(LoadBmp(bmp), src);
+    EXPECT_EQ(LoadPng(png), src);
+    EXPECT_EQ(LoadPicture(png), src);
+    EXPECT_EQ(Slurp(png).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(Slurp(bmp).substr(0, 2), "BM");
+    EXPECT_EQ(BottomLeftPixel(LoadPicture(bmp)), Color(1, 2, 3));
+    EXPECT_EQ(BottomLeftPixel(Bitmap()), colors::White);
+
+    // The content decides over a misleading name.
+    fs::copy_file(bmp, PathOf("really_a_bmp.jpg"));
+    EXPECT_EQ(LoadPicture(PathOf("really_a_bmp.jpg")), src);
+    Picture pic(bmp);
+    EXPECT_EQ(pic.GetBitmap(), src);
+    EXPECT_EQ(pic.TransparentColor(), Color(1, 2, 3));
+}
+
+TEST_F(PictureTest, BrokenFilesRaiseFileErrorNamingTheFile) {
+    // Noise, so that most of the JPEG is scan data and a cut lands inside it.
+    Bitmap noisy(128, 128);
+    unsigned seed = 1;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            seed = seed * 134775813u + 1u;
+            noisy.SetPixel(x, y, Color::FromPixel(seed >> 8));
+        }
+    SaveJpeg(noisy, PathOf("good.jpg"), 90);
+    SaveBmp(Gradient(16, 16), PathOf("good.bmp"));
+    SavePng(Gradient(16, 16), PathOf("good.png"));
+    const std::string jpg = Slurp(PathOf("good.jpg")), bmp = Slurp(PathOf("good.bmp")), png = Slurp(PathOf("good.png"));
+
+    struct Case {
+        std::string name, bytes;
+        Bitmap (*load)(const std::string&);
+    };
+    const Case cases[] = {
+        {"half.jpg", jpg.substr(0, jpg.size() / 2), LoadJpeg},
+        {"last_bytes_cut.jpg", jpg.substr(0, jpg.size() - 64), LoadJpeg},
+        {"header_only.jpg", jpg.substr(0, 200), LoadJpeg},
+        {"garbage.jpg", "this is not a picture at all, only words", LoadJpeg},
+        {"empty.jpg", "", LoadJpeg},
+        {"cut_header.bmp", bmp.substr(0, 30), LoadBmp},
+        {"cut_pixels.bmp", bmp.substr(0, bmp.size() - 100), LoadBmp},
+        {"garbage.bmp", std::string(300, '\x5a'), LoadBmp},
+        {"half.png", png.substr(0, png.size() / 2), LoadPng},
+        {"garbage.png", "\x89PNG\r\n\x1a\nnot really", LoadPng},
+        {"half_by_name.jpg", jpg.substr(0, jpg.size() / 2), LoadPicture},
+        {"unknown.txt", "plain text", LoadPicture},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Put(c.name, c.bytes);
+        ExpectFileError([&] { return c.load(path); }, path);
+    }
+    // After all that the process is still here and good files still load.
+    EXPECT_EQ(LoadJpeg(PathOf("good.jpg")).Width(), 128);
+}
+
+TEST_F(PictureTest, MissingFilesAndFailedWritesRaiseFileError) {
+    const std::string missing = PathOf("nothing_here.bmp");
+    for (auto load : {LoadBmp, LoadJpeg, LoadPng, LoadPicture}) ExpectFileError([&] { return load(missing); }, missing, "not found");
+    ExpectFileError([&] { return LoadPicture(dir_.string()); }, dir_.string());
+
+    const std::string noFolder = PathOf("no/such/folder/shot.png");
+    const Bitmap b(4, 4);
+    ExpectFileError([&] { SavePng(b, noFolder); return Bitmap(); }, noFolder);
+    ExpectFileError([&] { SaveJpeg(b, noFolder, 80); return Bitmap(); }, noFolder);
+    ExpectFileError([&] { SaveBmp(b, noFolder); return Bitmap(); }, noFolder);
+    ExpectFileError([&] { SavePng(Bitmap(), PathOf("empty.png")); return Bitmap(); }, PathOf("empty.png"));
+}
+
+}  // namespace
+}  // namespace kit

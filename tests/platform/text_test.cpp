@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+
+namespace kit {
+namespace {
+
+std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+TEST(Fonts, FamiliesMapToMetricCompatibleFaces) {
+    struct Case {
+        const char* family;
+        std::uint8_t style;
+        const char* file;
+    } cases[] = {
+        {"Arial", fsNone, "LiberationSans-Regular.ttf"},
+        {"ARIEL", fsNone, "LiberationSans-Regular.ttf"},
+        {"ms sans serif", fsNone, "LiberationSans-Regular.ttf"},
+        {"Tahoma", fsBold, "LiberationSans-Bold.ttf"},
+        {"Verdana", fsItalic | fsUnderline, "LiberationSans-Italic.ttf"},
+        {"Arial", fsBold | fsItalic, "LiberationSans-BoldItalic.ttf"},
+        {"CURIER NEW", fsNone, "LiberationMono-Regular.ttf"},
+        {"Courier New", fsBold, "LiberationMono-Bold.ttf"},
+        {"Courier", fsNone, "LiberationMono-Regular.ttf"},
+        {"Times New Roman", fsNone, "LiberationSerif-Regular.ttf"},
+        {"TIMES", fsItalic, "LiberationSerif-Italic.ttf"},
+        {"Wingdings of Nowhere", fsNone, "DejaVuSans.ttf"},
+        {"", fsBold, "DejaVuSans-Bold.ttf"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(FileName(fonts::FontFile(k.family, k.style)), k.file) << k.family;
+}
+
+TEST(Fonts, SizesArePointsAt96DpiOrNegativePixels) {
+    EXPECT_EQ(fonts::PixelSize(8), 11);   // 10.67
+    EXPECT_EQ(fonts::PixelSize(9), 12);
+    EXPECT_EQ(fonts::PixelSize(10), 13);  // 13.33
+    EXPECT_EQ(fonts::PixelSize(12), 16);
+    EXPECT_EQ(fonts::PixelSize(-13), 13);
+}
+
+std::set<std::uint32_t> Colours(const Bitmap& b) {
+    std::set<std::uint32_t> s;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) s.insert(b.Raw(x, y));
+    return s;
+}
+
+TEST(Text, PlainTextHasOnlyPenAndBackgroundWhileSmoothTextHasShades) {
+    for (const char* family : {"Arial", "Courier New", "Times New Roman", "Unknown Family"}) {
+        Bitmap plain(200, 40);
+        Canvas& c = plain.GetCanvas();
+        c.font.name = family;
+        c.font.size = 12;
+        c.font.color = colors::Green;
+        c.font.antialiased = false;
+        c.brush.style = BrushStyle::Clear;
+        c.TextOut(3, 3, "Wavy gravel, 42 ships");
+        EXPECT_EQ(Colours(plain), (std::set<std::uint32_t>{colors::White.Pixel(), colors::Green.Pixel()})) << family;
+
+        Bitmap smooth(200, 40);
+        Canvas& s = smooth.GetCanvas();
+        s.font = c.font;
+        s.font.antialiased = true;
+        s.brush.style = BrushStyle::Clear;
+        s.TextOut(3, 3, "Wavy gravel, 42 ships");
+        EXPECT_GT(Colours(smooth).size(), 3u) << family;
+    }
+}
+
+TEST(Text, WidthsFollowTheTextAndHeightIsTheCell) {
+    Bitmap b(10, 10);
+    Canvas& c = b.GetCanvas();
+    c.font.name = "Arial";
+    c.font.size = 10;
+    EXPECT_EQ(c.TextWidth(""), 0);
+    EXPECT_GT(c.TextWidth("W"), c.TextWidth("i"));
+    EXPECT_GT(c.TextWidth("Fleet"), c.TextWidth("Flee"));
+    const int h = c.TextHeight("x");
+    EXPECT_EQ(c.TextHeight("Wg"), h);
+    EXPECT_GE(h, fonts::PixelSize(10));
+    EXPECT_LE(h, 2 * fonts::PixelSize(10));
+    const int regular = c.TextWidth("Convoy");
+    c.font.style = fsBold;
+    EXPECT_GT(c.TextWidth("Convoy"), regular);
+    // Windows-1252 bytes are converted, not dropped as broken UTF-8.
+    EXPECT_GT(c.TextWidth("\xE9\xE8\x80"), 0);
+}
+
+int Ink(const Bitmap& b, Color bg) {
+    int n = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) n += b.GetPixel(x, y) != bg;
+    return n;
+}
+
+TEST(Text, SolidBrushFillsTheCellExactlyAndClearBrushKeepsTheBackground) {
+    Bitmap b(120, 40);
+    Canvas& c = b.GetCanvas();
+    c.font.antialiased = false;
+    c.brush.color = colors::Yellow;
+    const std::string text = "Ahoy";
+    const int w = c.TextWidth(text), h = c.TextHeight(text);
+    c.TextOut(10, 5, text);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const Color p = b.GetPixel(x, y);
+            if (x < 10 || x >= 10 + w || y < 5 || y >= 5 + h) {
+                ASSERT_EQ(p, colors::White) << x << "," << y;
+            } else {
+                ASSERT_TRUE(p == colors::Yellow || p == colors::Black) << x << "," << y;
+            }
+        }
+    EXPECT_GT(Ink(b, colors::White), w * h / 2);
+
+    Bitmap clear(120, 40, colors::Aqua);
+    Canvas& k = clear.GetCanvas();
+    k.brush.style = BrushStyle::Clear;
+    k.font.antialiased = false;
+    k.TextOut(10, 5, text);
+    EXPECT_GT(Ink(clear, colors::Aqua), 0);
+    EXPECT_LT(Ink(clear, colors::Aqua), w * h / 2);
+
+    Bitmap empty(50, 20);
+    empty.GetCanvas().brush.color = colors::Red;
+    empty.GetCanvas().TextOut(0, 0, "");
+    EXPECT_EQ(Ink(empty, colors::White), 0);
+}
+
+TEST(Text, DrawsThroughOriginAndClip) {
+    Bitmap b(200, 60);
+    Canvas c(b, {50, 20}, {50, 20, 70, 40});
+    c.brush.color = colors::Red;
+    c.font.size = 14;
+    c.TextOut(-5, -3, "MMMMMMMM");
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (x < 50 || x >= 70 || y < 20 || y >= 40) {
+                ASSERT_EQ(b.GetPixel(x, y), colors::White) << x << "," << y;
+            }
+    EXPECT_EQ(b.GetPixel(50, 20), colors::Red);  // the cell starts above and left of the clip
+    int black = 0;
+    for (int y = 20; y < 40; ++y)
+        for (int x = 50; x < 70; ++x) black += b.GetPixel(x, y) != colors::Red;
+    EXPECT_GT(black, 0);
+}
+
+TEST(Text, UnderlineAddsInk) {
+    Bitmap a(150, 30), u(150, 30);
+    for (Bitmap* b : {&a, &u}) {
+        Canvas& c = b->GetCanvas();
+        c.brush.style = BrushStyle::Clear;
+        c.font.antialiased = false;
+        if (b == &u) c.font.style = fsUnderline;
+        c.TextOut(2, 2, "sea lane");
+    }
+    EXPECT_GT(Ink(u, colors::White), Ink(a, colors::White) + 30);
+}
+
+}  // namespace
+}  // namespace kit
