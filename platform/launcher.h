@@ -1,0 +1,40 @@
+#pragma once
+// Opens documents and addresses with the desktop's handler and composes mails in the desktop's
+// mail program. Programs are started with an argument vector, never through a shell, and any
+// failure is handed back to the caller.
+#include <string>
+#include <vector>
+
+namespace kit {
+
+struct LaunchResult {
+    bool ok = false;
+    // The program was started but had not finished when we stopped waiting; counted as ok.
+    bool pending = false;
+    // Why it failed; empty when ok.
+    std::string error;
+    explicit operator bool() const { return ok; }
+};
+
+class Launcher {
+public:
+    // Runs "xdg-open pathOrUrl". A path beginning with '-' is passed as "./-..." so that it is
+    // never read as an option; an empty argument is refused.
+    static LaunchResult OpenDocument(const std::string& pathOrUrl);
+    // Runs "xdg-email [--subject S] [--body B] [--attach F]... TO". Empty subject or body are
+    // left out; the recipient must not be empty and every attachment must be an existing file.
+    static LaunchResult ComposeMail(const std::string& to, const std::string& subject,
+                                    const std::string& body,
+                                    const std::vector<std::string>& attachments);
+
+    // The programs run, looked up on PATH unless they contain '/'; empty restores the default.
+    static void SetOpenProgram(const std::string& program);
+    static void SetMailProgram(const std::string& program);
+    // How long to wait for the program to exit (default 5000 ms of real time); past it the
+    // result is pending and the child is reaped in the background when it ends.
+    static void SetWaitLimitMs(int ms);
+    // Headless mode: a non-empty text makes every valid launch fail with that error.
+    static void SetHeadlessFailure(const std::string& error);
+};
+
+}  // namespace kit
