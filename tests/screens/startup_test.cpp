@@ -5,6 +5,7 @@
 #include "screens/global_config.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
+#include "state/unit_types.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ TEST_F(StartUp, ShippedNavalConfiguration) {
     EXPECT_EQ(EditionIndex, 2);
     EXPECT_EQ(AppFolder, std::filesystem::current_path().string());
     EXPECT_EQ(GlobalConfig.DataFileSuffix, "");
+    EXPECT_EQ(GlobalConfig.SaveFolder, AppFolder + "/locData/save");
+    EXPECT_EQ(GlobalConfig.ScoreFolder, AppFolder + "/locData/skor/");
     EXPECT_EQ(GFINALE, 1);
     EXPECT_EQ(MakeScenarioBase, 0);
     EXPECT_EQ(HideUnseenEnemies, 1);
@@ -44,6 +47,7 @@ TEST_F(StartUp, ShippedNavalConfiguration) {
     EXPECT_EQ(OrderMode, 0);
     EXPECT_EQ(Difficulty, 2);
     EXPECT_EQ(MapCols, 96);
+    EXPECT_FALSE(UnitTypes[60].TypeName.Empty());  // the unit-type table is filled
 }
 
 TEST_F(StartUp, EditionDecidesSuffixVersionAndTitle) {
