@@ -1,0 +1,260 @@
+// Writes every sprite sheet of the naval program's data tree:
+//   gen_sprites <data folder of marvesh> <coast scheme file>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "tools/coast_scheme.h"
+#include "tools/content_gen/misc.h"
+#include "tools/content_gen/terrain.h"
+#include "tools/content_gen/units.h"
+
+using namespace gen;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int TS = 64;  // the naval program's cell size
+constexpr int Icon = 42;
+
+struct RowArt {
+    const UnitArt* u = nullptr;
+    int half = 0;  // 0 one cell, 1 a two-cell ship's main half, 2 its companion half
+};
+
+const UnitArt* FindType(int type) {
+    for (const auto& u : Units)
+        if (u.type == type) return &u;
+    return nullptr;
+}
+
+// Which class each picture row shows. Rows 0 and 1 belong to no type; they carry the heavy
+// carrier's halves, ready for it.
+std::vector<RowArt> PictureRowTable() {
+    std::vector<RowArt> rows(PictureRows);
+    for (const auto& u : Units) {
+        if (IsTwoCell(u)) {
+            if (!rows[u.pictureRow].u && !rows[u.pictureRow + 1].u) {
+                rows[u.pictureRow] = {&u, 1};
+                rows[u.pictureRow + 1] = {&u, 2};
+            }
+        } else if (!rows[u.pictureRow].u) {
+            rows[u.pictureRow] = {&u, 0};
+        }
+    }
+    if (!rows[0].u && !rows[1].u) {
+        rows[0] = {FindType(76), 1};
+        rows[1] = {FindType(76), 2};
+    }
+    return rows;
+}
+
+Image Render(const UnitArt& u, int side, int s, int w, int h, double angleDeg, int column) {
+    Surface surf(w, h);
+    cairo_t* cr = surf.cr();
+    cairo_translate(cr, w / 2.0, h / 2.0);
+    cairo_scale(cr, s / 64.0, s / 64.0);
+    cairo_rotate(cr, angleDeg * M_PI / 180);
+    DrawUnitTop(cr, u, side, column);
+    return surf.Masked();
+}
+
+// MR_new / MR_newPC: 18 two-cell rows of ten blocks of 2s + 1 pixels.
+Image TwoCellSheet(int s, int side) {
+    const int blk = 2 * s + 1;
+    Image sheet(10 * blk, TwoCellRows * blk, Rgb{40, 40, 48});
+    for (const auto& u : Units) {
+        if (!IsTwoCell(u) || u.companionRow - 100 >= TwoCellRows) continue;
+        // The heavy carrier shares its picture row with the battleship but keeps its own sheet row.
+        int top = (u.companionRow - 100) * blk;
+        auto put = [&](int bx, int dx, int dy, int w, int h, double angle) {
+            sheet.Blit(Render(u, side, s, w, h, angle, 0), bx * blk + dx, top + dy);
+        };
+        put(0, 0, 0, s, 2 * s, 270);
+        put(0, s, 0, s, 2 * s, 90);
+        put(1, 0, 0, 2 * s, s, 0);
+        put(1, 0, s, 2 * s, s, 180);
+        put(2, 0, 0, 2 * s, 2 * s, 315);
+        put(3, 0, 0, 2 * s, 2 * s, 45);
+        put(4, 0, 0, 2 * s, 2 * s, 135);
+        put(5, 0, 0, 2 * s, 2 * s, 225);
+        put(6, 0, 0, 2 * s, s, 340);
+        put(6, 0, s, 2 * s, s, 20);
+        put(7, 0, 0, s, 2 * s, 110);
+        put(7, s, 0, s, 2 * s, 70);
+        put(8, 0, 0, 2 * s, s, 200);
+        put(8, 0, s, 2 * s, s, 160);
+        put(9, 0, 0, s, 2 * s, 250);
+        put(9, s, 0, s, 2 * s, 290);
+    }
+    return sheet;
+}
+
+// Cells of the main and companion halves by heading, (column, sub-row) in a two-cell row.
+const int MainCell[8][2] = {{3, 0}, {7, 1}, {1, 1}, {8, 1}, {2, 1}, {10, 0}, {0, 0}, {5, 0}};
+const int CompanionCell[8][2] = {{2, 0}, {6, 0}, {1, 0}, {9, 0}, {3, 1}, {11, 1}, {0, 1}, {4, 1}};
+
+Image PictureCell(const RowArt& ra, int heading, int s, int side, const Image& twoCell) {
+    if (!ra.u) return Image(s, s);
+    const UnitArt& u = *ra.u;
+    if (ra.half != 0) {
+        int r = u.companionRow - 100;
+        const int(*tab)[2] = ra.half == 1 ? MainCell : CompanionCell;
+        int a = tab[heading][0], b = tab[heading][1];
+        return twoCell.Crop(a * s + a / 2, (2 * r + b) * s + r, s, s);
+    }
+    if (u.art == Art::Radar) {
+        const UnitArt* r = heading >= 5 ? FindType(102 + heading) : &u;
+        return Render(*r, side, s, s, s, 0, heading);
+    }
+    if (u.art == Art::Gun) return Render(u, side, s, s, s, 0, 0);
+    return Render(u, side, s, s, s, heading * 45.0, 0);
+}
+
+Image ObjectSheet(int firstRow, int rows, int s, int side, const Image& twoCell) {
+    static const std::vector<RowArt> table = PictureRowTable();
+    Sheet sheet(8, rows, s, s, 1);
+    for (int j = 0; j < rows; ++j)
+        for (int h = 0; h < 8; ++h) sheet.Put(h, j, PictureCell(table[firstRow + j], h, s, side, twoCell));
+    return sheet.img;
+}
+
+Image Blank(int w, int h) { return Image(w, h); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: gen_sprites <marvesh data folder> <coast scheme file>\n");
+        return 2;
+    }
+    try {
+        const fs::path root = argv[1];
+        const fs::path B = root / "BMP", S = B / "str64";
+        fs::create_directories(S);
+        const coast::Scheme scheme = coast::LoadScheme(argv[2]);
+        auto save = [](const Image& img, const fs::path& p) { SaveBmp(img, p.string()); };
+
+        std::vector<std::function<void()>> jobs;
+        // Templates and the label strip.
+        jobs.push_back([&] {
+            save(Blank(TS, TS), S / "0.BMP");
+            save(Blank(2 * TS, 2 * TS), S / "0kosi.BMP");
+            save(Blank(2 * TS, TS), S / "0kosiMildH.BMP");
+            save(Blank(TS, 2 * TS), S / "0kosiMildV.BMP");
+            save(Blank(16 * TS, TS), S / "0-blank.BMP");
+            save(Blank(Icon, Icon), B / "0.BMP");
+            save(Blank(2 * Icon, 2 * Icon), B / "0kosi.BMP");
+            save(Blank(2 * Icon, Icon), B / "0kosiMildH.BMP");
+            save(Blank(Icon, 2 * Icon), B / "0kosiMildV.BMP");
+            save(Blank(16 * Icon, Icon), B / "0-blank.BMP");
+        });
+        jobs.push_back([&] {
+            Sheet sim(30, 1, TS, TS, 1);
+            for (int i = 0; i < 30; ++i) sim.Put(i, 0, Symbol(i, TS));
+            save(sim.img, S / "MR_SIM.BMP");
+        });
+        jobs.push_back([&] {
+            Sheet zem(5, 10, TS, TS, 1);
+            for (int i = 0; i < 50; ++i) zem.Put(i % 5, i / 5, LandTile(i, TS, scheme));
+            save(zem.img, S / "MR_ZEM.BMP");
+        });
+        jobs.push_back([&] {
+            Sheet flags(8, 1, 52, 33, 1), small(8, 1, 18, 13, 1), tiny(8, 1, 12, 9, 1);
+            for (int n = 1; n <= 8; ++n) {
+                flags.Put(n - 1, 0, Flag(n, 52, 33));
+                small.Put(n - 1, 0, Flag(n, 18, 13));
+                tiny.Put(n - 1, 0, Flag(n, 12, 9));
+            }
+            save(flags.img, B / "ZASTAVE.BMP");
+            save(small.img, B / "MR_MZAS.BMP");
+            save(tiny.img, B / "MR_nanoZas.BMP");
+        });
+        jobs.push_back([&] {
+            const char* names[3] = {"MR_OZN.BMP", "MR_OZN2.BMP", "MR_OZNpc.BMP"};
+            for (int v = 0; v < 3; ++v) {
+                Sheet m(3, 17, 14, 10, 1);
+                for (int k = 0; k < MarkerRows; ++k) {
+                    const char* code = nullptr;
+                    for (const auto& u : Units)
+                        if (u.mapSpriteRow == k) {
+                            code = u.code;
+                            break;
+                        }
+                    m.Put(k % 3, k / 3, Marker(code, v));
+                }
+                save(m.img, B / names[v]);
+            }
+        });
+        for (int side = 0; side < 2; ++side)
+            for (int s : {TS, Icon}) {
+                if (side == 1 && s == Icon) continue;
+                jobs.push_back([&, side, s] {
+                    const fs::path dir = s == TS ? S : B;
+                    const std::string pc = side ? "pc" : "";
+                    Image two = TwoCellSheet(s, side);
+                    save(two, dir / (side ? "MR_newPC.BMP" : "MR_new.BMP"));
+                    save(ObjectSheet(0, 16, s, side, two), dir / ("MR_OBJ" + pc + ".BMP"));
+                    save(ObjectSheet(16, 17, s, side, two), dir / ("MR_OBJ2" + pc + ".BMP"));
+                    save(ObjectSheet(33, 12, s, side, two), dir / ("MR_OBJ3" + pc + ".BMP"));
+                    save(ObjectSheet(57, 3, s, side, two), dir / ("MR_OBJ4" + pc + ".BMP"));
+                });
+            }
+        jobs.push_back([&] {
+            Image velika(8 * 121, 2 * 102, Rgb{40, 40, 48});
+            for (int i = 0; i < LargePictures; ++i) {
+                int b = i < 24 ? 0 : 1, k = i < 24 ? i : i - 24, c = k / 3, j = k % 3;
+                const UnitArt* found = nullptr;
+                for (const auto& u : Units)
+                    if (u.largeIndex == i) {
+                        found = &u;
+                        break;
+                    }
+                velika.Blit(DrawUnitSide(found), 121 * c, 102 * b + 34 * j);
+            }
+            save(velika, B / "VELIKA.BMP");
+        });
+        jobs.push_back([&] {
+            Sheet bum(5, 3, TS, TS, 1);
+            for (int k = 0; k < 15; ++k) bum.Put(k % 5, k / 5, Explosion(k, 15, TS));
+            save(bum.img, S / "MR_BUM.BMP");
+            Sheet steta(4, 1, 17, 17, 1), tech(5, 1, 13, 15, 1);
+            for (int k = 0; k < 4; ++k) steta.Put(k, 0, DamageIcon(k));
+            for (int k = 0; k < 5; ++k) tech.Put(k, 0, TechIcon(k));
+            save(steta.img, B / "MR_STETA.BMP");
+            save(tech.img, B / "ssMR_TECH.BMP");
+        });
+        // The ground textures of every land tile set the scenarios name ("" is the start-up one).
+        for (const char* set : {"", "1", "2", "3", "4", "5", "6", "9", "14", "17", "19", "20", "21"})
+            jobs.push_back([&, set] { save(JungleSheet(TS, set), S / ("jungle" + std::string(set) + ".BMP")); });
+        for (int light = 0; light < 2; ++light)
+            jobs.push_back([&, light] {
+                const std::string base = light ? "MR_pozMore_light" : "MR_pozMore";
+                save(SeaSheetPlain(TS, light), S / (base + "0.BMP"));
+                save(SeaSheetWaves(TS, 3, light), S / (base + "1.BMP"));
+                save(SeaSheetWaves(TS, 6, light), S / (base + "2.BMP"));
+            });
+        jobs.push_back([&] { save(TextureSheet(TS), S / "MR_TEX.BMP"); });
+
+        std::vector<std::future<void>> running;
+        for (auto& j : jobs) running.push_back(std::async(std::launch::async, j));
+        int failures = 0;
+        for (auto& r : running) {
+            try {
+                r.get();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "gen_sprites: %s\n", e.what());
+                ++failures;
+            }
+        }
+        return failures ? 1 : 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gen_sprites: %s\n", e.what());
+        return 1;
+    }
+}

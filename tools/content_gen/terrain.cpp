@@ -1,0 +1,370 @@
+#include "tools/content_gen/terrain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "tools/content_gen/noise.h"
+
+namespace gen {
+
+namespace {
+
+// A ripple on the shore that repeats every cell, so pieces still meet at their edges.
+double Ripple(double x, double y, double ts) {
+    const double k = 2 * M_PI / ts;
+    return 1.2 * std::sin(k * (3 * x + y) + 0.4) + 0.9 * std::sin(k * (2 * x - 4 * y) + 1.9) +
+           0.6 * std::sin(k * (5 * x + 3 * y) + 2.6) + 0.5 * std::sin(k * (x - 6 * y) + 0.8);
+}
+
+// Signed distance to the shore of a piece (positive inland), from its reduced pattern.
+double ShoreField(double px, double py, double ts, unsigned pattern) {
+    using namespace coast;
+    const double m = 14.0 * ts / 64, R = ts / 2 - m, K = R;
+    auto land = [pattern](Neighbour n) { return (pattern & Bit(n)) != 0; };
+    bool east = px >= ts / 2, south = py >= ts / 2;
+    bool h = land(east ? E : W), v = land(south ? S : N);
+    bool d = land(east ? (south ? SE : NE) : (south ? SW : NW));
+    double dx = east ? ts - px : px, dy = south ? ts - py : py;
+    double f;
+    if (h && v)
+        f = d ? K : std::hypot(dx, dy) - m;
+    else if (h)
+        f = dy - m;
+    else if (v)
+        f = dx - m;
+    else
+        f = R - std::hypot(ts / 2 - dx, ts / 2 - dy);
+    return std::min(f, K);
+}
+
+const Rgb SeaTone{34, 84, 132}, Shallow{66, 150, 168}, WetSand{184, 170, 122}, DrySand{216, 200, 146};
+
+Image CoastPiece(unsigned pattern, int ts) {
+    Image img(ts, ts);
+    const double s = ts / 64.0, sandW = 3.5 * s, shallowW = 6.0 * s;
+    for (int y = 0; y < ts; ++y)
+        for (int x = 0; x < ts; ++x) {
+            double cx = x + 0.5, cy = y + 0.5;
+            double f = ShoreField(cx, cy, ts, pattern) + Ripple(cx, cy, ts) * s;
+            Rgb c = White;
+            if (f >= sandW) {
+                c = KeyGreen;
+            } else if (f >= 0) {
+                double grain = Hash01(x, y, 7) * 0.25;
+                c = Mix(WetSand, DrySand, f / sandW * 0.8 + grain);
+            } else if (f >= -shallowW) {
+                double t = -f / shallowW;
+                if (t > 0.5 && Bayer4(x, y) < (t - 0.5) / 0.5)
+                    c = White;
+                else
+                    c = Mix(Shallow, SeaTone, t * 0.8);
+            }
+            img.at(x, y) = c;
+        }
+    return img;
+}
+
+// Plain land: key green for the ground texture, with the family's own features in the middle.
+Image PlainLand(int family, int ts) {
+    Surface surf(ts, ts);
+    cairo_t* cr = surf.cr();
+    cairo_scale(cr, ts / 64.0, ts / 64.0);
+    switch (family) {
+        case 1:  // woods
+            for (int i = 0; i < 9; ++i) {
+                double x = 14 + Hash01(i, 1, 11) * 36, y = 14 + Hash01(i, 2, 11) * 36, r = 4 + Hash01(i, 3, 11) * 3;
+                cairo_arc(cr, x + 1.2, y + 1.5, r, 0, 2 * M_PI);
+                SetColor(cr, Rgb{20, 58, 22});
+                cairo_fill(cr);
+                cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+                SetColor(cr, Rgb{34, 92, 36});
+                cairo_fill(cr);
+                cairo_arc(cr, x - r * 0.3, y - r * 0.3, r * 0.45, 0, 2 * M_PI);
+                SetColor(cr, Rgb{58, 118, 50});
+                cairo_fill(cr);
+            }
+            break;
+        case 2:  // hills
+            for (int i = 0; i < 2; ++i) {
+                double x = 24 + i * 16, y = 28 + i * 10;
+                cairo_save(cr);
+                cairo_translate(cr, x, y);
+                cairo_scale(cr, 14, 9);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                cairo_restore(cr);
+                cairo_pattern_t* g = cairo_pattern_create_linear(x - 14, y - 9, x + 10, y + 9);
+                cairo_pattern_add_color_stop_rgb(g, 0, 0.62, 0.58, 0.36);
+                cairo_pattern_add_color_stop_rgb(g, 1, 0.36, 0.34, 0.20);
+                cairo_set_source(cr, g);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
+            }
+            break;
+        case 3:  // mountains
+            for (int i = 0; i < 3; ++i) {
+                double x = 18 + i * 14, base = 46 - (i % 2) * 6, hgt = 22 + (i == 1) * 8;
+                cairo_move_to(cr, x - 12, base);
+                cairo_line_to(cr, x, base - hgt);
+                cairo_line_to(cr, x + 12, base);
+                cairo_close_path(cr);
+                SetColor(cr, Rgb{112, 108, 100});
+                cairo_fill(cr);
+                cairo_move_to(cr, x, base - hgt);
+                cairo_line_to(cr, x + 12, base);
+                cairo_line_to(cr, x + 2, base);
+                cairo_close_path(cr);
+                SetColor(cr, Rgb{78, 76, 72});
+                cairo_fill(cr);
+                cairo_move_to(cr, x - 4, base - hgt + 7);
+                cairo_line_to(cr, x, base - hgt);
+                cairo_line_to(cr, x + 4, base - hgt + 7);
+                cairo_line_to(cr, x + 1, base - hgt + 5);
+                cairo_close_path(cr);
+                SetColor(cr, Rgb{238, 238, 234});
+                cairo_fill(cr);
+            }
+            break;
+        case 4:  // town
+            SetColor(cr, Rgb{118, 114, 104});
+            cairo_set_line_width(cr, 2.5);
+            cairo_move_to(cr, 10, 34);
+            cairo_line_to(cr, 54, 30);
+            cairo_move_to(cr, 30, 10);
+            cairo_line_to(cr, 34, 54);
+            cairo_stroke(cr);
+            for (int i = 0; i < 8; ++i) {
+                double x = 14 + (i % 4) * 10 + Hash01(i, 4, 5) * 3, y = 16 + (i / 4) * 22 + Hash01(i, 5, 5) * 4;
+                cairo_rectangle(cr, x, y, 7, 6);
+                SetColor(cr, i % 3 == 0 ? Rgb{150, 150, 144} : Rgb{156, 72, 50});
+                cairo_fill(cr);
+                cairo_rectangle(cr, x + 3.5, y, 3.5, 6);
+                SetColor(cr, Rgb{0, 0, 0}, 0.25);
+                cairo_fill(cr);
+            }
+            break;
+        default: break;
+    }
+    Image img = surf.Masked();
+    for (auto& p : img.px)
+        if (p.r == 255 && p.g == 255 && p.b == 255) p = KeyGreen;
+    return img;
+}
+
+Image SeaField(int w, int h, int ts, int periodCells, bool light, std::uint32_t seed, double calm) {
+    Image img(w, h);
+    const double P = double(ts) * periodCells;
+    struct Wave { int kx, ky; double a, ph; };
+    std::vector<Wave> waves;
+    for (int i = 0; i < 7; ++i) {
+        double c = 0.8 + Hash01(i, 1, seed) * 1.6;  // cycles per cell
+        double ang = -0.5 + Hash01(i, 2, seed) * 1.0;
+        int kx = int(std::lround(c * periodCells * std::cos(ang)));
+        int ky = int(std::lround(c * periodCells * std::sin(ang)));
+        if (kx == 0 && ky == 0) kx = 1;
+        waves.push_back({kx, ky, 1.0 / (1 + i * 0.5), Hash01(i, 3, seed) * 6.28});
+    }
+    double norm = 0;
+    for (auto& wv : waves) norm += wv.a;
+    Rgb deep{22, 62, 108}, mid{34, 86, 136}, crest{74, 128, 172}, cap{176, 204, 224};
+    if (light) {
+        deep = Mix(deep, Rgb{120, 180, 210}, 0.35);
+        mid = Mix(mid, Rgb{120, 180, 210}, 0.35);
+        crest = Mix(crest, Rgb{150, 200, 226}, 0.35);
+        cap = Mix(cap, Rgb{210, 232, 242}, 0.3);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double u = x / P, v = y / P;
+            double hsum = 0;
+            for (auto& wv : waves) hsum += wv.a * std::sin(2 * M_PI * (wv.kx * u + wv.ky * v) + wv.ph);
+            hsum /= norm;  // about -1..1
+            double n = PeriodicFbm(u, v, 4 * periodCells, 3, seed + 17);
+            double t = 0.5 + (0.5 * hsum + 0.35 * (n - 0.5)) * calm;
+            Rgb c = t < 0.5 ? Mix(deep, mid, t * 2) : Mix(mid, crest, (t - 0.5) * 2);
+            double fine = PeriodicValue(u, v, 16 * periodCells, seed + 40);
+            if (calm > 0.6 && t > 0.78 && fine > 0.72) c = Mix(c, cap, (fine - 0.72) * 2.5);
+            img.at(x, y) = Nudge(c);
+        }
+    return img;
+}
+
+}  // namespace
+
+Image LandTile(int index, int ts, const coast::Scheme& scheme) {
+    if (index < 5) return PlainLand(index, ts);
+    return CoastPiece(scheme.pattern[index - 5], ts);
+}
+
+Image SeaSheetPlain(int ts, bool light) {
+    Sheet sheet(7, 1, ts, ts, 1);
+    for (int i = 0; i < 7; ++i) sheet.Put(i, 0, SeaField(ts, ts, ts, 1, light, 300 + i, 0.35));
+    return sheet.img;
+}
+
+Image SeaSheetWaves(int ts, int cells, bool light) {
+    return SeaField(ts * cells, ts * cells, ts, cells, light, cells == 3 ? 500 : 600, 1.0);
+}
+
+namespace {
+
+struct GroundStyle {
+    Rgb c[4];
+    Rgb speck;
+    double speckRate;
+    bool fields;
+};
+
+GroundStyle StyleFor(const std::string& set) {
+    static const std::map<std::string, GroundStyle> styles = {
+        {"", {{{52, 104, 44}, {70, 124, 52}, {92, 140, 62}, {60, 96, 40}}, {30, 70, 28}, 0.10, false}},
+        {"1", {{{214, 220, 226}, {196, 204, 214}, {236, 238, 240}, {170, 178, 188}}, {130, 138, 146}, 0.05, false}},
+        {"2", {{{120, 118, 58}, {138, 132, 70}, {104, 100, 50}, {156, 146, 86}}, {78, 78, 40}, 0.08, false}},
+        {"3", {{{34, 110, 48}, {48, 130, 56}, {26, 92, 40}, {70, 148, 64}}, {16, 66, 28}, 0.16, false}},
+        {"4", {{{64, 110, 48}, {86, 128, 56}, {110, 140, 70}, {52, 90, 40}}, {34, 70, 30}, 0.07, true}},
+        {"5", {{{110, 124, 66}, {130, 136, 80}, {150, 140, 96}, {90, 108, 56}}, {70, 84, 44}, 0.08, false}},
+        {"6", {{{120, 122, 118}, {138, 138, 132}, {104, 106, 102}, {156, 154, 146}}, {78, 78, 76}, 0.09, false}},
+        {"9", {{{20, 84, 36}, {30, 100, 42}, {14, 70, 30}, {44, 118, 50}}, {10, 52, 22}, 0.2, false}},
+        {"14", {{{86, 100, 60}, {104, 112, 70}, {120, 104, 76}, {70, 84, 52}}, {60, 54, 40}, 0.07, false}},
+        {"17", {{{90, 134, 58}, {120, 150, 70}, {150, 150, 80}, {76, 118, 50}}, {50, 84, 36}, 0.05, true}},
+        {"19", {{{60, 140, 60}, {84, 156, 70}, {46, 120, 52}, {110, 168, 84}}, {30, 90, 36}, 0.12, false}},
+        {"20", {{{84, 128, 56}, {110, 144, 64}, {136, 150, 76}, {70, 110, 48}}, {44, 80, 34}, 0.06, true}},
+        {"21", {{{116, 140, 64}, {140, 152, 76}, {100, 124, 56}, {160, 160, 92}}, {84, 100, 48}, 0.06, false}},
+    };
+    auto it = styles.find(set);
+    return it != styles.end() ? it->second : styles.at("");
+}
+
+}  // namespace
+
+Image JungleSheet(int ts, const std::string& set) {
+    const int n = ts * 6;
+    GroundStyle st = StyleFor(set);
+    std::uint32_t seed = 900 + std::uint32_t(std::hash<std::string>{}(set) & 0xFFF);
+    Image img(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            double u = double(x) / n, v = double(y) / n;
+            double a = PeriodicFbm(u, v, 6, 4, seed);
+            double b = PeriodicFbm(u, v, 24, 3, seed + 7);
+            Rgb c;
+            if (st.fields) {
+                // A patchwork of fields with darker hedges where one field meets the next.
+                auto patch = [&](double uu, double vv) {
+                    return int(PeriodicValue(uu, vv, 12, seed + 3) * 4) * 5 + int(PeriodicValue(uu, vv, 12, seed + 5) * 4);
+                };
+                int p0 = patch(u, v);
+                int p1 = patch(double((x + 1) % n) / n, v), p2 = patch(u, double((y + 1) % n) / n);
+                c = st.c[p0 % 4];
+                c = Shade(c, 0.92 + 0.16 * b);
+                if (p0 != p1 || p0 != p2) c = Shade(st.speck, 1.1);
+            } else {
+                double t = a * 3;
+                int i = std::clamp(int(t), 0, 2);
+                c = Mix(st.c[i], st.c[i + 1], t - i);
+                c = Shade(c, 0.9 + 0.2 * b);
+            }
+            double sp = PeriodicValue(u, v, 96, seed + 11);
+            if (sp > 1.0 - st.speckRate) c = Mix(c, st.speck, 0.5 + (sp - (1.0 - st.speckRate)) / st.speckRate * 0.5);
+            img.at(x, y) = Nudge(c);
+        }
+    return img;
+}
+
+namespace {
+
+const char* const PlaceNames[18][10] = {
+    {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Baker", "Fox", "Golf", "", ""},
+    {"Fox", "Golf", "Hotel", "India", "Juliet", "Jig", "Lima", "King", "", ""},
+    {"Lima", "King", "Nan", "Mike", "Oscar", "Papa", "Queen", "Romeo", "", ""},
+    {"Queen", "Romeo", "Roger", "Sierra", "Sugar", "Tango", "Victor", "Whiskey", "", ""},
+    {"Victor", "Whiskey", "Yankee", "Zulu", "Uncle", "Zebra", "Alpha", "Bravo", "", ""},
+    {"Livorno", "Venice", "Vieste", "Salerno", "Arbatax", "Messina", "Catanzaro", "Tricase", "Ajaccio", "Anzio"},
+    {"Weymouth", "Bembridge", "Brighton", "Cherbourg", "Dieppe", "Calais", "Portsmouth", "Dover", "", ""},
+    {"Singapore", "Kuala Lumpur", "", "Baharu", "", "", "", "", "", ""},
+    {"Tokio", "Philipines", "Brisbane", "Saipan", "Guadalcanal", "Tarawa", "Midway", "Hawai", "Samoa", "Los Angeles"},
+    {"Guimaras", "Leyte", "Princesa", "Zamboanga", "Butuan", "Mindanao", "", "", "", ""},
+    {"Pearl Harbor", "Honolulu", "Wailuku", "Hilo", "Mauna", "Kauai", "Lanai", "Jarvis", "", ""},
+    {"Spit", "Sand Island", "Eastern Isle", "", "", "", "", "", "", ""},
+    {"Tokio", "Philipines", "Brisbane", "Saipan", "Guadalcanal", "Tarawa", "Wake", "Tuvalu", "Truk", "Auckland"},
+    {"Kama Rock", "Kitano", "Tachiva", "Mingami", "Tobishi", "", "", "", "", ""},
+    {"Midway", "Hawai", "San Francisc", "Los Angeles", "Guadalajara", "Samoa", "", "", "", ""},
+    {"Moresby", "Rabaul", "Guadalcanal", "Cape York", "Brisbane", "Sydney", "Auckland", "", "", ""},
+    {"Sapporo", "Hokkaido", "Sendai", "Akita", "Fukuoka", "Tokio", "Okinawa", "", "", ""},
+    {"Mathopen", "Bones", "Bergen", "", "", "", "", "", "", ""},
+};
+
+Image NameLabel(const char* text, int ts) {
+    Surface surf(2 * ts, ts);
+    cairo_t* cr = surf.cr();
+    if (*text) {
+        cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 12.0 * ts / 64);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, text, &e);
+        double x = (2 * ts - e.width) / 2 - e.x_bearing, y = ts * 0.5 - e.y_bearing - e.height / 2;
+        cairo_move_to(cr, x, y);
+        cairo_text_path(cr, text);
+        SetColor(cr, Rgb{24, 28, 36});
+        cairo_set_line_width(cr, 3.0);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, Rgb{250, 238, 180});
+        cairo_fill(cr);
+    }
+    return surf.Masked();
+}
+
+// Shoals, reefs and rocks, each inside its own cell.
+Image Shoal(int k, int ts) {
+    Image img(ts, ts);
+    const double s = ts / 64.0;
+    int kind = k % 4;
+    double cx = ts / 2 + (Hash01(k, 1, 3) - 0.5) * 10 * s, cy = ts / 2 + (Hash01(k, 2, 3) - 0.5) * 10 * s;
+    double r0 = (12 + Hash01(k, 3, 3) * 8) * s;
+    for (int y = 0; y < ts; ++y)
+        for (int x = 0; x < ts; ++x) {
+            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            double ang = std::atan2(dy, dx);
+            double wob = 1 + 0.22 * std::sin(3 * ang + k) + 0.12 * std::sin(5 * ang + 2 * k);
+            double d = std::hypot(dx * (kind == 1 ? 0.7 : 1.0), dy) / (r0 * wob);
+            Rgb c = White;
+            if (kind == 0 || kind == 1) {  // sandbanks
+                if (d < 0.75) c = Mix(DrySand, WetSand, d / 0.75);
+                else if (d < 1.0 && !(d > 0.9 && Bayer4(x, y) < (d - 0.9) * 10)) c = Shallow;
+            } else if (kind == 2) {  // a reef ring round a lagoon
+                if (d > 0.55 && d < 0.85) c = Mix(Rgb{196, 176, 136}, Rgb{150, 130, 110}, Hash01(x, y, k) * 0.6);
+                else if (d <= 0.55) c = Mix(Shallow, Rgb{96, 178, 180}, 0.6);
+                else if (d < 1.0 && Bayer4(x, y) > (d - 0.85) * 6.6) c = Shallow;
+            } else {  // rocks
+                for (int i = 0; i < 4; ++i) {
+                    double bx = cx + (Hash01(k, 10 + i, 9) - 0.5) * r0 * 1.4, by = cy + (Hash01(k, 20 + i, 9) - 0.5) * r0 * 1.4;
+                    double rr = (3 + Hash01(k, 30 + i, 9) * 4) * s;
+                    double q = std::hypot(x + 0.5 - bx, y + 0.5 - by);
+                    if (q < rr) c = Mix(Rgb{140, 136, 128}, Rgb{84, 82, 78}, (x + 0.5 - bx + y + 0.5 - by) / (2 * rr) + 0.5);
+                    else if (q < rr + 2 * s && c.r == 255) c = Rgb{210, 226, 234};
+                }
+            }
+            img.at(x, y) = c;
+        }
+    return img;
+}
+
+}  // namespace
+
+Image TextureSheet(int ts) {
+    const int pair = 2 * ts + 1;
+    Image img(18 * pair, 18 * (ts + 1), Rgb{40, 40, 48});
+    std::vector<Image> shoals;
+    for (int k = 0; k < 16; ++k) shoals.push_back(Shoal(k, ts));
+    for (int g = 0; g < 18; ++g) {
+        int y0 = g * (ts + 1);
+        for (int i = 0; i < 10; ++i) img.Blit(NameLabel(PlaceNames[g][i], ts), i * pair, y0);
+        for (int i = 10; i < 18; ++i) {
+            img.Blit(shoals[(i - 10) * 2], i * pair, y0);
+            img.Blit(shoals[(i - 10) * 2 + 1], i * pair + ts, y0);
+        }
+    }
+    return img;
+}
+
+}  // namespace gen
