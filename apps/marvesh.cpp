@@ -1,8 +1,12 @@
-// The naval program. Its start-up and forms come with the forms half of the kit; until then it
-// only says so.
-#include <cstdio>
+// The naval program: its compiled-in start-up, every form once in its order, then the loop.
+#include "apps/form_lists.h"
+#include "platform/app.h"
+#include "screens/global_config.h"
 
 int main() {
-    std::puts("marvesh: the game screens are not built yet; see README.md.");
+    StartUpMarvesh();
+    CreateNavalForms();
+    kit::App::Run();
+    kit::App::Shutdown();
     return 0;
 }

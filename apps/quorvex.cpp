@@ -1,0 +1,12 @@
+// The space program: the same engine with the space switch on.
+#include "apps/form_lists.h"
+#include "platform/app.h"
+#include "screens/global_config.h"
+
+int main() {
+    StartUpQuorvex();
+    CreateSpaceForms();
+    kit::App::Run();
+    kit::App::Shutdown();
+    return 0;
+}

@@ -1,0 +1,602 @@
+#include "platform/app.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "platform/app_internal.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/driver.h"
+#include "platform/fonts.h"
+#include "platform/headless.h"
+#include "platform/picture.h"
+
+namespace kit {
+namespace detail {
+
+AppState& State() {
+    // Never destroyed: forms held in static storage may still unregister during exit.
+    static AppState* state = new AppState;
+    return *state;
+}
+
+namespace {
+
+int g_errorDepth = 0;
+
+bool Contains(const std::vector<Form*>& v, const Form* f) {
+    return std::find(v.begin(), v.end(), f) != v.end();
+}
+
+template <class F>
+void ForEachControl(Control* c, F&& f) {
+    f(c);
+    const std::vector<Control*> kids = c->Children();
+    for (Control* k : kids) ForEachControl(k, f);
+}
+
+template <class F>
+void ForEachControl(Form* form, F&& f) {
+    const std::vector<Control*> top = form->Controls();
+    for (Control* c : top) ForEachControl(c, f);
+}
+
+void DrawTree(Bitmap& screen, Control* c, Point parentOrigin, const Rect& clip) {
+    c->UpdateLayout();
+    const Rect r = c->BoundsRect().Offset(parentOrigin.x, parentOrigin.y);
+    const Rect cl = r.Intersect(clip);
+    if (cl.Empty()) return;
+    {
+        Canvas cv(screen, Point{r.left, r.top}, cl);
+        cv.font = c->Font;
+        c->Draw(cv);
+    }
+    if (c->Children().empty()) return;
+    const Rect area = c->ChildArea().Offset(r.left, r.top).Intersect(cl);
+    if (area.Empty()) return;
+    const std::vector<Control*> kids = c->Children();
+    for (Control* k : kids)
+        if (c->ChildShown(k)) DrawTree(screen, k, Point{r.left, r.top}, area);
+}
+
+void DrawHint(Bitmap& screen) {
+    AppState& st = State();
+    if (Headless::Active() || st.captured) return;
+    std::string text;
+    if (st.hover) {
+        if (!st.hover->Hint.empty() && (st.hover->ShowHint || (st.hover->OwnerForm() && st.hover->OwnerForm()->ShowHint)))
+            text = st.hover->Hint;
+    } else if (Form* f = st.active; f && f->ShowHint && f->BoundsRect().Contains(st.mouse.x, st.mouse.y)) {
+        text = f->Hint;
+    }
+    if (text.empty() || Clock::NowMs() - st.hoverSinceMs < 700) return;
+    Font font;
+    font.name = "Arial";
+    font.size = 8;
+    const int w = fonts::TextWidth(font, text) + 8, h = fonts::TextHeight(font) + 4;
+    int x = std::min(st.mouse.x, st.screenW - w), y = st.mouse.y + 20;
+    if (y + h > st.screenH) y = st.mouse.y - h - 4;
+    Canvas c(screen);
+    c.brush.color = Color{255, 255, 225};
+    c.pen.color = colors::Black;
+    c.Rectangle(x, y, x + w, y + h);
+    c.font = font;
+    c.brush.style = BrushStyle::Clear;
+    c.TextOut(x + 4, y + 2, text);
+}
+
+bool g_dirty = true;
+std::int64_t g_lastPresentMs = -1000;
+
+}  // namespace
+
+void Guard(const std::function<void()>& f) {
+    AppState& st = State();
+    std::string error;
+    bool failed = false;
+    ++st.handlerDepth;
+    try {
+        f();
+    } catch (const DriverFailure&) {
+        --st.handlerDepth;
+        g_dirty = true;
+        throw;
+    } catch (const std::exception& e) {
+        failed = true;
+        error = e.what();
+    } catch (...) {
+        failed = true;
+        error = "unknown error";
+    }
+    --st.handlerDepth;
+    g_dirty = true;
+    if (failed) App::ShowError(error);
+}
+
+bool TakesInput(const Form* f) {
+    return f && f->Visible() && f->Enabled && f->blocked_ == 0;
+}
+
+void PushOnStack(Form* f) {
+    AppState& st = State();
+    RemoveFromStack(f);
+    st.stack.push_back(f);
+    g_dirty = true;
+}
+
+void RemoveFromStack(Form* f) {
+    AppState& st = State();
+    st.stack.erase(std::remove(st.stack.begin(), st.stack.end(), f), st.stack.end());
+    g_dirty = true;
+}
+
+void UpdateActive() {
+    AppState& st = State();
+    Form* next = nullptr;
+    for (auto it = st.stack.rbegin(); it != st.stack.rend(); ++it)
+        if ((*it)->blocked_ == 0) {
+            next = *it;
+            break;
+        }
+    if (next == st.active) return;
+    Form* old = st.active;
+    st.active = next;
+    if (old && old->OnDeactivate && Contains(st.forms, old)) Guard(old->OnDeactivate);
+    // A form whose OnActivate is still running (it showed a modal form that has now closed)
+    // does not get a second, nested activation.
+    if (next && next->OnActivate && !next->activating_) {
+        next->activating_ = true;
+        struct Reset {
+            Form* f;
+            ~Reset() {
+                if (Contains(State().forms, f)) f->activating_ = false;
+            }
+        } reset{next};
+        Guard(next->OnActivate);
+    }
+}
+
+void RegisterTimer(Timer* t) { State().timers.push_back(t); }
+
+void ForgetTimer(Timer* t) {
+    auto& v = State().timers;
+    v.erase(std::remove(v.begin(), v.end(), t), v.end());
+}
+
+void FireDueTimers() {
+    AppState& st = State();
+    const std::vector<Timer*> timers = st.timers;
+    for (Timer* t : timers) {
+        if (std::find(st.timers.begin(), st.timers.end(), t) == st.timers.end()) continue;
+        if (!t->Running() || t->Firing()) continue;
+        const std::int64_t now = Clock::NowMs();
+        if (t->DueAt() <= now) t->Fire(now);
+    }
+}
+
+void PaintPending() {
+    AppState& st = State();
+    const std::vector<Form*> stack = st.stack;
+    for (Form* f : stack) {
+        if (!Contains(st.stack, f)) continue;
+        if (f->NeedsPaint()) {
+            f->PaintNow();  // paints its controls' surfaces too
+            continue;
+        }
+        ForEachControl(f, [](Control* c) {
+            if (c->Showing()) c->PaintPending();
+        });
+    }
+}
+
+void Compose() {
+    AppState& st = State();
+    if (st.screen.Width() != st.screenW || st.screen.Height() != st.screenH)
+        st.screen = Bitmap(st.screenW, st.screenH, colors::Black);
+    st.screen.Fill(colors::Black);
+    const Rect whole{0, 0, st.screenW, st.screenH};
+    for (Form* f : st.stack) {
+        Bitmap& surface = f->Surface();
+        Canvas c(st.screen);
+        c.Draw(f->Left, f->Top, surface);
+        const Rect clip = f->BoundsRect().Intersect(whole);
+        if (clip.Empty()) continue;
+        const std::vector<Control*> top = f->Controls();
+        for (Control* ctl : top)
+            if (ctl->Visible) DrawTree(st.screen, ctl, Point{f->Left, f->Top}, clip);
+    }
+    DrawHint(st.screen);
+}
+
+void PresentScreen(bool force) {
+    if (Headless::Active()) {
+        g_dirty = true;
+        return;
+    }
+    if (!window::IsOpen()) return;
+    const std::int64_t now = Clock::NowMs();
+    if (!force && !g_dirty) return;
+    if (!force && now - g_lastPresentMs < 15) return;  // the next pass presents it
+    Compose();
+    window::Present(State().screen);
+    g_dirty = false;
+    g_lastPresentMs = now;
+}
+
+void AfterEvent() {
+    FireDueTimers();
+    PaintPending();
+    PresentScreen(false);
+}
+
+bool ModalDone(Form* f) {
+    AppState& st = State();
+    if (!Contains(st.forms, f)) return true;
+    if (st.terminated) {
+        if (f->ModalResult == mrNone) f->ModalResult = mrCancel;
+        return true;
+    }
+    if (f->ModalResult != mrNone) {
+        bool canClose = true;
+        CloseAction action = CloseAction::Hide;
+        Guard([&] {
+            if (f->OnCloseQuery) f->OnCloseQuery(canClose);
+            if (canClose && f->OnClose) f->OnClose(action);
+        });
+        if (!canClose || action == CloseAction::None) {
+            f->ModalResult = mrNone;
+            return false;
+        }
+        return true;
+    }
+    if (!f->Visible()) {
+        // Hidden without a result: nothing could ever close it, so its loop ends here.
+        f->ModalResult = mrCancel;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+[[noreturn]] void FailModal(Form* f, const std::string& why) {
+    throw DriverFailure("modal form " + f->Name + " " + why + ". Form stack (top first): " +
+                        App::FormStack() + Driver::PendingAnswers());
+}
+
+std::function<void()> TakeAnswer(Form* f) {
+    AppState& st = State();
+    for (auto it = st.answers.begin(); it != st.answers.end(); ++it) {
+        if (it->form == f->Name || it->form == "T" + f->Name) {
+            auto answer = std::move(it->answer);
+            st.answers.erase(it);
+            return answer ? answer : [] {};
+        }
+    }
+    return nullptr;
+}
+
+// Whether a timer could still close the modal form f: one of its own, of a form shown above it
+// (not blocked by its loop), or one that belongs to no form.
+bool HasRelevantTimer(Form* f, std::int64_t& nextDue) {
+    AppState& st = State();
+    bool relevant = false;
+    nextDue = INT64_MAX;
+    for (Timer* t : st.timers) {
+        if (!t->Running() || t->Firing()) continue;
+        nextDue = std::min(nextDue, t->DueAt());
+        Form* o = t->Owner();
+        if (!o || o == f || (o->Visible() && o->blocked_ == 0)) relevant = true;
+    }
+    return relevant;
+}
+
+void HeadlessModalLoop(Form* f) {
+    AppState& st = State();
+    if (auto answer = TakeAnswer(f)) {
+        PaintPending();
+        answer();
+    }
+    int ticks = 0;
+    while (!ModalDone(f)) {
+        if (!st.queued.empty()) {
+            auto action = std::move(st.queued.front());
+            st.queued.pop_front();
+            action();
+            continue;
+        }
+        FireDueTimers();
+        PaintPending();
+        if (ModalDone(f)) break;
+        std::int64_t next = 0;
+        if (!HasRelevantTimer(f, next)) FailModal(f, "waits for input and nothing is scripted for it");
+        if (++ticks > 100000) FailModal(f, "ran 100000 timer ticks without closing");
+        Clock::SetNow(next);
+    }
+}
+
+}  // namespace
+
+void RunModalLoop(Form* f) {
+    if (Headless::Active()) {
+        HeadlessModalLoop(f);
+        return;
+    }
+    PaintPending();
+    PresentScreen(true);
+    while (!ModalDone(f)) {
+        window::PumpAndDispatch(-1);
+        if (ModalDone(f)) break;
+        FireDueTimers();
+        PaintPending();
+        PresentScreen(false);
+        CheckScreenshot(true);
+    }
+}
+
+void ForgetForm(Form* f) {
+    AppState& st = State();
+    st.forms.erase(std::remove(st.forms.begin(), st.forms.end(), f), st.forms.end());
+    RemoveFromStack(f);
+    st.modal.erase(std::remove(st.modal.begin(), st.modal.end(), f), st.modal.end());
+    if (st.mainForm == f) st.mainForm = nullptr;
+    if (st.active == f) st.active = nullptr;
+    if (st.captureForm == f) {
+        st.captured = false;
+        st.capture = nullptr;
+        st.captureForm = nullptr;
+    }
+    if (st.hover && st.hover->OwnerForm() == f) st.hover = nullptr;
+}
+
+void ForgetControl(Control* c) {
+    AppState& st = State();
+    if (st.capture == c) {
+        st.capture = nullptr;
+        st.captured = false;
+        st.captureForm = nullptr;
+    }
+    if (st.hover == c) st.hover = nullptr;
+}
+
+void SetScreenSize(int w, int h) {
+    AppState& st = State();
+    st.screenW = std::max(1, w);
+    st.screenH = std::max(1, h);
+    st.screen = Bitmap(st.screenW, st.screenH, colors::Black);
+    for (Form* f : st.forms) {
+        if (f->WindowState == WindowState::Maximized) {
+            f->ApplyPlacement();
+            f->Invalidate();
+        }
+    }
+    if (window::IsOpen()) window::Resize(st.screenW, st.screenH);
+    g_dirty = true;
+}
+
+void CheckScreenshot(bool canPaint) {
+    CheckQuitRequest();
+    static bool parsed = false, done = false;
+    static std::string path;
+    static std::int64_t afterMs = 0, startMs = 0;
+    if (done || Headless::Active()) return;
+    if (!parsed) {
+        parsed = true;
+        const char* p = std::getenv("KIT_SCREENSHOT");
+        if (!p || !*p) {
+            done = true;
+            return;
+        }
+        path = p;
+        const char* a = std::getenv("KIT_SCREENSHOT_AFTER_MS");
+        afterMs = a ? std::atoll(a) : 3000;
+        startMs = Clock::NowMs();
+    }
+    if (Clock::NowMs() - startMs < afterMs) return;
+    done = true;
+    if (canPaint) PaintPending();
+    Compose();
+    try {
+        SavePng(State().screen, path);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "screenshot not written: %s\n", e.what());
+    }
+    App::Terminate();
+}
+
+void CheckQuitRequest() {
+    // Smoke tests: KIT_QUIT_AFTER_MS=<ms> posts the window system's quit event once the loop has
+    // run that long, so the program leaves through the active form's close path.
+    static bool parsed = false, done = false;
+    static std::int64_t afterMs = 0, startMs = 0;
+    if (done || Headless::Active()) return;
+    if (!parsed) {
+        parsed = true;
+        const char* a = std::getenv("KIT_QUIT_AFTER_MS");
+        if (!a || !*a) {
+            done = true;
+            return;
+        }
+        afterMs = std::atoll(a);
+        startMs = Clock::NowMs();
+    }
+    if (Clock::NowMs() - startMs < afterMs) return;
+    done = true;
+    window::PostQuit();
+}
+
+void MarkDirty() { g_dirty = true; }
+
+}  // namespace detail
+
+using detail::State;
+
+void App::CreateForm(Form& form) {
+    detail::AppState& st = State();
+    if (form.created_) return;
+    if (!Headless::Active()) detail::window::Open();
+    if (st.screenW == 0) {
+        int w = 1024, h = 768;
+        detail::window::DesktopSize(w, h);
+        detail::SetScreenSize(w, h);
+    }
+    form.created_ = true;
+    st.forms.push_back(&form);
+    if (!st.mainForm && !form.IsDialog()) st.mainForm = &form;
+    if (form.OnCreate) form.OnCreate();
+}
+
+void App::Adopt(std::unique_ptr<Form> form) {
+    Form& f = *form;
+    State().owned.push_back(std::move(form));
+    CreateForm(f);
+}
+
+void App::Run() {
+    detail::AppState& st = State();
+    if (st.mainForm && !st.terminated) st.mainForm->Show();
+    if (Headless::Active()) {
+        detail::AfterEvent();
+        return;
+    }
+    st.running = true;
+    while (!st.terminated) {
+        detail::window::PumpAndDispatch(-1);
+        detail::FireDueTimers();
+        detail::PaintPending();
+        detail::PresentScreen(false);
+        detail::CheckScreenshot(true);
+    }
+    st.running = false;
+}
+
+void App::ProcessMessages() {
+    detail::AppState& st = State();
+    if (Headless::Active()) {
+        bool didSomething = false;
+        if (!st.queued.empty()) {
+            auto action = std::move(st.queued.front());
+            st.queued.pop_front();
+            action();
+            didSomething = true;
+        }
+        const std::int64_t before = st.timerTicks;
+        detail::FireDueTimers();
+        detail::PaintPending();
+        if (didSomething || st.timerTicks != before) {
+            st.idlePasses = 0;
+        } else if (++st.idlePasses > 100000) {
+            st.idlePasses = 0;
+            throw DriverFailure("the program waits for input in a message pass and nothing is queued. "
+                                "Form stack (top first): " + FormStack());
+        }
+        return;
+    }
+    detail::window::PumpAndDispatch(0);
+    detail::FireDueTimers();
+    detail::PaintPending();
+    detail::PresentScreen(false);
+    detail::CheckScreenshot(true);
+}
+
+void App::Terminate() {
+    State().terminated = true;
+}
+
+bool App::Terminated() { return State().terminated; }
+
+Form* App::MainForm() { return State().mainForm; }
+
+Form* App::ActiveForm() { return State().active; }
+
+std::vector<Form*> App::VisibleForms() { return State().stack; }
+
+std::string App::FormStack() {
+    detail::AppState& st = State();
+    std::string s;
+    for (auto it = st.stack.rbegin(); it != st.stack.rend(); ++it) {
+        if (!s.empty()) s += ", ";
+        s += (*it)->Name;
+        if ((*it)->InModalLoop()) s += " (modal)";
+    }
+    for (Form* m : st.modal)
+        if (!m->Visible()) s += (s.empty() ? "" : ", ") + m->Name + " (modal, hidden)";
+    return s.empty() ? "(no form shown)" : s;
+}
+
+Bitmap& App::Screen() {
+    detail::Compose();
+    return State().screen;
+}
+
+int App::ScreenWidth() {
+    if (State().screenW == 0) {
+        int w = 1024, h = 768;
+        detail::window::DesktopSize(w, h);
+        detail::SetScreenSize(w, h);
+    }
+    return State().screenW;
+}
+
+int App::ScreenHeight() {
+    ScreenWidth();
+    return State().screenH;
+}
+
+void App::Present() {
+    detail::PaintPending();
+    detail::PresentScreen(true);
+}
+
+void App::ShowError(const std::string& text) {
+    if (detail::g_errorDepth >= 3) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
+    ++detail::g_errorDepth;
+    struct Down {
+        ~Down() { --detail::g_errorDepth; }
+    } down;
+    Dialogs::MessageBox(text, "Error");
+}
+
+void App::SetTitle(const std::string& title) { detail::window::SetTitle(title); }
+
+void App::Shutdown() {
+    detail::AppState& st = State();
+    auto owned = std::move(st.owned);
+    st.owned.clear();
+    for (Form* f : st.forms) {
+        f->created_ = false;
+        f->visible_ = false;
+        f->modal_ = false;
+        f->blocked_ = 0;
+        f->activating_ = false;
+    }
+    owned.clear();
+    st.forms.clear();
+    st.stack.clear();
+    st.modal.clear();
+    st.mainForm = nullptr;
+    st.active = nullptr;
+    st.terminated = false;
+    st.running = false;
+    st.capture = nullptr;
+    st.captureForm = nullptr;
+    st.captured = false;
+    st.hover = nullptr;
+    st.answers.clear();
+    st.queued.clear();
+    st.idlePasses = 0;
+    st.timerTicks = 0;
+    st.mouse = Point{-1, -1};
+    st.lastDownMs = -1000000;
+    detail::window::Close();
+    st.screenW = st.screenH = 0;
+    st.screen = Bitmap();
+}
+
+}  // namespace kit

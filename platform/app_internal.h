@@ -1,0 +1,131 @@
+#pragma once
+// Shared state of the forms half of the kit, used by its own sources only.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/bitmap.h"
+#include "platform/control.h"
+#include "platform/form.h"
+#include "platform/input.h"
+#include "platform/timer.h"
+
+namespace kit::detail {
+
+struct ModalAnswer {
+    std::string form;
+    std::function<void()> answer;
+};
+
+struct AppState {
+    std::vector<Form*> forms;                    // created, in creation order
+    std::vector<std::unique_ptr<Form>> owned;
+    std::vector<Form*> stack;                    // visible forms, bottom to top
+    std::vector<Form*> modal;                    // forms in a modal loop, outermost first
+    std::vector<Timer*> timers;
+    Form* mainForm = nullptr;
+    Form* active = nullptr;
+    bool terminated = false;
+    bool running = false;                        // the main loop runs
+
+    Bitmap screen;
+    int screenW = 0, screenH = 0;
+
+    // Mouse.
+    Control* capture = nullptr;   // implicit capture from down to up
+    Form* captureForm = nullptr;  // the form under capture (capture == nullptr: the form itself)
+    bool captured = false;
+    Point mouse{-1, -1};
+    Control* hover = nullptr;
+    std::int64_t lastDownMs = -1000000;
+    Point lastDownPos{-100, -100};
+    std::int64_t hoverSinceMs = 0;
+
+    // Test driver.
+    std::deque<ModalAnswer> answers;
+    std::deque<std::function<void()>> queued;
+    std::int64_t idlePasses = 0;
+    std::int64_t timerTicks = 0;
+
+    int handlerDepth = 0;
+};
+
+AppState& State();
+
+// Every loop-dispatched handler goes through here: exceptions are shown and swallowed, driver
+// failures pass.
+void Guard(const std::function<void()>& f);
+
+// Recomputes the active form (top of the stack) and fires OnDeactivate/OnActivate; forms below a
+// form still in its modal loop wait until that loop ends.
+void UpdateActive();
+void RemoveFromStack(Form* f);
+void PushOnStack(Form* f);
+bool TakesInput(const Form* f);
+
+// One pass: due timers, painting, composing and presenting.
+void FireDueTimers();
+void PaintPending();
+void Compose();
+void PresentScreen(bool force);
+void AfterEvent();
+void MarkDirty();
+
+// Input as the loop dispatches it (screen coordinates).
+void DispatchMouseDown(int x, int y, MouseButton b, ShiftState s);
+void DispatchMouseMove(int x, int y, ShiftState s);
+void DispatchMouseUp(int x, int y, MouseButton b, ShiftState s);
+void DispatchWheel(int x, int y, int delta, ShiftState s);
+void DispatchKeyDown(int key, ShiftState s);
+void DispatchKeyUp(int key, ShiftState s);
+void DispatchChar(char ch);
+void DispatchCloseRequest();
+// A mouse down/up pair straight to a control (driver clicks by name).
+void DispatchClickOn(Control* c, int x, int y, MouseButton b, ShiftState s);
+
+// The modal loop of a form; returns when it closed or the application terminated.
+void RunModalLoop(Form* f);
+bool ModalDone(Form* f);
+
+void ForgetForm(Form* f);
+void ForgetControl(Control* c);
+void RegisterTimer(Timer* t);
+void ForgetTimer(Timer* t);
+
+// Screen size changes (display switch, headless start) resize maximized forms.
+void SetScreenSize(int w, int h);
+
+// Real backend (sdl_window.cpp).
+namespace window {
+bool Open();                     // idempotent; false in headless mode
+bool IsOpen();
+void Close();
+void Present(const Bitmap& screen);
+void Resize(int w, int h);       // logical size
+void SetTitle(const std::string& title);
+// Waits up to timeoutMs for input and dispatches everything queued.
+void PumpAndDispatch(int timeoutMs);
+void IdleHook();                 // Clock idle: present and keep alive, no input
+bool DesktopSize(int& w, int& h);
+void PostQuit();                 // queues the window system's quit event
+}  // namespace window
+
+// Headless screenshots at a time (KIT_SCREENSHOT, KIT_SCREENSHOT_AFTER_MS).
+void CheckScreenshot(bool canPaint);
+void CheckQuitRequest();
+
+// Drawing helpers of the controls.
+void Frame3D(Canvas& c, Rect r, bool raised, int width = 1);
+void DrawTextIn(Canvas& c, const Rect& r, const std::string& text, const Font& f, Alignment h,
+                VerticalAlignment v, bool enabled, bool wrap = false);
+std::vector<std::string> SplitLines(const std::string& text);
+std::vector<std::string> WrapText(const Font& f, const std::string& text, int width);
+int ScrollBarHit(const Rect& bar, int y, int first, int shown, int total);  // -2 -1 0 +1 +2
+constexpr int kScrollBarWidth = 16;
+void DrawVScrollBar(Canvas& c, Rect r, int first, int shown, int total);
+
+}  // namespace kit::detail

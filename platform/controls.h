@@ -1,0 +1,320 @@
+#pragma once
+// The kinds of controls the screens use. All share kit::Control's fields (position, size,
+// Visible, Enabled, Caption, Font, Color, Hint, Tag) and handlers.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/control.h"
+#include "platform/picture.h"
+
+namespace kit {
+
+// Text on its parent. Transparent by default; AutoSize labels take the size of their text
+// when the screen is composed (AdjustSize does it at once).
+class Label : public Control {
+public:
+    Label();
+    bool Transparent = true;
+    bool AutoSize = true;
+    bool WordWrap = false;
+    kit::Alignment Alignment = kit::Alignment::Left;
+    VerticalAlignment Layout = VerticalAlignment::Top;
+    void AdjustSize();
+    void UpdateLayout() override { AdjustSize(); }
+    void Draw(Canvas& c) override;
+};
+
+class Button : public Control {
+public:
+    Button();
+    int ModalResult = mrNone;  // clicking sets the form's ModalResult
+    bool Default = false;      // Enter clicks it
+    bool Cancel = false;       // Escape clicks it
+    bool CanFocus() const override { return true; }
+    void Click() override;
+    bool HandleKey(int key, ShiftState s) override;
+    void Draw(Canvas& c) override;
+};
+
+// A speed button: no focus; flat ones show a frame only under the mouse.
+class SpeedButton : public Control {
+public:
+    SpeedButton();
+    bool Flat = true;
+    bool Transparent = true;  // a flat button shows its parent where nothing is drawn
+    Bitmap Glyph;             // drawn left of the caption when not empty; white is transparent
+    int GroupIndex = 0;       // buttons of one group > 0 stay down one at a time
+    bool Down = false;
+    bool AllowAllUp = false;
+    int ModalResult = mrNone;
+    void Click() override;
+    void Draw(Canvas& c) override;
+};
+
+class Edit : public Control {
+public:
+    Edit();
+    std::string Text;
+    int MaxLength = 0;  // 0: no limit; characters past it are refused
+    bool ReadOnly = false;
+    char PasswordChar = 0;
+    int SelStart = -1;  // caret position; -1 means the end of the text
+    NotifyHandler OnChange;
+    bool CanFocus() const override { return true; }
+    bool HandleKey(int key, ShiftState s) override;
+    void HandleChar(char ch) override;
+    void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
+    void Draw(Canvas& c) override;
+};
+
+enum class ScrollBars : std::uint8_t { None, Vertical, Horizontal, Both };
+
+class Memo : public Control {
+public:
+    Memo();
+    std::vector<std::string> Lines;
+    bool ReadOnly = false;
+    bool WordWrap = true;
+    kit::ScrollBars ScrollBars = kit::ScrollBars::None;
+    int TopLine = 0;  // first shown line (after wrapping)
+    // Lines from a text file (kit::FileError naming it when it cannot be read).
+    void LoadFromFile(const std::string& path);
+    std::string Text() const;  // lines joined with CR LF
+    void SetText(const std::string& text);
+    bool CanFocus() const override { return true; }
+    bool HandleKey(int key, ShiftState s) override;
+    void HandleChar(char ch) override;
+    bool HandleWheel(int delta, ShiftState s) override;
+    void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
+    void Draw(Canvas& c) override;
+    int VisibleLineCount();
+    int WrappedLineCount();
+
+private:
+    std::vector<std::string> Wrapped(Canvas* measure);
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox();
+    bool Checked = false;
+    bool CanFocus() const override { return true; }
+    void Click() override;  // toggles, then OnClick
+    bool HandleKey(int key, ShiftState s) override;
+    void Draw(Canvas& c) override;
+};
+
+class RadioButton : public Control {
+public:
+    RadioButton();
+    bool Checked = false;
+    // Checks this button and unchecks the other radio buttons of the same parent.
+    void SetChecked();
+    bool CanFocus() const override { return true; }
+    void Click() override;
+    void Draw(Canvas& c) override;
+};
+
+class GroupBox : public Control {
+public:
+    GroupBox();
+    bool AcceptsChildren() const override { return true; }
+    void Draw(Canvas& c) override;
+};
+
+enum class Bevel : std::uint8_t { None, Lowered, Raised };
+
+class Panel : public Control {
+public:
+    Panel();
+    Bevel BevelOuter = Bevel::Raised;
+    Bevel BevelInner = Bevel::None;
+    int BevelWidth = 1;
+    int BorderWidth = 0;
+    bool AcceptsChildren() const override { return true; }
+    void Draw(Canvas& c) override;
+};
+
+// A picture. Drawing on its canvas draws into the picture (one the control's size is made when
+// there is none), so it persists.
+class Image : public Control {
+public:
+    Image();
+    kit::Picture Picture;
+    bool AutoSize = false;
+    bool Stretch = false;
+    bool Center = false;
+    bool Proportional = false;
+    bool Transparent = false;  // the bottom-left pixel's colour is not drawn
+    void LoadFromFile(const std::string& path);  // BMP or JPEG; AutoSize takes its size
+    kit::Canvas& Canvas();
+    void UpdateLayout() override;
+    void Draw(kit::Canvas& c) override;
+};
+
+// A surface of its own on the form: what handlers draw on its canvas stays. OnPaint runs when the
+// form is painted and on Invalidate/Repaint (without OnPaint those repaint the form).
+class PaintBox : public Control {
+public:
+    PaintBox();
+    NotifyHandler OnPaint;
+    Bitmap& Surface();
+    kit::Canvas& Canvas();
+    void Invalidate() override;
+    void Repaint() override;
+    void Draw(kit::Canvas& c) override;
+    void PaintPending() override;
+    void FormPainted() override;
+
+private:
+    void Erase();
+    void CallOnPaint();
+    Bitmap surface_;
+    bool pending_ = false;
+};
+
+enum class ShapeKind : std::uint8_t { Rectangle, Square, RoundRect, RoundSquare, Ellipse, Circle };
+
+class Shape : public Control {
+public:
+    Shape();
+    ShapeKind Kind = ShapeKind::Rectangle;
+    kit::Pen Pen;
+    kit::Brush Brush;
+    void Draw(Canvas& c) override;
+};
+
+class ProgressBar : public Control {
+public:
+    ProgressBar();
+    int Min = 0, Max = 100, Position = 0, Step = 10;
+    kit::Color BarColor{0, 120, 215};
+    void StepIt();       // Position += Step, wrapping to Min past Max
+    void StepBy(int n);
+    void Draw(Canvas& c) override;
+};
+
+class PageControl;
+
+class TabSheet : public Control {
+public:
+    TabSheet();
+    bool TabVisible = true;
+    PageControl* Pages() const;
+    bool AcceptsChildren() const override { return true; }
+    void Draw(Canvas& c) override;
+};
+
+// Pages are the TabSheets set up with the page control as parent, in order.
+class PageControl : public Control {
+public:
+    PageControl();
+    NotifyHandler OnChange;
+    std::vector<TabSheet*> Sheets() const;
+    TabSheet* ActivePage() const;
+    void SetActivePage(TabSheet* page);
+    int ActivePageIndex() const;
+    void SetActivePageIndex(int index);
+    int TabHeight = 20;
+    bool AcceptsChildren() const override { return true; }
+    Rect ChildArea() const override;
+    void UpdateLayout() override;
+    bool ChildShown(const Control* child) const override;
+    void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
+    void Draw(Canvas& c) override;
+
+private:
+    std::vector<Rect> TabRects(Canvas* measure) const;
+    TabSheet* active_ = nullptr;
+};
+
+enum GridDrawStateBits : std::uint8_t { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+using GridDrawState = std::uint8_t;
+
+// A grid whose cells the screen draws (OnDrawCell on the grid's canvas, in grid coordinates).
+// With DefaultDrawing the kit fills each cell first (selected cells in the highlight colour).
+class DrawGrid : public Control {
+public:
+    DrawGrid();
+    int ColCount = 5, RowCount = 5, FixedCols = 1, FixedRows = 1;
+    int DefaultColWidth = 64, DefaultRowHeight = 24;
+    int GridLineWidth = 1;
+    bool DefaultDrawing = true;
+    bool RowSelect = false;
+    bool GridLines = true;
+    kit::ScrollBars ScrollBars = kit::ScrollBars::Vertical;  // vertical only
+    kit::Color FixedColor = colors::BtnFace;
+    kit::Color HighlightColor{0, 120, 215};
+    int Col = 1, Row = 1;  // the selected cell
+    int TopRow = 1;        // the first scrolling row shown
+    std::function<void(int col, int row, Rect rect, GridDrawState state)> OnDrawCell;
+    std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int width);
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int height);
+    // The cell under a point in grid coordinates; false (and -1, -1) when there is none.
+    bool MouseToCell(int x, int y, int& col, int& row) const;
+    Rect CellRect(int col, int row) const;  // empty when not shown
+    int VisibleRowCount() const;  // scrolling rows that fit
+    // Selects a cell (OnSelectCell may refuse it) and scrolls it into view.
+    bool Select(int col, int row);
+    kit::Canvas& Canvas();
+
+    bool CanFocus() const override { return true; }
+    void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
+    void MouseUp(MouseButton b, ShiftState s, int x, int y, bool inside) override;
+    bool HandleKey(int key, ShiftState s) override;
+    bool HandleWheel(int delta, ShiftState s) override;
+    void Draw(kit::Canvas& c) override;
+    void PaintPending() override;
+    void Invalidate() override {}
+    void Repaint() override;
+
+private:
+    int ScrollBarWidth() const;
+    void ClampTopRow();
+    std::vector<int> colWidths_, rowHeights_;
+    Bitmap surface_;
+};
+
+enum class ListBoxStyle : std::uint8_t { Standard, OwnerDrawFixed };
+enum OwnerDrawStateBits : std::uint8_t { odSelected = 1, odFocused = 2 };
+using OwnerDrawState = std::uint8_t;
+
+class ListBox : public Control {
+public:
+    ListBox();
+    std::vector<std::string> Items;
+    int ItemIndex = -1;
+    int TopIndex = 0;
+    int ItemHeight = 16;
+    ListBoxStyle Style = ListBoxStyle::Standard;
+    kit::Color HighlightColor{0, 120, 215};
+    std::function<void(int index, Rect rect, OwnerDrawState state)> OnDrawItem;
+    void Clear() { Items.clear(); ItemIndex = -1; TopIndex = 0; }
+    int Count() const { return static_cast<int>(Items.size()); }
+    int ItemAtPos(int x, int y) const;  // -1 when none
+    int VisibleItemCount() const;
+    kit::Canvas& Canvas();
+
+    bool CanFocus() const override { return true; }
+    void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
+    bool HandleKey(int key, ShiftState s) override;
+    bool HandleWheel(int delta, ShiftState s) override;
+    void Draw(kit::Canvas& c) override;
+    void PaintPending() override;
+    void Invalidate() override {}
+    void Repaint() override;
+
+private:
+    void ClampTop();
+    void DrawItems(kit::Canvas& c, bool ownerDraw);
+    Bitmap surface_;
+};
+
+}  // namespace kit

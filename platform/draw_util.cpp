@@ -1,0 +1,142 @@
+// Drawing shared by the controls: 3D frames, aligned and wrapped text, scroll bars.
+#include <algorithm>
+
+#include "platform/app_internal.h"
+#include "platform/fonts.h"
+
+namespace kit::detail {
+namespace {
+
+constexpr Color kLight{255, 255, 255};
+constexpr Color kShadow{160, 160, 160};
+constexpr Color kDark{105, 105, 105};
+
+void HLine(Canvas& c, int x1, int x2, int y, Color col) {
+    for (int x = x1; x < x2; ++x) c.SetPixel(x, y, col);
+}
+
+void VLine(Canvas& c, int x, int y1, int y2, Color col) {
+    for (int y = y1; y < y2; ++y) c.SetPixel(x, y, col);
+}
+
+}  // namespace
+
+void Frame3D(Canvas& c, Rect r, bool raised, int width) {
+    for (int i = 0; i < width && !r.Empty(); ++i) {
+        const Color tl = raised ? kLight : (i == 0 ? kShadow : kDark);
+        const Color br = raised ? (i == 0 ? kDark : kShadow) : kLight;
+        HLine(c, r.left, r.right, r.top, tl);
+        VLine(c, r.left, r.top, r.bottom, tl);
+        HLine(c, r.left, r.right, r.bottom - 1, br);
+        VLine(c, r.right - 1, r.top, r.bottom, br);
+        r = Rect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    }
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string cur;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '\r' || ch == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            cur += ch;
+        }
+    }
+    lines.push_back(cur);
+    return lines;
+}
+
+std::vector<std::string> WrapText(const Font& f, const std::string& text, int width) {
+    std::vector<std::string> out;
+    for (const std::string& line : SplitLines(text)) {
+        if (width <= 0 || fonts::TextWidth(f, line) <= width) {
+            out.push_back(line);
+            continue;
+        }
+        std::string cur;
+        std::size_t i = 0;
+        while (i < line.size()) {
+            std::size_t j = line.find(' ', i);
+            if (j == std::string::npos) j = line.size();
+            const std::string word = line.substr(i, j - i);
+            const std::string trial = cur.empty() ? word : cur + " " + word;
+            if (!cur.empty() && fonts::TextWidth(f, trial) > width) {
+                out.push_back(cur);
+                cur = word;
+            } else {
+                cur = trial;
+            }
+            i = j + 1;
+        }
+        out.push_back(cur);
+    }
+    return out;
+}
+
+void DrawTextIn(Canvas& c, const Rect& r, const std::string& text, const Font& f, Alignment h,
+                VerticalAlignment v, bool enabled, bool wrap) {
+    if (text.empty()) return;
+    c.font = f;
+    if (!enabled) c.font.color = colors::Gray;
+    c.brush.style = BrushStyle::Clear;
+    const std::vector<std::string> lines = wrap ? WrapText(f, text, r.Width()) : SplitLines(text);
+    const int lh = fonts::TextHeight(f);
+    const int total = lh * static_cast<int>(lines.size());
+    int y = r.top;
+    if (v == VerticalAlignment::Center) y = r.top + (r.Height() - total) / 2;
+    if (v == VerticalAlignment::Bottom) y = r.bottom - total;
+    for (const std::string& line : lines) {
+        const int w = fonts::TextWidth(f, line);
+        int x = r.left;
+        if (h == Alignment::Center) x = r.left + (r.Width() - w) / 2;
+        if (h == Alignment::Right) x = r.right - w;
+        c.TextOut(x, y, line);
+        y += lh;
+    }
+}
+
+void DrawVScrollBar(Canvas& c, Rect r, int first, int shown, int total) {
+    c.brush.style = BrushStyle::Solid;
+    c.brush.color = Color{230, 230, 230};
+    c.FillRect(r);
+    const int w = r.Width();
+    const Rect up{r.left, r.top, r.right, r.top + w}, down{r.left, r.bottom - w, r.right, r.bottom};
+    for (const Rect& b : {up, down}) {
+        c.brush.color = colors::BtnFace;
+        c.FillRect(b);
+        Frame3D(c, b, true);
+    }
+    // Arrows.
+    const int cx = r.left + w / 2;
+    for (int i = 0; i < 4; ++i) {
+        HLine(c, cx - i, cx + i + 1, up.top + w / 2 - 2 + i, colors::Black);
+        HLine(c, cx - i, cx + i + 1, down.top + w / 2 + 1 - i, colors::Black);
+    }
+    const int track = r.Height() - 2 * w;
+    if (total <= 0 || shown >= total || track <= 8) return;
+    const int thumb = std::max(8, track * shown / total);
+    const int pos = (track - thumb) * std::clamp(first, 0, total - shown) / std::max(1, total - shown);
+    const Rect t{r.left, r.top + w + pos, r.right, r.top + w + pos + thumb};
+    c.brush.color = colors::BtnFace;
+    c.FillRect(t);
+    Frame3D(c, t, true);
+}
+
+int ScrollBarHit(const Rect& bar, int y, int first, int shown, int total) {
+    const int w = bar.Width();
+    if (y < bar.top + w) return -1;
+    if (y >= bar.bottom - w) return 1;
+    const int track = bar.Height() - 2 * w;
+    if (total <= 0 || shown >= total || track <= 8) return 0;
+    const int thumb = std::max(8, track * shown / total);
+    const int pos = (track - thumb) * std::clamp(first, 0, total - shown) / std::max(1, total - shown);
+    if (y < bar.top + w + pos) return -2;
+    if (y >= bar.top + w + pos + thumb) return 2;
+    return 0;
+}
+
+}  // namespace kit::detail

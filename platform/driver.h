@@ -1,0 +1,71 @@
+#pragma once
+// The test driver: scripted input for headless runs. Each action is handled as the loop would
+// handle that input (handlers guarded, then painting, due timers and composing), synchronously.
+//
+// Modal forms: Driver::OnModal scripts the answer that runs when that form's modal loop starts;
+// the answer clicks, types and checks like the test body. A modal loop whose form stays open with
+// nothing scripted, no queued action and no running timer of its own (or of a form above it)
+// throws kit::DriverFailure naming the form stack; a timer-driven form may run until it closes
+// itself (at most 100000 ticks).
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/control.h"
+#include "platform/input.h"
+
+namespace kit {
+
+class Form;
+
+// Thrown when a script cannot go on; never caught by the kit's handler guard.
+struct DriverFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Driver {
+public:
+    // Forms by Name or "T" + Name; components by Name at any depth.
+    static Form& GetForm(const std::string& form);
+    static Control& Find(const std::string& form, const std::string& component);
+    template <class T>
+    static T& Get(const std::string& form, const std::string& component) {
+        auto* c = dynamic_cast<T*>(&Find(form, component));
+        if (!c) throw DriverFailure(form + "." + component + " is not of the kind asked for");
+        return *c;
+    }
+
+    // Down and up in the middle of a component (at a point of it, in its own coordinates).
+    // The component must be showing on a form that takes input.
+    static void Click(const std::string& form, const std::string& component,
+                      MouseButton button = MouseButton::Left, ShiftState shift = 0);
+    static void ClickIn(const std::string& form, const std::string& component, int x, int y,
+                        MouseButton button = MouseButton::Left, ShiftState shift = 0);
+    static void DoubleClick(const std::string& form, const std::string& component);
+    // At a point of the logical screen, hit-tested as a real click.
+    static void ClickAt(int x, int y, MouseButton button = MouseButton::Left, ShiftState shift = 0);
+    static void MouseDown(int x, int y, MouseButton button = MouseButton::Left, ShiftState shift = 0);
+    static void MouseMove(int x, int y, ShiftState shift = 0);
+    static void MouseUp(int x, int y, MouseButton button = MouseButton::Left, ShiftState shift = 0);
+    static void Wheel(int x, int y, int delta, ShiftState shift = 0);
+    // Key down and up (with the character for Enter, Escape, Backspace and Tab).
+    static void Press(int key, ShiftState shift = 0);
+    // Characters (Windows-1252) to the focused control, as text input.
+    static void Type(const std::string& text);
+    // The window's close button.
+    static void CloseWindow();
+
+    // The answer for the next modal loop of that form (answers are used once, in order).
+    static void OnModal(const std::string& form, std::function<void()> answer);
+    // An action for the next loop pass that finds nothing else to do (a wait on ProcessMessages).
+    static void Queue(std::function<void()> action);
+    // Lets virtual time pass in the loop: timers fire as they fall due.
+    static void Run(int ms);
+    // Paints what is pending, composes and writes the screen as a PNG.
+    static void SaveScreen(const std::string& path);
+    // Scripts not used yet, as "F70_PORUKA, MessageBox"; empty when all were used.
+    static std::string PendingAnswers();
+    static void Reset();
+};
+
+}  // namespace kit

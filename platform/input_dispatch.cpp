@@ -1,0 +1,298 @@
+// How input reaches forms and controls: the form under the mouse that takes input, the topmost
+// control under the point, implicit capture from a button's down to its up, keys to the active
+// form (with key preview) and its focused control.
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/app_internal.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace kit::detail {
+namespace {
+
+bool Alive(Form* f) {
+    const auto& v = State().forms;
+    return f && std::find(v.begin(), v.end(), f) != v.end();
+}
+
+Form* FormAt(int x, int y) {
+    const auto& stack = State().stack;
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if ((*it)->BoundsRect().Contains(x, y)) return *it;
+    return nullptr;
+}
+
+ShiftState ButtonBit(MouseButton b) {
+    switch (b) {
+        case MouseButton::Left: return ssLeft;
+        case MouseButton::Right: return ssRight;
+        case MouseButton::Middle: return ssMiddle;
+    }
+    return 0;
+}
+
+bool IsDouble(Control* target, Form* f, int x, int y, MouseButton b) {
+    AppState& st = State();
+    static Control* lastTarget = nullptr;
+    static Form* lastForm = nullptr;
+    const std::int64_t now = Clock::NowMs();
+    const bool dbl = b == MouseButton::Left && now - st.lastDownMs <= 500 && lastTarget == target &&
+                     lastForm == f && std::abs(x - st.lastDownPos.x) <= 4 && std::abs(y - st.lastDownPos.y) <= 4;
+    st.lastDownMs = dbl ? -1000000 : now;
+    st.lastDownPos = Point{x, y};
+    lastTarget = target;
+    lastForm = f;
+    return dbl;
+}
+
+void Focus(Form* f, Control* c) {
+    if (c && c->CanFocus() && c->EffectiveEnabled() && f->ActiveControl() != c)
+        Guard([&] { f->SetActiveControl(c); });
+}
+
+void DownOn(Form* f, Control* c, int x, int y, MouseButton b, ShiftState s) {
+    AppState& st = State();
+    if (!TakesInput(f)) return;
+    if (f != st.stack.back()) f->BringToFront();
+    s |= ButtonBit(b);
+    const bool dbl = IsDouble(c, f, x, y, b);
+    if (dbl) s |= ssDouble;
+    st.captured = true;
+    st.capture = c;
+    st.captureForm = f;
+    if (c) {
+        Focus(f, c);
+        if (!c->EffectiveEnabled()) return;
+        const Point p = c->ScreenToClient(Point{x, y});
+        Guard([&] { c->MouseDown(b, s, p.x, p.y); });
+        if (dbl && st.capture == c && c->OnDblClick) Guard(c->OnDblClick);
+    } else {
+        if (f->OnMouseDown) Guard([&] { f->OnMouseDown(b, s, x - f->Left, y - f->Top); });
+        if (dbl && f->OnDblClick) Guard(f->OnDblClick);
+    }
+}
+
+void UpOn(Form* f, Control* c, int x, int y, MouseButton b, ShiftState s) {
+    if (!Alive(f) || !f->Visible()) return;
+    if (c) {
+        if (!c->EffectiveEnabled() || !c->Showing()) return;
+        const Point p = c->ScreenToClient(Point{x, y});
+        const bool inside = c->ClientRect().Contains(p.x, p.y);
+        Guard([&] { c->MouseUp(b, s, p.x, p.y, inside); });
+    } else {
+        const bool inside = f->BoundsRect().Contains(x, y) && f->ControlAt(x - f->Left, y - f->Top) == nullptr;
+        Guard([&] {
+            if (b == MouseButton::Left && inside && f->OnClick) f->OnClick();
+            if (f->OnMouseUp) f->OnMouseUp(b, s, x - f->Left, y - f->Top);
+        });
+    }
+}
+
+Control* FocusedOf(Form* f) {
+    Control* c = f->ActiveControl();
+    if (c && c->Showing() && c->EffectiveEnabled()) return c;
+    return nullptr;
+}
+
+template <class T>
+T* FindButton(const std::vector<Control*>& list, bool wantDefault) {
+    for (Control* c : list) {
+        if (auto* b = dynamic_cast<T*>(c); b && b->Showing() && b->EffectiveEnabled() &&
+                                           (wantDefault ? b->Default : b->Cancel))
+            return b;
+        if (T* found = FindButton<T>(c->Children(), wantDefault)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void DispatchMouseDown(int x, int y, MouseButton b, ShiftState s) {
+    AppState& st = State();
+    st.mouse = Point{x, y};
+    st.idlePasses = 0;
+    Form* f = FormAt(x, y);
+    if (!f || !TakesInput(f)) return;
+    Control* c = f->ControlAt(x - f->Left, y - f->Top);
+    DownOn(f, c, x, y, b, s);
+}
+
+void DispatchMouseMove(int x, int y, ShiftState s) {
+    AppState& st = State();
+    if (st.mouse.x != x || st.mouse.y != y) st.hoverSinceMs = Clock::NowMs();
+    st.mouse = Point{x, y};
+    if (st.captured) {
+        Form* f = st.captureForm;
+        Control* c = st.capture;
+        if (!Alive(f) || !f->Visible()) return;
+        if (c) {
+            if (!c->EffectiveEnabled()) return;
+            const Point p = c->ScreenToClient(Point{x, y});
+            Guard([&] { c->MouseMove(s, p.x, p.y); });
+        } else if (f->OnMouseMove) {
+            Guard([&] { f->OnMouseMove(s, x - f->Left, y - f->Top); });
+        }
+        return;
+    }
+    Form* f = FormAt(x, y);
+    if (!f || !TakesInput(f)) {
+        st.hover = nullptr;
+        return;
+    }
+    Control* c = f->ControlAt(x - f->Left, y - f->Top);
+    if (c != st.hover) {
+        st.hover = c;
+        st.hoverSinceMs = Clock::NowMs();
+        MarkDirty();
+    }
+    if (c) {
+        if (!c->EffectiveEnabled()) return;
+        const Point p = c->ScreenToClient(Point{x, y});
+        Guard([&] { c->MouseMove(s, p.x, p.y); });
+    } else if (f->OnMouseMove) {
+        Guard([&] { f->OnMouseMove(s, x - f->Left, y - f->Top); });
+    }
+}
+
+void DispatchMouseUp(int x, int y, MouseButton b, ShiftState s) {
+    AppState& st = State();
+    st.mouse = Point{x, y};
+    st.idlePasses = 0;
+    if (st.captured) {
+        Form* f = st.captureForm;
+        Control* c = st.capture;
+        st.captured = false;
+        st.capture = nullptr;
+        st.captureForm = nullptr;
+        UpOn(f, c, x, y, b, s);
+        MarkDirty();
+        return;
+    }
+    // An up without its down (the down opened a modal form): the handler sees it, no click.
+    Form* f = FormAt(x, y);
+    if (!f || !TakesInput(f)) return;
+    Control* c = f->ControlAt(x - f->Left, y - f->Top);
+    if (c) {
+        if (!c->EffectiveEnabled()) return;
+        const Point p = c->ScreenToClient(Point{x, y});
+        Guard([&] { c->MouseUp(b, s, p.x, p.y, false); });
+    } else if (f->OnMouseUp) {
+        Guard([&] { f->OnMouseUp(b, s, x - f->Left, y - f->Top); });
+    }
+}
+
+void DispatchClickOn(Control* c, int x, int y, MouseButton b, ShiftState s) {
+    AppState& st = State();
+    Form* f = c->OwnerForm();
+    const Point sp = c->ClientToScreen(Point{x, y});
+    st.mouse = sp;
+    st.idlePasses = 0;
+    DownOn(f, c, sp.x, sp.y, b, s);
+    if (!(st.captured && st.capture == c)) return;  // the down opened a modal form or hid c
+    st.captured = false;
+    st.capture = nullptr;
+    st.captureForm = nullptr;
+    UpOn(f, c, sp.x, sp.y, b, s);
+    MarkDirty();
+}
+
+void DispatchWheel(int x, int y, int delta, ShiftState s) {
+    AppState& st = State();
+    Form* f = FormAt(x, y);
+    if (!f || !TakesInput(f)) f = st.active;
+    if (!f || !TakesInput(f)) return;
+    Control* c = f->BoundsRect().Contains(x, y) ? f->ControlAt(x - f->Left, y - f->Top) : nullptr;
+    if (!c) c = FocusedOf(f);
+    Guard([&] {
+        for (Control* k = c; k; k = k->ParentControl()) {
+            if (!k->EffectiveEnabled()) return;
+            bool handled = false;
+            const Point p = k->ScreenToClient(Point{x, y});
+            if (k->OnMouseWheel) k->OnMouseWheel(s, delta, p.x, p.y, handled);
+            if (handled || k->HandleWheel(delta, s)) return;
+        }
+        bool handled = false;
+        if (f->OnMouseWheel) f->OnMouseWheel(s, delta, x - f->Left, y - f->Top, handled);
+    });
+}
+
+void DispatchKeyDown(int key, ShiftState s) {
+    AppState& st = State();
+    st.idlePasses = 0;
+    Form* f = st.active;
+    if (!f || !TakesInput(f)) return;
+    Guard([&] {
+        int k = key;
+        Control* c = FocusedOf(f);
+        if (!c) {
+            if (f->OnKeyDown) f->OnKeyDown(k, s);
+        } else {
+            if (f->KeyPreview && f->OnKeyDown) {
+                f->OnKeyDown(k, s);
+                if (k == 0) return;
+            }
+            if (c->OnKeyDown) c->OnKeyDown(k, s);
+            if (k == 0 || c->HandleKey(k, s)) return;
+        }
+        if (k == keys::Return || k == keys::Escape) {
+            if (!Alive(f) || !f->Visible()) return;
+            if (auto* b = FindButton<Button>(f->Controls(), k == keys::Return)) b->Click();
+        }
+    });
+}
+
+void DispatchKeyUp(int key, ShiftState s) {
+    Form* f = State().active;
+    if (!f || !TakesInput(f)) return;
+    Guard([&] {
+        int k = key;
+        Control* c = FocusedOf(f);
+        if (!c) {
+            if (f->OnKeyUp) f->OnKeyUp(k, s);
+            return;
+        }
+        if (f->KeyPreview && f->OnKeyUp) {
+            f->OnKeyUp(k, s);
+            if (k == 0) return;
+        }
+        if (c->OnKeyUp) c->OnKeyUp(k, s);
+    });
+}
+
+void DispatchChar(char ch) {
+    AppState& st = State();
+    st.idlePasses = 0;
+    Form* f = st.active;
+    if (!f || !TakesInput(f)) return;
+    Guard([&] {
+        char c = ch;
+        Control* target = FocusedOf(f);
+        if (!target) {
+            if (f->OnKeyPress) f->OnKeyPress(c);
+            return;
+        }
+        if (f->KeyPreview && f->OnKeyPress) {
+            f->OnKeyPress(c);
+            if (c == 0) return;
+        }
+        if (target->OnKeyPress) target->OnKeyPress(c);
+        if (c != 0) target->HandleChar(c);
+    });
+}
+
+void DispatchCloseRequest() {
+    AppState& st = State();
+    Form* f = st.active;
+    if (!f && !st.modal.empty()) f = st.modal.back();
+    if (!f && !st.stack.empty()) f = st.stack.back();
+    if (!f) f = st.mainForm;
+    if (!f) {
+        st.terminated = true;
+        return;
+    }
+    Guard([&] { f->Close(); });
+}
+
+}  // namespace kit::detail

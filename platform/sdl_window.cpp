@@ -1,0 +1,312 @@
+// The real backend: one SDL window showing the logical screen through one streaming texture,
+// scaled to the window by the renderer (which also maps mouse positions back to logical ones).
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/app_internal.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "platform/text_encoding.h"
+
+namespace kit::detail::window {
+namespace {
+
+struct Window {
+    bool videoUp = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int texW = 0, texH = 0;
+    std::int64_t lastIdlePresentMs = -1000;
+    std::string title = "kit";
+};
+
+Window& W() {
+    static Window w;
+    return w;
+}
+
+bool VideoUp() {
+    Window& w = W();
+    if (w.videoUp) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    w.videoUp = true;
+    return true;
+}
+
+void MakeTexture(int width, int height) {
+    Window& w = W();
+    if (w.texture && w.texW == width && w.texH == height) return;
+    if (w.texture) SDL_DestroyTexture(w.texture);
+    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!w.texture) throw std::runtime_error(std::string("cannot make the screen texture: ") + SDL_GetError());
+    w.texW = width;
+    w.texH = height;
+    SDL_RenderSetLogicalSize(w.renderer, width, height);
+}
+
+ShiftState ModState() {
+    const SDL_Keymod m = SDL_GetModState();
+    ShiftState s = 0;
+    if (m & KMOD_SHIFT) s |= ssShift;
+    if (m & KMOD_ALT) s |= ssAlt;
+    if (m & KMOD_CTRL) s |= ssCtrl;
+    const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+    if (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) s |= ssLeft;
+    if (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) s |= ssRight;
+    if (buttons & SDL_BUTTON(SDL_BUTTON_MIDDLE)) s |= ssMiddle;
+    return s;
+}
+
+bool ToButton(Uint8 b, MouseButton& out) {
+    switch (b) {
+        case SDL_BUTTON_LEFT: out = MouseButton::Left; return true;
+        case SDL_BUTTON_RIGHT: out = MouseButton::Right; return true;
+        case SDL_BUTTON_MIDDLE: out = MouseButton::Middle; return true;
+        default: return false;
+    }
+}
+
+int ToKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return keys::F1 + (k - SDLK_F1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + (k - SDLK_KP_1);
+    switch (k) {
+        case SDLK_KP_0: return 96;
+        case SDLK_BACKSPACE: return keys::Back;
+        case SDLK_TAB: return keys::Tab;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return keys::Return;
+        case SDLK_ESCAPE: return keys::Escape;
+        case SDLK_SPACE: return keys::Space;
+        case SDLK_PAGEUP: return keys::PageUp;
+        case SDLK_PAGEDOWN: return keys::PageDown;
+        case SDLK_END: return keys::End;
+        case SDLK_HOME: return keys::Home;
+        case SDLK_LEFT: return keys::Left;
+        case SDLK_UP: return keys::Up;
+        case SDLK_RIGHT: return keys::Right;
+        case SDLK_DOWN: return keys::Down;
+        case SDLK_INSERT: return keys::Insert;
+        case SDLK_DELETE: return keys::Delete;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return keys::Shift;
+        case SDLK_LCTRL: case SDLK_RCTRL: return keys::Control;
+        case SDLK_LALT: case SDLK_RALT: return keys::Alt;
+        case SDLK_PAUSE: return keys::Pause;
+        default: return 0;
+    }
+}
+
+Point Logical(int x, int y) {
+    const AppState& st = State();
+    return Point{std::clamp(x, 0, std::max(0, st.screenW - 1)), std::clamp(y, 0, std::max(0, st.screenH - 1))};
+}
+
+void Dispatch(const SDL_Event& e) {
+    MouseButton b;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (ToButton(e.button.button, b)) {
+                const Point p = Logical(e.button.x, e.button.y);
+                DispatchMouseDown(p.x, p.y, b, ModState());
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ToButton(e.button.button, b)) {
+                const Point p = Logical(e.button.x, e.button.y);
+                DispatchMouseUp(p.x, p.y, b, ModState());
+            }
+            break;
+        case SDL_MOUSEMOTION: {
+            const Point p = Logical(e.motion.x, e.motion.y);
+            DispatchMouseMove(p.x, p.y, ModState());
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int d = e.wheel.y;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) d = -d;
+            if (d != 0) DispatchWheel(State().mouse.x, State().mouse.y, d > 0 ? 1 : -1, ModState());
+            break;
+        }
+        case SDL_KEYDOWN: {
+            const int key = ToKey(e.key.keysym.sym);
+            if (key != 0) DispatchKeyDown(key, ModState());
+            // Characters that come as keys rather than text.
+            if (key == keys::Return || key == keys::Escape || key == keys::Back || key == keys::Tab)
+                DispatchChar(static_cast<char>(key));
+            break;
+        }
+        case SDL_KEYUP: {
+            const int key = ToKey(e.key.keysym.sym);
+            if (key != 0) DispatchKeyUp(key, ModState());
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            const std::string text = Utf8ToCp1252(e.text.text);
+            for (char ch : text) DispatchChar(ch);
+            break;
+        }
+        case SDL_QUIT:
+            DispatchCloseRequest();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                PresentScreen(true);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void PostQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+bool Open() {
+    Window& w = W();
+    if (Headless::Active()) return false;
+    if (w.window) return true;
+    if (!VideoUp()) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    AppState& st = State();
+    if (st.screenW == 0) {
+        int dw = 1024, dh = 768;
+        DesktopSize(dw, dh);
+        st.screenW = dw;
+        st.screenH = dh;
+        st.screen = Bitmap(dw, dh, colors::Black);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    const char* windowed = std::getenv("KIT_WINDOWED");
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    int ww = st.screenW, wh = st.screenH;
+    if (windowed && *windowed && *windowed != '0') {
+        flags |= SDL_WINDOW_RESIZABLE;
+    } else {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    w.window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+    if (!w.window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) {
+        SDL_DestroyWindow(w.window);
+        w.window = nullptr;
+        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    MakeTexture(st.screenW, st.screenH);
+    SDL_StartTextInput();
+    Clock::SetIdleHook(&IdleHook);
+    return true;
+}
+
+bool IsOpen() { return W().window != nullptr; }
+
+void Close() {
+    Window& w = W();
+    if (w.texture) SDL_DestroyTexture(w.texture);
+    if (w.renderer) SDL_DestroyRenderer(w.renderer);
+    if (w.window) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(w.window);
+        Clock::SetIdleHook(nullptr);
+    }
+    w.texture = nullptr;
+    w.renderer = nullptr;
+    w.window = nullptr;
+    w.texW = w.texH = 0;
+    if (w.videoUp) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        w.videoUp = false;
+    }
+}
+
+void Present(const Bitmap& screen) {
+    Window& w = W();
+    if (!w.window || screen.Empty()) return;
+    MakeTexture(screen.Width(), screen.Height());
+    SDL_UpdateTexture(w.texture, nullptr, screen.Data(), screen.PitchBytes());
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+    SDL_RenderPresent(w.renderer);
+}
+
+void Resize(int width, int height) {
+    Window& w = W();
+    if (!w.window) return;
+    MakeTexture(width, height);
+    if (!(SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) SDL_SetWindowSize(w.window, width, height);
+}
+
+void SetTitle(const std::string& title) {
+    Window& w = W();
+    w.title = title;
+    if (w.window) SDL_SetWindowTitle(w.window, Cp1252ToUtf8(title).c_str());
+}
+
+void PumpAndDispatch(int timeoutMs) {
+    if (!W().window) return;
+    if (timeoutMs < 0) {
+        // Until the next timer falls due, at most 50 ms (the hint and the screenshot look too).
+        std::int64_t wait = 50;
+        const std::int64_t now = Clock::NowMs();
+        for (Timer* t : State().timers)
+            if (t->Running() && !t->Firing()) wait = std::min<std::int64_t>(wait, std::max<std::int64_t>(0, t->DueAt() - now));
+        timeoutMs = static_cast<int>(wait);
+        PresentScreen(false);
+    }
+    SDL_Event e;
+    if (timeoutMs > 0) {
+        if (!SDL_WaitEventTimeout(&e, timeoutMs)) {
+            if (State().hover || State().active) MarkDirty();  // a hint may have fallen due
+            return;
+        }
+        Dispatch(e);
+        return;
+    }
+    // No waiting: everything queued now, one event at a time.
+    int budget = 1000;
+    while (budget-- > 0 && SDL_PollEvent(&e)) Dispatch(e);
+}
+
+void IdleHook() {
+    Window& w = W();
+    if (!w.window || Headless::Active()) return;
+    SDL_PumpEvents();
+    // Only the window's own events are taken; input stays queued for the loop.
+    SDL_Event events[16];
+    bool expose = false;
+    int n;
+    while ((n = SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT)) > 0)
+        for (int i = 0; i < n; ++i)
+            if (events[i].window.event == SDL_WINDOWEVENT_EXPOSED ||
+                events[i].window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                expose = true;
+    const std::int64_t now = Clock::NowMs();
+    if (expose || now - w.lastIdlePresentMs >= 16) {
+        w.lastIdlePresentMs = now;
+        Compose();
+        Present(State().screen);
+    }
+    CheckScreenshot(false);
+}
+
+bool DesktopSize(int& width, int& height) {
+    if (Headless::Active() || !VideoUp()) return false;
+    SDL_DisplayMode m;
+    if (SDL_GetDesktopDisplayMode(0, &m) != 0) return false;
+    width = m.w;
+    height = m.h;
+    return true;
+}
+
+}  // namespace kit::detail::window

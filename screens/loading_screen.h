@@ -1,0 +1,11 @@
+#pragma once
+// The loading screen with the display-mode switch.
+// Its screen is built with its own piece of the game; until then it is an empty form.
+#include "platform/form.h"
+
+class TF0_KARA : public kit::Form {
+public:
+    TF0_KARA() : kit::Form("F0_KARA") {}
+};
+
+inline TF0_KARA* F0_KARA = nullptr;

@@ -1,0 +1,447 @@
+// Controls, input routing, backing surfaces and the file dialogs, driven headless.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/driver.h"
+#include "platform/file_error.h"
+#include "platform/form.h"
+#include "platform/headless.h"
+#include "platform/picture.h"
+
+namespace {
+
+using kit::App;
+using kit::Driver;
+namespace fs = std::filesystem;
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override { kit::Headless::Start(640, 480); }
+    void TearDown() override { kit::Headless::Stop(); }
+};
+
+// A form at (100, 50) with a button under a panel that holds a label without handlers.
+struct Screen : kit::Form {
+    Screen() : kit::Form("Screen") {
+        Left = 100;
+        Top = 50;
+        Width = 400;
+        Height = 300;
+        Color = kit::colors::Gray;
+        btUnder.Setup(this, "btUnder", 10, 10, 100, 40, "Under");
+        pnTop.Setup(this, "pnTop", 50, 20, 120, 60);
+        lbInPanel.Setup(&pnTop, "lbInPanel", 5, 5, 50, 20, "label");
+        lbInPanel.AutoSize = false;
+        pb.Setup(this, "pb", 200, 100, 100, 80);
+        ed.Setup(this, "ed", 10, 200, 150, 22);
+        ed.MaxLength = 5;
+        btDefault.Setup(this, "btDefault", 200, 200, 80, 24, "OK");
+        btDefault.Default = true;
+    }
+    kit::Button btUnder, btDefault;
+    kit::Panel pnTop;
+    kit::Label lbInPanel;
+    kit::PaintBox pb;
+    kit::Edit ed;
+};
+
+class ControlsOnScreen : public Controls {
+protected:
+    void SetUp() override {
+        Controls::SetUp();
+        App::CreateForm(form);
+        form.Show();
+    }
+    Screen form;
+};
+
+TEST_F(ControlsOnScreen, ClicksGoToTheTopmostControlAndAControlWithoutHandlerStillTakesIt) {
+    int under = 0, formClicks = 0;
+    form.btUnder.OnClick = [&] { ++under; };
+    form.OnClick = [&] { ++formClicks; };
+
+    Driver::ClickAt(100 + 20, 50 + 20);  // the part of the button outside the panel
+    EXPECT_EQ(under, 1);
+    Driver::ClickAt(100 + 60, 50 + 30);  // the label in the panel lies over the button
+    Driver::ClickAt(100 + 80, 50 + 70);  // the panel itself
+    EXPECT_EQ(under, 1);
+    EXPECT_EQ(formClicks, 0);
+    Driver::ClickAt(100 + 350, 50 + 250);  // the bare form
+    EXPECT_EQ(formClicks, 1);
+    Driver::ClickAt(5, 5);  // off every form
+    EXPECT_EQ(formClicks, 1);
+
+    form.btUnder.Enabled = false;
+    Driver::ClickAt(100 + 20, 50 + 20);
+    EXPECT_EQ(under, 1);
+    EXPECT_EQ(formClicks, 1);
+
+    form.pnTop.Visible = false;  // hidden controls take nothing; the button is disabled still
+    form.btUnder.Enabled = true;
+    Driver::ClickAt(100 + 60, 50 + 30);
+    EXPECT_EQ(under, 2);
+}
+
+TEST_F(ControlsOnScreen, MouseIsCapturedFromDownToUpWithControlRelativeCoordinates) {
+    std::vector<std::string> log;
+    auto name = [](kit::MouseButton b) { return b == kit::MouseButton::Left ? "L" : "R"; };
+    form.pb.OnMouseDown = [&](kit::MouseButton b, kit::ShiftState s, int x, int y) {
+        log.push_back(std::string("down ") + name(b) + " " + std::to_string(x) + "," + std::to_string(y) +
+                      ((s & kit::ssShift) ? " shift" : "") + ((s & kit::ssLeft) ? " left" : ""));
+    };
+    form.pb.OnMouseMove = [&](kit::ShiftState, int x, int y) {
+        log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+    };
+    form.pb.OnMouseUp = [&](kit::MouseButton b, kit::ShiftState, int x, int y) {
+        log.push_back(std::string("up ") + name(b) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    form.pb.OnClick = [&] { log.push_back("click"); };
+    int formMoves = 0;
+    form.OnMouseMove = [&](kit::ShiftState, int, int) { ++formMoves; };
+
+    const int px = 100 + 200, py = 50 + 100;  // the paint box's top-left on the screen
+    Driver::MouseDown(px + 10, py + 5, kit::MouseButton::Left, kit::ssShift);
+    Driver::MouseMove(px - 30, py + 200);  // outside the box, outside the form
+    Driver::MouseUp(px - 30, py + 200);
+    Driver::ClickAt(px + 1, py + 2);
+    Driver::ClickAt(px + 1, py + 2, kit::MouseButton::Right);
+
+    const std::vector<std::string> expected{"down L 10,5 shift left", "move -30,200", "up L -30,200",
+                                            "down L 1,2 left", "click", "up L 1,2", "down R 1,2", "up R 1,2"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(formMoves, 0);
+}
+
+TEST_F(ControlsOnScreen, AnEditRefusesCharactersPastItsMaximumLength) {
+    Driver::Click("Screen", "ed");
+    Driver::Type("ABCDEFG");
+    EXPECT_EQ(form.ed.Text, "ABCDE");
+    Driver::Press(kit::keys::Back);
+    EXPECT_EQ(form.ed.Text, "ABCD");
+    Driver::Type("XY");
+    EXPECT_EQ(form.ed.Text, "ABCDX");
+    Driver::Press(kit::keys::Home);
+    Driver::Press(kit::keys::Delete);
+    EXPECT_EQ(form.ed.Text, "BCDX");
+    Driver::Type("Z");
+    EXPECT_EQ(form.ed.Text, "ZBCDX");
+}
+
+TEST_F(ControlsOnScreen, KeyPreviewSeesKeysFirstAndEnterClicksTheDefaultButton) {
+    std::vector<std::string> log;
+    form.KeyPreview = true;
+    form.OnKeyDown = [&](int& key, kit::ShiftState s) {
+        log.push_back("form " + std::to_string(key) + ((s & kit::ssAlt) ? " alt" : ""));
+        if (key == kit::keys::Delete) key = 0;
+    };
+    form.ed.OnKeyDown = [&](int& key, kit::ShiftState) { log.push_back("edit " + std::to_string(key)); };
+    form.btDefault.OnClick = [&] { log.push_back("default"); };
+    Driver::Click("Screen", "ed");
+    Driver::Type("AB");
+    Driver::Press(kit::keys::Home);
+    Driver::Press(kit::keys::Delete);  // swallowed by the form
+    Driver::Press(kit::keys::F4, kit::ssAlt);
+    Driver::Press(kit::keys::Return);
+    EXPECT_EQ(form.ed.Text, "AB");
+    const std::vector<std::string> expected{"form 36", "edit 36", "form 46", "form 115 alt", "edit 115",
+                                            "form 13", "edit 13", "default"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(ControlsOnScreen, WhatHandlersDrawStaysOnScreenAndOnPaintFollowsTheErase) {
+    const kit::Color red{255, 0, 0}, green{0, 255, 0};
+    // Drawing straight on the form and on the paint box from a click handler.
+    form.btUnder.OnClick = [&] {
+        form.Canvas().SetPixel(390, 290, red);
+        form.pb.Canvas().SetPixel(3, 4, green);
+    };
+    Driver::Click("Screen", "btUnder");
+    kit::Bitmap& screen = App::Screen();
+    EXPECT_EQ(screen.GetPixel(100 + 390, 50 + 290), red);
+    EXPECT_EQ(screen.GetPixel(100 + 200 + 3, 50 + 100 + 4), green);
+    Driver::ClickAt(600, 470);  // more loop passes change nothing
+    EXPECT_EQ(App::Screen().GetPixel(100 + 390, 50 + 290), red);
+
+    // A repaint erases to the form's colour first, then OnPaint draws.
+    kit::Color seenInPaint = kit::colors::Black;
+    form.OnPaint = [&] {
+        seenInPaint = form.Canvas().GetPixel(390, 290);
+        form.Canvas().SetPixel(1, 1, red);
+    };
+    form.Repaint();
+    EXPECT_EQ(seenInPaint, kit::colors::Gray);
+    EXPECT_EQ(App::Screen().GetPixel(101, 51), red);
+    EXPECT_EQ(App::Screen().GetPixel(100 + 203, 50 + 104), kit::colors::Gray);  // the paint box was erased too
+}
+
+TEST_F(ControlsOnScreen, SavesTheScreenAsAPng) {
+    form.btUnder.Caption = "SAVE";
+    const std::string path = std::string(ENGINE_SHOTS_DIR) + "/forms_screen.png";
+    Driver::SaveScreen(path);
+    const kit::Bitmap back = kit::LoadPng(path);
+    EXPECT_EQ(back.Width(), 640);
+    EXPECT_EQ(back.Height(), 480);
+    EXPECT_EQ(back.GetPixel(100 + 390, 50 + 290), kit::colors::Gray);
+    EXPECT_EQ(back.GetPixel(5, 5), kit::colors::Black);  // no form there
+}
+
+TEST_F(Controls, ADrawGridDrawsItsVisibleCellsAndMovesItsSelectionByKeysAndWheel) {
+    struct GridForm : kit::Form {
+        GridForm() : kit::Form("Grid") {
+            Width = 300;
+            Height = 200;
+            dg.Setup(this, "dg", 0, 0, 200, 100);
+            dg.ColCount = 3;
+            dg.RowCount = 11;  // a header and ten rows of 20 pixels; four fit below the header
+            dg.FixedCols = 0;
+            dg.FixedRows = 1;
+            dg.DefaultRowHeight = 19;
+            dg.GridLineWidth = 1;
+            dg.SetColWidth(0, 40);
+            dg.RowSelect = true;
+            dg.OnDrawCell = [this](int col, int row, kit::Rect r, kit::GridDrawState s) {
+                drawn.push_back({col, row, r.left, r.top, s});
+            };
+        }
+        struct Cell {
+            int col, row, x, y;
+            kit::GridDrawState state;
+        };
+        kit::DrawGrid dg;
+        std::vector<Cell> drawn;
+    } f;
+    int clicks = 0;
+    f.dg.OnClick = [&] { ++clicks; };
+    App::CreateForm(f);
+    f.Show();
+    Driver::Click("Grid", "dg");  // the middle lands on row 2 (y 50: header 0..19, row 1 20..39)
+    EXPECT_EQ(f.dg.Row, 2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.dg.VisibleRowCount(), 4);
+
+    f.drawn.clear();
+    App::ProcessMessages();
+    // Header and rows 1..4, three columns each, the third column at 40 + 1 + 64 + 1.
+    ASSERT_EQ(f.drawn.size(), 15u);
+    EXPECT_EQ(f.drawn[2].x, 106);
+    EXPECT_EQ(f.drawn[3].y, 20);
+    for (const auto& c : f.drawn) {
+        if (c.row == 0) {
+            EXPECT_EQ(c.state, kit::gdFixed);
+        } else if (c.row == 2) {
+            EXPECT_TRUE(c.state & kit::gdSelected);
+        } else if (c.row == 3) {
+            EXPECT_EQ(c.state, 0);
+        }
+    }
+
+    for (int i = 0; i < 4; ++i) Driver::Press(kit::keys::Down);
+    EXPECT_EQ(f.dg.Row, 6);
+    EXPECT_EQ(f.dg.TopRow, 3);  // rows 3..6 shown
+    EXPECT_EQ(clicks, 5);
+    Driver::Press(kit::keys::End);
+    EXPECT_EQ(f.dg.Row, 10);
+    EXPECT_EQ(f.dg.TopRow, 7);
+    Driver::Wheel(20, 50, +1);
+    EXPECT_EQ(f.dg.Row, 9);
+    Driver::Press(kit::keys::Home);
+    EXPECT_EQ(f.dg.Row, 1);
+    EXPECT_EQ(f.dg.TopRow, 1);
+    int col = -1, row = -1;
+    EXPECT_TRUE(f.dg.MouseToCell(45, 25, col, row));
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(row, 1);
+    EXPECT_FALSE(f.dg.MouseToCell(199, 99, col, row));  // on the scroll bar
+}
+
+TEST_F(Controls, ListBoxesCheckBoxesRadioButtonsAndPagesAnswerTheirInput) {
+    struct Misc : kit::Form {
+        Misc() : kit::Form("Misc") {
+            Width = 400;
+            Height = 300;
+            lb.Setup(this, "lb", 0, 0, 150, 100);
+            lb.Style = kit::ListBoxStyle::OwnerDrawFixed;
+            lb.ItemHeight = 24;
+            lb.Items = {"one", "two", "three", "four", "five", "six"};
+            cb.Setup(this, "cb", 200, 0, 100, 20, "Sound");
+            gb.Setup(this, "gb", 200, 30, 150, 80, "Side");
+            rb1.Setup(&gb, "rb1", 10, 20, 100, 20, "Allies");
+            rb2.Setup(&gb, "rb2", 10, 45, 100, 20, "Axis");
+            pc.Setup(this, "pc", 0, 150, 300, 140);
+            ts1.Setup(&pc, "ts1", 0, 0, 0, 0, "First");
+            ts2.Setup(&pc, "ts2", 0, 0, 0, 0, "Second");
+            btOnSecond.Setup(&ts2, "btOnSecond", 10, 10, 80, 24, "Go");
+        }
+        kit::ListBox lb;
+        kit::CheckBox cb;
+        kit::GroupBox gb;
+        kit::RadioButton rb1, rb2;
+        kit::PageControl pc;
+        kit::TabSheet ts1, ts2;
+        kit::Button btOnSecond;
+    } f;
+    std::vector<int> drawnItems;
+    f.lb.OnDrawItem = [&](int i, kit::Rect, kit::OwnerDrawState) { drawnItems.push_back(i); };
+    App::CreateForm(f);
+    f.Show();
+
+    Driver::ClickIn("Misc", "lb", 20, 2 + 24 + 5);
+    EXPECT_EQ(f.lb.ItemIndex, 1);
+    Driver::Press(kit::keys::Down);
+    Driver::Press(kit::keys::Down);
+    Driver::Press(kit::keys::Down);
+    EXPECT_EQ(f.lb.ItemIndex, 4);
+    EXPECT_EQ(f.lb.TopIndex, 1);  // four items of 24 pixels fit; item 4 is the last shown
+    drawnItems.clear();
+    App::ProcessMessages();
+    EXPECT_EQ(drawnItems, (std::vector<int>{1, 2, 3, 4}));
+
+    Driver::Click("Misc", "cb");
+    EXPECT_TRUE(f.cb.Checked);
+    Driver::Click("Misc", "rb2");
+    Driver::Click("Misc", "rb1");
+    EXPECT_TRUE(f.rb1.Checked);
+    EXPECT_FALSE(f.rb2.Checked);
+
+    EXPECT_THROW(Driver::Click("Misc", "btOnSecond"), kit::DriverFailure);  // its page is not shown
+    Driver::ClickIn("Misc", "pc", 60, 5);                                    // the second tab
+    EXPECT_EQ(f.pc.ActivePage(), &f.ts2);
+    bool went = false;
+    f.btOnSecond.OnClick = [&] { went = true; };
+    Driver::Click("Misc", "btOnSecond");
+    EXPECT_TRUE(went);
+}
+
+TEST_F(Controls, AFileErrorInAHandlerNamesTheFile) {
+    struct MemoForm : kit::Form {
+        MemoForm() : kit::Form("MemoForm") {
+            Memo1.Setup(this, "Memo1", 0, 0, 200, 100);
+            Memo1.ReadOnly = true;
+            Memo1.ScrollBars = kit::ScrollBars::Vertical;
+            bt.Setup(this, "bt", 0, 120, 80, 24, "Load");
+            bt.OnClick = [this] { Memo1.LoadFromFile("/nonexistent/credits.txt"); };
+        }
+        kit::Memo Memo1;
+        kit::Button bt;
+    } f;
+    App::CreateForm(f);
+    f.Show();
+    Driver::Click("MemoForm", "bt");
+    const auto boxes = kit::Headless::RecordsOf("messagebox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("/nonexistent/credits.txt"), std::string::npos);
+}
+
+TEST_F(Controls, AnImageTakesItsPictureSizeOrStretchesItAndCanKeyOutItsTransparentColour) {
+    const fs::path file = fs::temp_directory_path() / "kit_forms_image.bmp";
+    kit::Bitmap pic(4, 2, kit::colors::Red);
+    pic.SetPixel(0, 1, kit::colors::White);  // the bottom-left pixel names the transparent colour
+    pic.SetPixel(3, 0, kit::colors::White);
+    kit::SaveBmp(pic, file.string());
+    struct ImageForm : kit::Form {
+        ImageForm() : kit::Form("Images") {
+            Color = kit::colors::Navy;
+            Width = 200;
+            Height = 100;
+            auto_.Setup(this, "auto", 0, 0, 50, 50);
+            auto_.AutoSize = true;
+            stretched.Setup(this, "stretched", 100, 0, 40, 20);
+            stretched.Stretch = true;
+            keyed.Setup(this, "keyed", 0, 60, 10, 10);
+            keyed.Transparent = true;
+        }
+        kit::Image auto_, stretched, keyed;
+    } f;
+    f.auto_.LoadFromFile(file.string());
+    f.stretched.LoadFromFile(file.string());
+    f.keyed.LoadFromFile(file.string());
+    fs::remove(file);
+    EXPECT_EQ(f.auto_.Width, 4);
+    EXPECT_EQ(f.auto_.Height, 2);
+    App::CreateForm(f);
+    f.Show();
+    const kit::Bitmap& s = App::Screen();
+    EXPECT_EQ(s.GetPixel(4, 0), kit::colors::Navy);       // past the auto-sized picture
+    EXPECT_EQ(s.GetPixel(100 + 15, 5), kit::colors::Red);  // a scaled-up red pixel
+    EXPECT_EQ(s.GetPixel(100 + 5, 15), kit::colors::White);
+    EXPECT_EQ(s.GetPixel(100 + 39, 0), kit::colors::White);
+    EXPECT_EQ(s.GetPixel(3, 60), kit::colors::Navy);  // white keyed out
+    EXPECT_EQ(s.GetPixel(1, 60), kit::colors::Red);
+}
+
+class FileDialogs : public Controls {
+protected:
+    void SetUp() override {
+        Controls::SetUp();
+        dir = fs::temp_directory_path() / ("kit_dialogs_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "folder.sav");
+        for (const char* name : {"b.sav", "A.SAV", "notes.txt", "sav"}) std::ofstream(dir / name) << "x";
+        App::CreateForm(owner);
+        owner.Show();
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        Controls::TearDown();
+    }
+    fs::path dir;
+    kit::Form owner{"Owner"};
+};
+
+TEST_F(FileDialogs, TheOpenDialogListsOnlyThePatternAndRefusesANameWithASeparator) {
+    kit::OpenDialog dl;
+    dl.Setup(&owner, "DLload", "Saved games|*.sav", "Load game");
+    dl.InitialDir = dir.string();
+    std::vector<std::string> listed;
+    Driver::OnModal("OpenDialog", [&] {
+        listed = Driver::Get<kit::ListBox>("OpenDialog", "lbFiles").Items;
+        Driver::Type("../b.sav");
+        Driver::Click("OpenDialog", "btOK");
+        EXPECT_TRUE(Driver::GetForm("OpenDialog").Visible());  // refused, still asking
+        Driver::Get<kit::Edit>("OpenDialog", "edName").Text = "missing.sav";
+        Driver::Click("OpenDialog", "btOK");
+        Driver::ClickIn("OpenDialog", "lbFiles", 20, 2 + 8);  // the first item
+        Driver::Press(kit::keys::Return);
+    });
+    EXPECT_TRUE(dl.Execute());
+    EXPECT_EQ(listed, (std::vector<std::string>{"A.SAV", "b.sav"}));
+    EXPECT_EQ(dl.FileName, (dir / "A.SAV").string());
+    const auto boxes = kit::Headless::RecordsOf("messagebox");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find("Invalid file name: ../b.sav"), std::string::npos);
+    EXPECT_EQ(boxes[1], "File not found: missing.sav");
+
+    Driver::OnModal("OpenDialog", [] { Driver::Click("OpenDialog", "btCancel"); });
+    EXPECT_FALSE(dl.Execute());
+}
+
+TEST_F(FileDialogs, TheSaveDialogAddsTheExtensionAndRefusesSeparatorsAndOtherPatterns) {
+    kit::SaveDialog dl;
+    dl.Setup(&owner, "DLsave", "Saved games|*.sav", "1939  Save game");
+    dl.InitialDir = dir.string();
+    Driver::OnModal("SaveDialog", [] {
+        Driver::Type("sub\\game");
+        Driver::Click("SaveDialog", "btOK");
+        Driver::Get<kit::Edit>("SaveDialog", "edName").Text = "game.txt";
+        Driver::Click("SaveDialog", "btOK");
+        Driver::Get<kit::Edit>("SaveDialog", "edName").Text = "turn 7";
+        Driver::Click("SaveDialog", "btOK");
+    });
+    EXPECT_TRUE(dl.Execute());
+    EXPECT_EQ(dl.FileName, (dir / "turn 7.sav").string());
+    const auto boxes = kit::Headless::RecordsOf("messagebox");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find("Invalid file name: sub\\game"), std::string::npos);
+    EXPECT_EQ(boxes[1], "The file name must match *.sav: game.txt");
+    // Nothing scripted for a file dialog fails the test rather than guessing a name.
+    EXPECT_THROW(dl.Execute(), kit::DriverFailure);
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+// Forms, modal loops, activation, timers and the failure model, driven headless.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/driver.h"
+#include "platform/form.h"
+#include "platform/headless.h"
+#include "platform/timer.h"
+
+namespace {
+
+using kit::App;
+using kit::Driver;
+
+class Forms : public ::testing::Test {
+protected:
+    void SetUp() override { kit::Headless::Start(800, 600); }
+    void TearDown() override { kit::Headless::Stop(); }
+};
+
+// A busy wait as the game's waits do it: the clock moves, the idle hook runs, no input.
+void BusyWait(int ms) {
+    kit::Clock::Advance(ms);
+    kit::Clock::Idle();
+}
+
+struct TestForm : kit::Form {
+    explicit TestForm(const std::string& name) : kit::Form(name) {
+        Width = 300;
+        Height = 200;
+        btOpen.Setup(this, "btOpen", 10, 10, 80, 24, "Open");
+        btClose.Setup(this, "btClose", 100, 10, 80, 24, "Close");
+        btClose.OnClick = [this] { Close(); };
+        btOK.Setup(this, "btOK", 190, 10, 80, 24, "OK");
+        btOK.ModalResult = kit::mrOk;
+    }
+    kit::Button btOpen, btClose, btOK;
+};
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(Forms, NestedModalFormsCloseInOrderAndEachShowModalReturnsToItsCaller) {
+    TestForm main("Main"), a("A"), b("B"), c("C");
+    App::CreateForm(main);
+    main.Show();
+    std::vector<std::string> log;
+    main.btOpen.OnClick = [&] { log.push_back("A " + std::to_string(a.ShowModal())); };
+    a.btOpen.OnClick = [&] { log.push_back("B " + std::to_string(b.ShowModal())); };
+    b.btOpen.OnClick = [&] { log.push_back("C " + std::to_string(c.ShowModal())); };
+    Driver::OnModal("A", [] {
+        Driver::Click("A", "btOpen");
+        Driver::Click("A", "btClose");
+    });
+    Driver::OnModal("B", [] {
+        Driver::Click("B", "btOpen");
+        Driver::Click("B", "btOK");
+    });
+    Driver::OnModal("C", [&] {
+        EXPECT_EQ(App::FormStack(), "C (modal), B (modal), A (modal), Main");
+        // Forms under a modal form take no input.
+        EXPECT_THROW(Driver::Click("B", "btOK"), kit::DriverFailure);
+        Driver::Click("C", "btClose");
+    });
+
+    Driver::Click("Main", "btOpen");
+
+    const std::vector<std::string> expected{"C 2", "B 1", "A 2"};  // mrCancel, mrOk, mrCancel
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(App::FormStack(), "Main");
+    EXPECT_EQ(App::ActiveForm(), &main);
+    EXPECT_EQ(Driver::PendingAnswers(), "");
+}
+
+TEST_F(Forms, CloseInsideAHandlerLetsTheRestOfTheHandlerRun) {
+    TestForm main("Main"), dlg("Dlg");
+    App::CreateForm(main);
+    main.Show();
+    std::vector<std::string> log;
+    dlg.btClose.OnClick = [&] {
+        dlg.Close();
+        log.push_back(dlg.Visible() ? "after Close, still shown" : "after Close, hidden");
+    };
+    dlg.OnClose = [&](kit::CloseAction&) { log.push_back("OnClose"); };
+    main.btOpen.OnClick = [&] { log.push_back("returned " + std::to_string(dlg.ShowModal())); };
+    Driver::OnModal("Dlg", [] { Driver::Click("Dlg", "btClose"); });
+
+    Driver::Click("Main", "btOpen");
+
+    const std::vector<std::string> expected{"after Close, still shown", "OnClose", "returned 2"};
+    EXPECT_EQ(log, expected);
+
+    // Closing a form that is not modal hides it at once; the handler still runs on. Closing the
+    // main form ends the program.
+    bool ran = false;
+    main.btClose.OnClick = [&] {
+        main.Close();
+        ran = true;
+    };
+    Driver::Click("Main", "btClose");
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(main.Visible());
+    EXPECT_TRUE(App::Terminated());
+}
+
+TEST_F(Forms, OnActivateFiresAgainAfterAMessageBoxOverTheFormClosesButOnShowDoesNot) {
+    TestForm main("Main");
+    int shows = 0, activations = 0;
+    main.OnShow = [&] { ++shows; };
+    main.OnActivate = [&] { ++activations; };
+    main.btOpen.OnClick = [] { kit::Dialogs::MessageBox("SAVED."); };
+    App::CreateForm(main);
+    main.Show();
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(activations, 1);
+
+    Driver::Click("Main", "btOpen");
+
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(activations, 2);
+    EXPECT_EQ(kit::Headless::RecordsOf("messagebox"), std::vector<std::string>{"SAVED."});
+}
+
+TEST_F(Forms, AnActivationThatShowsAModalFormIsNotRunAgainWhenThatFormCloses) {
+    // The menu's first activation shows the loading screen modally.
+    TestForm main("Main"), loading("Loading");
+    int activations = 0;
+    main.OnActivate = [&] {
+        ++activations;
+        if (activations == 1) loading.ShowModal();
+    };
+    Driver::OnModal("Loading", [] { Driver::Click("Loading", "btClose"); });
+    App::CreateForm(main);
+    main.Show();
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(App::ActiveForm(), &main);
+}
+
+struct TimerForm : TestForm {
+    TimerForm() : TestForm("Main") { tm.Setup(this, "tm", 100, true); }
+    kit::Timer tm;
+};
+
+TEST_F(Forms, TimersFireOnlyFromALoopNeverInsideAHandlerOrABusyWait) {
+    TimerForm main;
+    TestForm dlg("Dlg");
+    int ticks = 0;
+    main.tm.OnTimer = [&] { ++ticks; };
+    App::CreateForm(main);
+    main.Show();
+
+    int ticksInside = -1;
+    main.btOpen.OnClick = [&] {
+        BusyWait(1000);
+        ticksInside = ticks;
+    };
+    Driver::Click("Main", "btOpen");
+    EXPECT_EQ(ticksInside, 0);
+    EXPECT_EQ(ticks, 1);  // the loop after the handler: ticks that fell due meanwhile come as one
+
+    // A nested modal loop runs the timers of the forms below it.
+    int ticksBefore = 0, ticksInModal = 0;
+    main.btClose.OnClick = [&] { dlg.ShowModal(); };
+    Driver::OnModal("Dlg", [&] {
+        ticksBefore = ticks;
+        Driver::Run(350);
+        ticksInModal = ticks - ticksBefore;
+        Driver::Click("Dlg", "btClose");
+    });
+    Driver::Click("Main", "btClose");
+    EXPECT_EQ(ticksInModal, 3);
+}
+
+TEST_F(Forms, ATimerNeverReentersItsOwnHandler) {
+    TimerForm main;
+    int depth = 0, deepest = 0, ticks = 0;
+    main.tm.OnTimer = [&] {
+        ++ticks;
+        deepest = std::max(deepest, ++depth);
+        kit::Clock::Advance(500);
+        App::ProcessMessages();
+        --depth;
+    };
+    App::CreateForm(main);
+    main.Show();
+    Driver::Run(1000);
+    EXPECT_GT(ticks, 1);
+    EXPECT_EQ(deepest, 1);
+}
+
+TEST_F(Forms, AModalFormClosedByItsOwnTimerNeedsNoScript) {
+    TestForm main("Main");
+    struct Loading : TestForm {
+        Loading() : TestForm("Loading") {
+            Timer1.Setup(this, "Timer1", 100, true);
+            Timer1.OnTimer = [this] {
+                if (++steps == 3) Close();
+            };
+        }
+        kit::Timer Timer1;
+        int steps = 0;
+    } loading;
+    App::CreateForm(main);
+    main.Show();
+    const std::int64_t t0 = kit::Clock::NowMs();
+    EXPECT_EQ(loading.ShowModal(), kit::mrCancel);
+    EXPECT_EQ(loading.steps, 3);
+    EXPECT_EQ(kit::Clock::NowMs() - t0, 300);
+}
+
+TEST_F(Forms, AModalLoopWithNothingScriptedFailsFastNamingTheFormStack) {
+    TimerForm main;  // a timer below the modal form cannot close it
+    main.tm.OnTimer = [] {};
+    TestForm dlg("Dlg");
+    bool returned = false;
+    main.btOpen.OnClick = [&] {
+        dlg.ShowModal();
+        returned = true;
+    };
+    App::CreateForm(main);
+    main.Show();
+    try {
+        Driver::Click("Main", "btOpen");
+        FAIL() << "the modal loop did not fail";
+    } catch (const kit::DriverFailure& e) {
+        EXPECT_TRUE(Contains(e.what(), "Dlg (modal), Main")) << e.what();
+    }
+    EXPECT_FALSE(returned);
+    EXPECT_FALSE(dlg.Visible());
+    EXPECT_EQ(App::ActiveForm(), &main);
+
+    // A timer of its own that never closes it is bounded too.
+    struct Spinner : TestForm {
+        Spinner() : TestForm("Spinner") {
+            tm.Setup(this, "tm", 10, true);
+            tm.OnTimer = [] {};
+        }
+        kit::Timer tm;
+    } spinner;
+    EXPECT_THROW(spinner.ShowModal(), kit::DriverFailure);
+}
+
+TEST_F(Forms, AnExceptionInAClickHandlerShowsAMessageBoxAndTheNextClickWorks) {
+    TestForm main("Main");
+    int clicks = 0;
+    bool reachedEnd = false;
+    main.btOpen.OnClick = [&] {
+        if (++clicks == 1) throw std::runtime_error("BAZE/TAKT.TXT: cannot open");
+        reachedEnd = true;
+    };
+    App::CreateForm(main);
+    main.Show();
+
+    Driver::Click("Main", "btOpen");
+    EXPECT_FALSE(reachedEnd);
+    EXPECT_EQ(kit::Headless::RecordsOf("messagebox"), std::vector<std::string>{"BAZE/TAKT.TXT: cannot open"});
+    EXPECT_EQ(App::ActiveForm(), &main);
+
+    Driver::Click("Main", "btOpen");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(reachedEnd);
+}
+
+TEST_F(Forms, TerminateUnwindsEveryNestedLoop) {
+    TestForm main("Main"), a("A"), b("B");
+    std::vector<std::string> log;
+    main.btOpen.OnClick = [&] {
+        a.ShowModal();
+        log.push_back("A returned");
+    };
+    a.btOpen.OnClick = [&] {
+        b.ShowModal();
+        log.push_back("B returned");
+    };
+    Driver::OnModal("A", [] { Driver::Click("A", "btOpen"); });
+    Driver::OnModal("B", [] { App::Terminate(); });
+    App::CreateForm(main);
+    main.Show();
+    Driver::Click("Main", "btOpen");
+    const std::vector<std::string> expected{"B returned", "A returned"};
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(App::Terminated());
+}
+
+TEST_F(Forms, ConfirmationsAreAnsweredByScriptAndMessageBoxesByDefault) {
+    TestForm main("Main");
+    App::CreateForm(main);
+    main.Show();
+    Driver::OnModal("MessageBox", [] { Driver::Click("MessageBox", "btYes"); });
+    EXPECT_TRUE(kit::Dialogs::Confirm("Are you sure you want to quit the game?"));
+    Driver::OnModal("MessageBox", [] { Driver::Press(kit::keys::Escape); });
+    EXPECT_FALSE(kit::Dialogs::Confirm("Clear the table?"));
+    // Nothing scripted: a confirmation cannot guess the answer.
+    EXPECT_THROW(kit::Dialogs::Confirm("Really?"), kit::DriverFailure);
+    const std::vector<std::string> asked{"Are you sure you want to quit the game?", "Clear the table?", "Really?"};
+    EXPECT_EQ(kit::Headless::RecordsOf("confirm"), asked);
+}
+
+TEST_F(Forms, TheMainFormIsTheFirstCreatedAndRunShowsIt) {
+    TestForm menu("F2_MENI"), other("F0_KARA");
+    App::CreateForm(menu);
+    App::CreateForm(other);
+    EXPECT_EQ(App::MainForm(), &menu);
+    App::Run();
+    EXPECT_TRUE(menu.Visible());
+    EXPECT_FALSE(other.Visible());
+    // The driver finds forms by instance or class name.
+    EXPECT_EQ(&Driver::GetForm("TF2_MENI"), &menu);
+    EXPECT_THROW(Driver::GetForm("TF9_NONE"), kit::DriverFailure);
+    // The window's close request goes to the active form's close path.
+    bool closing = false;
+    menu.OnClose = [&](kit::CloseAction&) { closing = true; };
+    Driver::CloseWindow();
+    EXPECT_TRUE(closing);
+    EXPECT_TRUE(App::Terminated());
+}
+
+TEST_F(Forms, AWaitOnProcessMessagesRunsQueuedActionsAndFailsWhenNothingIsQueued) {
+    TestForm main("Main");
+    App::CreateForm(main);
+    main.Show();
+    bool closed = false;
+    main.btClose.OnClick = [&] { closed = true; };
+    main.btOpen.OnClick = [&] {
+        while (!closed) App::ProcessMessages();
+    };
+    Driver::Queue([] { Driver::Click("Main", "btClose"); });
+    Driver::Click("Main", "btOpen");
+    EXPECT_TRUE(closed);
+
+    closed = false;
+    EXPECT_THROW(Driver::Click("Main", "btOpen"), kit::DriverFailure);
+}
+
+}  // namespace
