@@ -20,3 +20,7 @@ struct AiGroup {
 inline constexpr int MaxAiGroups = 20;
 inline CheckedArray<AiGroup, 1, MaxAiGroups> AiGroups;
 inline std::uint8_t AiGroupCount = 0;
+
+// Binds every computer unit (port installations aside) into the group it was created in, each
+// group starting in the computer's home zone.
+void BuildAiGroups();

@@ -1,5 +1,7 @@
 #include "platform/picture.h"
 
+#include "platform/files.h"
+
 #include <SDL.h>
 #include <jerror.h>
 #include <jpeglib.h>
@@ -31,17 +33,8 @@ void CheckSize(const std::string& path, unsigned long long w, unsigned long long
         throw FileError(path, "picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is too large");
 }
 
-Bytes ReadFile(const std::string& path) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) throw FileError(path, "file not found");
-    if (std::filesystem::is_directory(status)) throw FileError(path, "is a folder, not a file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError(path, std::string("cannot open: ") + std::strerror(errno));
-    Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw FileError(path, "read error");
-    return data;
-}
+// Whole files in one sized read; missing files and folders raise FileError naming the path.
+Bytes ReadFile(const std::string& path) { return ReadFileBytes(path); }
 
 void WriteFile(const std::string& path, const unsigned char* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

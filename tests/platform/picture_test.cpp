@@ -155,7 +155,7 @@ TEST_F(PictureTest, BrokenFilesRaiseFileErrorNamingTheFile) {
 
 TEST_F(PictureTest, MissingFilesAndFailedWritesRaiseFileError) {
     const std::string missing = PathOf("nothing_here.bmp");
-    for (auto load : {LoadBmp, LoadJpeg, LoadPng, LoadPicture}) ExpectFileError([&] { return load(missing); }, missing, "not found");
+    for (auto load : {LoadBmp, LoadJpeg, LoadPng, LoadPicture}) ExpectFileError([&] { return load(missing); }, missing, "No such file");
     ExpectFileError([&] { return LoadPicture(dir_.string()); }, dir_.string());
 
     const std::string noFolder = PathOf("no/such/folder/shot.png");

@@ -1,0 +1,76 @@
+#pragma once
+// The sprite sheets of the map and the units: their folders, the image lists cut from them (once
+// per run, and the sea and jungle tiles per mission) and the off-screen bitmaps of the map view.
+//
+// A sheet that is missing, unreadable or smaller than the grid it is cut by is reported through
+// ShowRuleMessage with its file name; the routine stops there and the lists after it stay as
+// they are. A copy from outside a sheet is clipped: the template keeps its pixels there.
+#include <functional>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/image_list.h"
+#include "state/checked_array.h"
+
+// AppFolder + "\BMP\" + the cell-size subfolder ("str54\", "str64\", nothing for 42).
+inline std::string SpriteFolder;
+// AppFolder + "\BMP\": fixed-size pictures and the 42-pixel unit icons.
+inline std::string BitmapFolder;
+
+inline kit::ImageList SymbolImages;
+inline kit::ImageList LandTileImages;
+inline kit::ImageList FlagImages;
+inline kit::ImageList MarkerImages;
+inline kit::ImageList MarkerImages2;
+inline kit::ImageList EnemyMarkerImages;
+// [0] diagonal 2 x 2 cells, [1] horizontal 2 x 1, [2] vertical 1 x 2.
+inline CheckedArray<kit::ImageList, 0, 2> TurnFrameImages;
+inline kit::ImageList PlayerUnitImages;
+inline kit::ImageList UnitIconImages;
+inline kit::ImageList EnemyUnitImages;
+inline kit::ImageList NewUnitImages;
+inline kit::ImageList NewEnemyUnitImages;
+inline kit::ImageList LargeUnitImages;
+inline kit::ImageList ExplosionImages;
+inline kit::ImageList JungleImages;
+inline kit::ImageList SmallFlagImages;
+inline kit::ImageList TinyFlagImages;
+inline kit::ImageList DamageImages;
+inline kit::ImageList TechIconImages;
+inline kit::ImageList SeaTileImages;
+inline kit::ImageList SeaTileLightImages;
+// Corner pieces of the space sheets; never filled in the naval program.
+inline kit::ImageList CornerPieceImages;
+
+// The view bitmaps.
+inline kit::Bitmap ViewBuffer;
+inline kit::Bitmap CellBitmap;
+inline kit::Bitmap SmallCellBitmap;
+inline kit::Bitmap TextureBrush;
+
+// The loading screen's progress bar: LoadSpriteSheets calls the hook once per step, with the
+// step's number 1..SpriteLoadSteps. An empty hook is skipped.
+inline constexpr int SpriteLoadSteps = 16;
+inline std::function<void(int step)> SpriteLoadProgress;
+// Steps made by the running (or last) LoadSpriteSheets.
+inline int SpriteLoadStep = 0;
+
+void SetSpriteFolders();
+
+// Cuts (lastRow + 1) x (lastColumn + 1) cells of folder + name + ".BMP" into list, each of the
+// template's size, at a pitch of one pixel more than the cell, xOffset pixels from the left; the
+// cells are copied into templ and templ is added, row by row. Throws kit::FileError naming the
+// sheet when it is missing, unreadable or smaller than that grid (nothing is added then).
+void CutSheetIntoImageList(kit::ImageList& list, int lastRow, int lastColumn, kit::Bitmap& templ,
+                           const std::string& folder, const std::string& name, bool stepProgress,
+                           int xOffset = 0);
+
+// Every list that lives for the whole run, and TextureBrush.
+void LoadSpriteSheets();
+// The mission's sea tiles and their light twins, made anew.
+void LoadSeaTiles();
+// The 36 ground-texture cells of a land tile set: jungle<landTileSet>.BMP. A sheet that cannot
+// be cut is reported and the tiles already there are kept.
+void LoadJungleTiles(const std::string& landTileSet);
+// ViewBuffer, CellBitmap and SmallCellBitmap, made anew.
+void CreateViewBitmaps();

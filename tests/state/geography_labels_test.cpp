@@ -1,0 +1,187 @@
+// Geography labels written as picture cells into map layer 3, the terrain texture row, and the
+// place names of ports.
+#include "state/geography_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/headless.h"
+#include "state/game_state.h"
+#include "state/map_grid.h"
+#include "state/map_objects.h"
+#include "state/scenario_records.h"
+#include "state/sprite_sheets.h"
+#include "tests/state/flat_sheets.h"
+#include "tests/state/temp_data_root.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int TEX = 40;
+
+class GeographyLabelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wasHeadless_ = kit::Headless::Active();
+        kit::Headless::SetActive(true);
+        kit::Headless::ClearRecords();
+        SpaceMode = 0;
+        TileSize = 64;
+        AppFolder = root_.Path().string();
+        SetSpriteFolders();
+        for (auto& column : MapLayers[3]) column.Fill(0);
+        const fs::path s = root_.Path() / "BMP" / "str64";
+        flat::Blank(s / "0.BMP", 64, 64);
+        flat::Blank(s / "0-blank.BMP", 2 * 64, 64);  // narrower than the long labels
+        kit::Bitmap tex(17 * 129 + 128, 17 * 65 + 64, flat::Separator);
+        for (int g = 1; g <= 18; ++g)
+            for (int i = 0; i < 36; ++i)
+                flat::FillCell(tex, (i / 2) * 129 + (i % 2) * 64, (g - 1) * 65, 64, 64, flat::CellColour(TEX, g - 1, i));
+        flat::Save(tex, s / "MR_TEX.BMP");
+    }
+    void TearDown() override {
+        kit::Headless::ClearRecords();
+        kit::Headless::SetActive(wasHeadless_);
+        for (auto& column : MapLayers[3]) column.Fill(0);
+        AppFolder.clear();
+        SpriteFolder.clear();
+        BitmapFolder.clear();
+        CurrentMission = ScenarioRecord{};
+        PortList.Fill(PortRecord{});
+        NameCellCount = 0;
+    }
+
+    int LabelCellsInLayer3() const {
+        int n = 0;
+        for (int x = 1; x <= MapSide; ++x)
+            for (int y = 1; y <= MapSide; ++y) n += MapLayers[3][x][y] != 0;
+        return n;
+    }
+
+    TempDataRoot root_;
+    bool wasHeadless_ = false;
+};
+
+TEST_F(GeographyLabelsTest, GeographiesWithoutATableDrawNothing) {
+    for (int g : {0, 1, 5, 8, 10, 12, 15, 18}) {
+        DrawGeographyLabels(static_cast<std::uint8_t>(g));
+        EXPECT_EQ(GeoLabelImages.Count(), 0) << g;
+        EXPECT_EQ(LabelCellsInLayer3(), 0) << g;
+    }
+    EXPECT_TRUE(kit::Headless::RecordsOf("message").empty());
+}
+
+// Each label's cells run to the right of its column with consecutive values from 900 on, in
+// table order; "Vis" fits one cell.
+TEST_F(GeographyLabelsTest, LabelCellsAreNumberedInTableOrder) {
+    DrawGeographyLabels(6);
+    ASSERT_TRUE(kit::Headless::RecordsOf("message").empty());
+    EXPECT_EQ(GeographyLabels[5].Text, "Vis");
+    EXPECT_EQ(GeographyLabels[19].Text, "T y r r h e n i a n   S e a");
+    EXPECT_EQ(GeographyLabels[20].Column, 0);
+
+    int next = 900;
+    for (int i = 1; i <= 19; ++i) {
+        const GeographyLabel& l = GeographyLabels[i];
+        SCOPED_TRACE(l.Text.Str());
+        ASSERT_EQ(MapLayers[3][l.Column][l.Row], next);
+        int cells = 1;
+        while (MapLayers[3][l.Column + cells][l.Row] == next + cells) ++cells;
+        if (l.Text.Str() == "Vis") {
+            EXPECT_EQ(cells, 1);
+        }
+        if (l.Text.Str() == "M e d i t e r r a n e a n   S e a") {
+            EXPECT_GE(cells, 3);
+        }
+        next += cells;
+    }
+    EXPECT_EQ(GeoLabelImages.Count(), next - 900);
+    EXPECT_EQ(LabelCellsInLayer3(), next - 900);
+    EXPECT_TRUE(GeoLabelImages.Masked());
+}
+
+// The text is drawn hard-edged: black shadow and the label colour on white, no blended pixels
+// that would show as a halo once white is keyed out.
+TEST_F(GeographyLabelsTest, LabelPixelsAreWhiteShadowOrTextColourOnly) {
+    DrawGeographyLabels(6);
+    const std::set<std::uint32_t> allowed = {kit::colors::White.Pixel(), kit::colors::Black.Pixel(),
+                                             kit::colors::Silver.Pixel(), kit::colors::Aqua.Pixel()};
+    std::set<std::uint32_t> seen;
+    for (int i = 0; i < GeoLabelImages.Count(); ++i) {
+        const kit::Bitmap& cell = GeoLabelImages.Cell(i);
+        for (int y = 0; y < cell.Height(); ++y)
+            for (int x = 0; x < cell.Width(); ++x) {
+                const std::uint32_t p = cell.GetPixel(x, y).Pixel();
+                ASSERT_TRUE(allowed.count(p)) << "cell " << i << " pixel " << x << ", " << y << ": " << std::hex << p;
+                seen.insert(p);
+            }
+    }
+    EXPECT_EQ(seen, allowed);
+}
+
+TEST_F(GeographyLabelsTest, TerrainTextureTakesTheGeographysRowInPairs) {
+    LoadTerrainTexture(2);
+    ASSERT_TRUE(kit::Headless::RecordsOf("message").empty());
+    ASSERT_EQ(TextureImages.Count(), 36);
+    EXPECT_TRUE(TextureImages.Masked());
+    for (int i = 0; i < 36; ++i) EXPECT_TRUE(flat::IsCell(TextureImages.Cell(i), flat::CellColour(TEX, 1, i))) << i;
+
+    // Geography 0 reads above the sheet: the tiles stay blank.
+    LoadTerrainTexture(0);
+    ASSERT_EQ(TextureImages.Count(), 36);
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(TextureImages.Cell(i), kit::Bitmap(64, 64)) << i;
+
+    fs::remove(root_.Path() / "BMP" / "str64" / "MR_TEX.BMP");
+    LoadTerrainTexture(6);
+    EXPECT_EQ(TextureImages.Count(), 0);
+    const auto messages = kit::Headless::RecordsOf("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("MR_TEX.BMP"), std::string::npos);
+}
+
+TEST_F(GeographyLabelsTest, PortNamesAndLabels) {
+    CurrentMission.GeographyNumber = 6;
+    EXPECT_EQ(PlaceName(3), "Vieste");
+    EXPECT_EQ(PlaceName(10), "Anzio");
+    EXPECT_EQ(PlaceName(11), "Weymouth");
+    NameCellCount = 6;
+    PortList[3] = PortRecord{12, 34, 1, 1, 0, 0, 0};
+    PortList[4] = PortRecord{5, 7, 2, 2, 0, 1, 0};
+    EXPECT_EQ(PortLabel(3), "Port Vieste");
+    PortList[3].PortClass = 1;
+    EXPECT_EQ(PortLabel(3), "Major Port Vieste");
+    EXPECT_EQ(PortLabel(4), "Major Port 5-7");
+
+    // An empty name and a geography past the list give the coordinate form.
+    CurrentMission.GeographyNumber = 8;
+    NameCellCount = 20;
+    EXPECT_EQ(PlaceName(3), "");
+    PortList[3].PortClass = 0;
+    EXPECT_EQ(PortLabel(3), "Port 12-34");
+    CurrentMission.GeographyNumber = 18;
+    EXPECT_EQ(PlaceName(3), "Bergen");
+    EXPECT_EQ(PlaceName(11), "");
+    CurrentMission.GeographyNumber = 0;
+    EXPECT_EQ(PlaceName(1), "");
+}
+
+TEST_F(GeographyLabelsTest, AlignmentOffsetsAndColours) {
+    // A text 100 wide in two cells of 64, 15 high.
+    const struct {
+        int code, x, y;
+    } cases[] = {{0, 14, 3},  {1, 25, 3},  {2, 25, 24}, {3, 25, 46}, {4, 14, 46},
+                 {5, 3, 46},  {6, 3, 24},  {7, 3, 3},   {8, 14, 24}, {9, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LabelXOffset(100, 2, c.code), c.x) << c.code;
+        EXPECT_EQ(LabelYOffset(15, c.code), c.y) << c.code;
+    }
+    EXPECT_EQ(LabelColour(0), kit::Color(192, 192, 192));
+    EXPECT_EQ(LabelColour(1), kit::Color(0, 0, 255));
+    EXPECT_EQ(LabelColour(2), kit::Color(255, 0, 0));
+    EXPECT_EQ(LabelColour(3), kit::Color(0, 255, 255));
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The map object file reader on small files: port codes, line marks, the port limit, the end
+// of the file, the zone headers, and files that are missing or too large.
+#include "state/map_object_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless.h"
+#include "state/game_state.h"
+#include "state/map_grid.h"
+#include "state/map_objects.h"
+#include "state/objectives.h"
+#include "tests/state/temp_data_root.h"
+
+namespace {
+
+class MapObjectFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wasHeadless_ = kit::Headless::Active();
+        kit::Headless::SetActive(true);
+        kit::Headless::ClearRecords();
+        SpaceMode = 0;
+        ClearGameState();
+        ObjectiveBlocks[1] = ObjectiveBlock{};
+        ObjectiveBlocks[2] = ObjectiveBlock{};
+    }
+    void TearDown() override {
+        kit::Headless::ClearRecords();
+        kit::Headless::SetActive(wasHeadless_);
+        SpaceMode = 0;
+        ClearGameState();
+    }
+    // A map file: its first line, object lines, the four zero lines, zone lines, the fifth zero.
+    void WriteMap(int number, const std::string& body) { root_.Write("BAZE/ZEM/F" + std::to_string(number) + "_OST.TXT", body); }
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> out;
+        for (const auto& [kind, detail] : kit::Headless::Records())
+            if (kind == "message") out.push_back(detail);
+        kit::Headless::ClearRecords();
+        return out;
+    }
+    TempDataRoot root_;
+    bool wasHeadless_ = false;
+};
+
+TEST_F(MapObjectFile, MajorPortsBecomeOrdinaryWithoutAPortObjective) {
+    const std::string body = "30 20\n1 1 5 5\n1 2 8 6\n1 3 9 9\n1 4 10 10\n";
+    WriteMap(7, body);
+    ASSERT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(7));
+    EXPECT_EQ(MapCols, 30);
+    EXPECT_EQ(MapRows, 20);
+    EXPECT_EQ(PortList[0].X, 4);
+    EXPECT_EQ(MapCells[5][5], 3900);
+    EXPECT_EQ(MapCells[8][6], 4000);
+    EXPECT_EQ(PortList[1].PortClass, 2);
+    EXPECT_EQ(PortList[1].Owner, 1);
+    EXPECT_EQ(PortList[1].PlayerHeld, 0);
+    EXPECT_EQ(PortList[2].Owner, 2);
+
+    ObjectiveBlocks[1].ObjectiveKind = 2;
+    ASSERT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(7));
+    EXPECT_EQ(MapCells[5][5], 3700);
+    EXPECT_EQ(MapCells[8][6], 3800);
+    EXPECT_EQ(PortList[1].PortClass, 1);
+    EXPECT_EQ(PortList[1].PlayerHeld, 1);
+    EXPECT_EQ(PortList[2].PlayerHeld, 0);
+    EXPECT_EQ(PortList[3].Owner, 1);
+    EXPECT_EQ(PortList[4].Owner, 2);
+    EXPECT_EQ(PortList[4].PortClass, 2);
+}
+
+TEST_F(MapObjectFile, LineMarkPairsMarkOnlyForward) {
+    struct Case {
+        std::string points;
+        std::vector<std::pair<int, int>> marked;
+    };
+    const Case cases[] = {
+        {"1 60 5 7\n1 60 5 3\n", {}},
+        {"1 60 5 3\n1 60 5 7\n", {{5, 3}, {5, 4}, {5, 5}, {5, 6}, {5, 7}}},
+        {"1 60 2 4\n1 60 6 9\n", {{2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}}},
+        {"1 60 3 3\n", {}},  // a point left alone is dropped
+    };
+    for (const Case& c : cases) {
+        ClearWholeMapLayers();
+        WriteMap(8, "20 20\n" + c.points);
+        ASSERT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(8));
+        int count = 0;
+        for (int x = 1; x <= 20; ++x)
+            for (int y = 1; y <= 20; ++y) count += MapCells[x][y] == LineMarkCode ? 1 : 0;
+        EXPECT_EQ(count, static_cast<int>(c.marked.size())) << c.points;
+        for (auto [x, y] : c.marked) EXPECT_EQ(MapCells[x][y], LineMarkCode) << c.points;
+    }
+    // The next reading starts with an empty collector: one point marks nothing.
+    ClearWholeMapLayers();
+    WriteMap(9, "20 20\n1 60 4 4\n");
+    ASSERT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(9));
+    EXPECT_EQ(MapCells[4][4], 0);
+}
+
+TEST_F(MapObjectFile, TheTwentySixthPortEndsTheReadingAndIsReported) {
+    std::string body = "40 40\n";
+    for (int p = 1; p <= 26; ++p) body += "1 4 " + std::to_string(p) + " 3\n";
+    body += "0\n0\n0\n0\n5 6 1 1 0 0 0 0 0 0 1\n0\n";
+    WriteMap(10, body);
+    EXPECT_FALSE(IN80_INIC_OSTRVA_ZONA_LUKA(10));
+    EXPECT_EQ(PortList[0].X, 25);
+    EXPECT_EQ(PortList[1].PortZone, 0);
+    EXPECT_EQ(Zones[5].Extent, 0);
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(MapObjectFile, AnEmptyLineEndsTheFileAndZonesLinkTheirPorts) {
+    WriteMap(11,
+             "30 30\n1 2 10 10\n1 13 11 10\n1 101 12 12\n1 102 13 12\n0\n0\n0\n0\n"
+             "1 0 1 1 5 0 0 0 0 1 0\n2 4 25 1 5 0 0 0 0 2 0\n3 0 1 20 0 0 0 0 0 3 0\n4 4 25 20 0 0 0 0 0 4 0\n"
+             "5 12 1 1 6 0 0 0 0 0 0\n6 6 8 8 5 0 0 0 0 0 1\n0\n"
+             "1 13 20 20\n\n1 13 21 21\n");
+    ObjectiveBlocks[1].ObjectiveKind = 1;
+    ASSERT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(11));
+    EXPECT_EQ(SeaZoneCount, 2);
+    EXPECT_EQ(Zones[2].MajorPower, 2);
+    EXPECT_EQ(Zones[5].ZoneLinks[1], 6);
+    EXPECT_EQ(PortList[1].PortZone, 6);
+    EXPECT_EQ(NameCellCount, 2);
+    EXPECT_EQ(MapCells[11][10], 55500);
+    EXPECT_EQ(MapCells[20][20], 55500);  // objects after the zone headers are read again
+    EXPECT_EQ(MapCells[21][21], 0);      // but nothing after the empty line
+    EXPECT_EQ(MapLayers[4][9][9], 30);   // grid marks over the new size
+}
+
+TEST_F(MapObjectFile, ZoneHeadersInAscendingOrderCountTheSeaZones) {
+    std::string body = "30 30\n0\n0\n0\n0\n";
+    for (int z = 1; z <= 12; ++z) body += std::to_string(z) + " 6 1 1 0 0 0 0 0 " + std::to_string(z <= 4 ? z : 0) + " 0\n";
+    WriteMap(12, body + "0\n");
+    ASSERT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(12));
+    EXPECT_EQ(SeaZoneCount, 8);
+}
+
+TEST_F(MapObjectFile, MissingBrokenOrOversizedFilesAreReportedAndRefused) {
+    MapCols = 50;
+    MapRows = 40;
+    PortList[0].X = 3;
+    Zones[3].Extent = 9;
+    EXPECT_FALSE(IN80_INIC_OSTRVA_ZONA_LUKA(77));
+    EXPECT_EQ(PortList[0].X, 0);
+    EXPECT_EQ(Zones[3].Extent, 0);
+    EXPECT_EQ(Zones[3].MajorPower, 1);
+    EXPECT_EQ(MapCols, 50);
+    EXPECT_EQ(Messages().size(), 1u);
+
+    WriteMap(78, "120 40\n1 13 5 5\n");
+    EXPECT_FALSE(IN80_INIC_OSTRVA_ZONA_LUKA(78));
+    EXPECT_EQ(MapCols, 50);
+    EXPECT_EQ(MapCells[5][5], 0);
+    EXPECT_EQ(Messages().size(), 1u);
+
+    WriteMap(79, "20 20\nx 13 5 5\n");
+    EXPECT_FALSE(IN80_INIC_OSTRVA_ZONA_LUKA(79));
+    WriteMap(80, "20 20\n1 13 5 5\n1 58 6 6\n");
+    EXPECT_FALSE(IN80_INIC_OSTRVA_ZONA_LUKA(80));
+    EXPECT_EQ(MapCells[5][5], 55500);  // what came before the fault stays
+    EXPECT_EQ(Messages().size(), 2u);
+
+    // Map number 0 touches nothing.
+    PortList[0].X = 2;
+    EXPECT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(0));
+    EXPECT_EQ(PortList[0].X, 2);
+}
+
+TEST_F(MapObjectFile, SpaceBlocksCoverTheirSquareWithoutCorners) {
+    SpaceMode = 1;
+    root_.Write("BAZE/ZEM/A3_OST.TXT",
+                "30 30 4\n1 58 1 1 ABCDEFGHIJ\n0 0 0 0\nskip\nskip\nskip\n5 12 1 1 0 0 0 0 0 2 0\n0\n");
+    ASSERT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(3));
+    EXPECT_EQ(TerrainSet, 4);
+    int cells = 0;
+    for (int x = 1; x <= 30; ++x)
+        for (int y = 1; y <= 30; ++y) cells += MapCells[x][y] != 0 ? 1 : 0;
+    EXPECT_EQ(cells, 18);
+    EXPECT_EQ(MapCells[1][1], 29600);
+    EXPECT_EQ(MapCells[2][3], 31700);
+    EXPECT_EQ(MapCells[4][1], 0);
+    EXPECT_EQ(MapCells[4][5], 0);
+    EXPECT_EQ(Zones[5].MajorPower, 2);
+}
+
+}  // namespace

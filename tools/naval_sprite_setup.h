@@ -1,0 +1,24 @@
+#pragma once
+// The globals the naval program's start-up sets before its sprite sheets are loaded, for the
+// tools and benchmarks that load them from a data tree outside the program.
+#include <string>
+
+#include "platform/data_path.h"
+#include "screens/global_config.h"
+#include "state/game_state.h"
+#include "state/unit_types.h"
+
+inline void PrepareNavalSpriteLoad(const std::string& dataFolder) {
+    kit::DataPath::SetRoot(dataFolder);
+    SpaceMode = 0;
+    EditionIndex = 2;
+    AppFolder = kit::DataPath::Root();
+    TileSize = 64;
+    SpriteInsetA = 12;
+    SpriteInsetB = 9;
+    SpriteInsetC = 4;
+    SpriteInsetD = 6;
+    GlobalConfig.BigShipHeadingRule = {1, 1, 1};
+    GlobalConfig.LightSeaTiles = {1, 1, 1};
+    FillNavalUnitTypeTable();
+}

@@ -1,0 +1,42 @@
+// Writes the scenario list file of one naval edition by running the program's own scenario-base
+// step on the developer path (GFINALE 0, MakeScenarioBase 1).
+//   scenario_base_tool <data folder> <edition 0..2>
+// The file is BAZE/SCEN/SCENARIO<edition><suffix>.FLS under the data folder.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/data_path.h"
+#include "platform/files.h"
+#include "screens/global_config.h"
+#include "state/game_state.h"
+#include "state/scenario_records.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: scenario_base_tool <data folder> <edition 0..2>\n");
+        return 2;
+    }
+    const std::string edition = argv[2];
+    if (edition != "0" && edition != "1" && edition != "2") {
+        std::fprintf(stderr, "scenario_base_tool: edition must be 0, 1 or 2\n");
+        return 2;
+    }
+    try {
+        std::filesystem::create_directories(argv[1]);
+        // The program takes its data folder from the current folder.
+        std::filesystem::current_path(argv[1]);
+        kit::DataPath::SetRoot(std::filesystem::current_path().string());
+        StartUpMarvesh(static_cast<std::uint8_t>(edition[0] - '0'));
+        GFINALE = 0;
+        MakeScenarioBase = 1;
+        InitScenarioBase();
+        const std::string path = kit::DataPath::Resolve(ScenarioFileName());
+        std::printf("%s: %zu records\n", path.c_str(), kit::RecordCount(path, ScenarioRecordSize));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "scenario_base_tool: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
