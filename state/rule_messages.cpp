@@ -1,14 +1,7 @@
 #include "state/rule_messages.h"
 
-#include <cstdio>
+#include "platform/dialogs.h"
 
-#include "platform/headless.h"
-
-// Until the kit's message box lands, a headless run records the text and a normal run writes
-// it to the error stream; either way the caller goes on.
-void ShowRuleMessage(const std::string& text) {
-    if (kit::Headless::Active())
-        kit::Headless::Record("message", text);
-    else
-        std::fprintf(stderr, "%s\n", text.c_str());
-}
+// The kit's message box: shown over the active form, or recorded in headless runs; the caller
+// goes on either way.
+void ShowRuleMessage(const std::string& text) { kit::Dialogs::MessageBox(text); }

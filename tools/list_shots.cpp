@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         LoadTerrainTexture(6);
         DrawGeographyLabels(6);
         int problems = 0;
-        for (const std::string& m : kit::Headless::RecordsOf("message")) {
+        for (const std::string& m : kit::Headless::RecordsOf("messagebox")) {
             std::fprintf(stderr, "render_lists: %s\n", m.c_str());
             ++problems;
         }

@@ -9,6 +9,7 @@
 
 #include "platform/data_path.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "screens/global_config.h"
 #include "state/game_state.h"
 #include "state/scenario_records.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scenario_base_tool: edition must be 0, 1 or 2\n");
         return 2;
     }
+    // A build step has no screen: the developer texts the step shows are recorded and printed.
+    kit::Headless::SetActive(true);
     try {
         std::filesystem::create_directories(argv[1]);
         // The program takes its data folder from the current folder.
@@ -33,6 +36,8 @@ int main(int argc, char** argv) {
         MakeScenarioBase = 1;
         InitScenarioBase();
         const std::string path = kit::DataPath::Resolve(ScenarioFileName());
+        for (const std::string& m : kit::Headless::RecordsOf("messagebox"))
+            std::fprintf(stderr, "scenario_base_tool: %s\n", m.c_str());
         std::printf("%s: %zu records\n", path.c_str(), kit::RecordCount(path, ScenarioRecordSize));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "scenario_base_tool: %s\n", e.what());

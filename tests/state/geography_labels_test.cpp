@@ -71,14 +71,14 @@ TEST_F(GeographyLabelsTest, GeographiesWithoutATableDrawNothing) {
         EXPECT_EQ(GeoLabelImages.Count(), 0) << g;
         EXPECT_EQ(LabelCellsInLayer3(), 0) << g;
     }
-    EXPECT_TRUE(kit::Headless::RecordsOf("message").empty());
+    EXPECT_TRUE(kit::Headless::RecordsOf("messagebox").empty());
 }
 
 // Each label's cells run to the right of its column with consecutive values from 900 on, in
 // table order; "Vis" fits one cell.
 TEST_F(GeographyLabelsTest, LabelCellsAreNumberedInTableOrder) {
     DrawGeographyLabels(6);
-    ASSERT_TRUE(kit::Headless::RecordsOf("message").empty());
+    ASSERT_TRUE(kit::Headless::RecordsOf("messagebox").empty());
     EXPECT_EQ(GeographyLabels[5].Text, "Vis");
     EXPECT_EQ(GeographyLabels[19].Text, "T y r r h e n i a n   S e a");
     EXPECT_EQ(GeographyLabels[20].Column, 0);
@@ -124,7 +124,7 @@ TEST_F(GeographyLabelsTest, LabelPixelsAreWhiteShadowOrTextColourOnly) {
 
 TEST_F(GeographyLabelsTest, TerrainTextureTakesTheGeographysRowInPairs) {
     LoadTerrainTexture(2);
-    ASSERT_TRUE(kit::Headless::RecordsOf("message").empty());
+    ASSERT_TRUE(kit::Headless::RecordsOf("messagebox").empty());
     ASSERT_EQ(TextureImages.Count(), 36);
     EXPECT_TRUE(TextureImages.Masked());
     for (int i = 0; i < 36; ++i) EXPECT_TRUE(flat::IsCell(TextureImages.Cell(i), flat::CellColour(TEX, 1, i))) << i;
@@ -137,7 +137,7 @@ TEST_F(GeographyLabelsTest, TerrainTextureTakesTheGeographysRowInPairs) {
     fs::remove(root_.Path() / "BMP" / "str64" / "MR_TEX.BMP");
     LoadTerrainTexture(6);
     EXPECT_EQ(TextureImages.Count(), 0);
-    const auto messages = kit::Headless::RecordsOf("message");
+    const auto messages = kit::Headless::RecordsOf("messagebox");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("MR_TEX.BMP"), std::string::npos);
 }

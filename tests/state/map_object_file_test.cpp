@@ -35,7 +35,7 @@ protected:
     static std::vector<std::string> Messages() {
         std::vector<std::string> out;
         for (const auto& [kind, detail] : kit::Headless::Records())
-            if (kind == "message") out.push_back(detail);
+            if (kind == "messagebox") out.push_back(detail);
         kit::Headless::ClearRecords();
         return out;
     }

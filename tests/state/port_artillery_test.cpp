@@ -165,7 +165,7 @@ TEST_F(PortArtilleryTest, FullSideIsRefusedNotWrittenIntoCompanions) {
     kit::Headless::ClearRecords();
     PlacePortArtillery(300, 1);
     std::size_t messages = 0;
-    for (const auto& r : kit::Headless::Records()) messages += r.first == "message" ? 1 : 0;
+    for (const auto& r : kit::Headless::Records()) messages += r.first == "messagebox" ? 1 : 0;
     EXPECT_EQ(messages, 1u);
     kit::Headless::ClearRecords();
     kit::Headless::SetActive(wasHeadless);

@@ -52,7 +52,7 @@ protected:
     static std::string Messages() {
         std::string out;
         for (const auto& [kind, detail] : kit::Headless::Records())
-            if (kind == "message") out += detail + "; ";
+            if (kind == "messagebox") out += detail + "; ";
         kit::Headless::ClearRecords();
         return out;
     }

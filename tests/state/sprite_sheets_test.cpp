@@ -106,7 +106,7 @@ public:
         }
     }
 
-    static std::vector<std::string> Messages() { return kit::Headless::RecordsOf("message"); }
+    static std::vector<std::string> Messages() { return kit::Headless::RecordsOf("messagebox"); }
 
 private:
     TempDataRoot root_;

@@ -186,7 +186,7 @@ TEST_F(UnitCreationTest, SlotsBeyondHundredAreRefused) {
         EXPECT_EQ(UnitObjects[id].TypeId, 0) << id;
     }
     std::size_t messages = 0;
-    for (const auto& r : kit::Headless::Records()) messages += r.first == "message" ? 1 : 0;
+    for (const auto& r : kit::Headless::Records()) messages += r.first == "messagebox" ? 1 : 0;
     EXPECT_EQ(messages, 4u);
     kit::Headless::ClearRecords();
     kit::Headless::SetActive(wasHeadless);

@@ -1,0 +1,301 @@
+#include <array>
+
+#include "battle/corner_pieces.h"
+#include "battle/view/map_painters.h"
+#include "battle/view/view_marks.h"
+#include "screens/global_config.h"
+#include "state/game_state.h"
+#include "state/sprite_sheets.h"
+#include "state/unit_types.h"
+
+namespace {
+
+bool IsAircraft(int type) { return type >= 80 && type <= 89; }
+bool IsPortInstallation(int type) { return type >= 100 && type <= 109; }
+bool IsRadar(int type) { return type >= 107 && type <= 109; }
+bool IsCompanion(long id) {
+    return (id > PlayerIdBase + 100 && id < PlayerIdBase + 200) ||
+           (id > EnemyIdBase + 100 && id < EnemyIdBase + 200);
+}
+// Computer units, and the player slots 91..98, wear the computer side's flag and markers.
+bool WearsEnemyBadge(long id) {
+    return SideOfUnit(id) == 2 || (id >= PlayerIdBase + 91 && id <= PlayerIdBase + 98);
+}
+
+const kit::ImageList& BadgeMarkers(UnitId id) {
+    if (WearsEnemyBadge(id)) return EnemyMarkerImages;
+    return UnitObjects[id].Acted ? MarkerImages2 : MarkerImages;
+}
+
+// Space badge positions by type band and heading.
+kit::Point SpaceBadgePosition(int type, int heading) {
+    static constexpr kit::Point big[8] = {{20, 3}, {0, 21}, {0, 29}, {0, 21}, {0, 4}, {1, 19}, {0, 4}, {26, 18}};
+    static constexpr kit::Point carriers[8] = {{28, 3}, {0, 31}, {0, 31}, {0, 31}, {0, 4}, {1, 8}, {0, 2}, {26, 8}};
+    static constexpr kit::Point small[8] = {{28, 0}, {0, 34}, {0, 34}, {0, 0}, {0, 0}, {28, 0}, {0, 0}, {0, 0}};
+    static constexpr kit::Point others[8] = {{0, 0}, {0, 34}, {0, 34}, {0, 0}, {0, 0}, {28, 0}, {0, 0}, {0, 0}};
+    const int h = heading & 7;
+    if (type >= 50 && type <= 69) return big[h];
+    if (type >= 70 && type <= 79) return carriers[h];
+    if (IsPortInstallation(type)) return {0, 0};
+    if (type >= 35 && type <= 39) return {30, 1};
+    if (type >= 10 && type <= 19) return small[h];
+    return others[h];
+}
+
+kit::Point SpaceBarOrigin(int type, int heading) {
+    static constexpr kit::Point big[8] = {{0, 0}, {0, 29}, {0, 39}, {0, 31}, {0, 0}, {0, 15}, {0, 0}, {0, 14}};
+    static constexpr kit::Point carriers[8] = {{0, 0}, {0, 39}, {0, 39}, {0, 41}, {0, 0}, {0, 4}, {0, 0}, {0, 4}};
+    static constexpr kit::Point light[8] = {{0, 0}, {16, 39}, {16, 39}, {16, 0}, {16, 0}, {0, 0}, {16, 0}, {16, 0}};
+    static constexpr kit::Point others[8] = {{16, 0}, {16, 39}, {16, 39}, {16, 0}, {16, 0}, {0, 0}, {16, 0}, {16, 0}};
+    const int h = heading & 7;
+    if (type >= 50 && type <= 69) return big[h];
+    if (type >= 70 && type <= 79) return carriers[h];
+    if (IsPortInstallation(type)) return {16, 0};
+    if (type >= 35 && type <= 39) return {0, 0};
+    if (type >= 16 && type <= 19) return light[h];
+    return others[h];
+}
+
+// Paints bar rectangles and, on the map view, keeps the marks shown over each of them.
+void PaintBar(kit::Canvas& c, bool onView, int l, int t, int r, int b) {
+    c.Rectangle(l, t, r, b);
+    if (onView) MapViewMarks.Reapply(c, kit::Rect{l, t, r, b});
+}
+
+void DrawSpaceStrengthBars(UnitId id, std::uint8_t heading, int x, kit::Canvas& c, bool onView, int y) {
+    if (IsCompanion(id)) return;
+    const UnitObject& u = UnitObjects[id];
+    const kit::Point o = SpaceBarOrigin(u.TypeId, heading);
+    const kit::Color pen = c.pen.color, brush = c.brush.color;
+    const kit::BrushStyle style = c.brush.style;
+    const kit::Color bar = IsPlayerUnit(id) ? kit::colors::Silver : kit::colors::Red;
+    c.brush.style = kit::BrushStyle::Solid;
+    const int top = y + o.y;
+    for (int i = 1; i <= u.Armour; ++i) {
+        const int left = x + o.x + (i - 1) * 3;
+        c.pen.color = kit::colors::Black;
+        c.brush.color = kit::colors::Black;
+        PaintBar(c, onView, left - 1, top, left + 3, top + 3);
+        c.pen.color = bar;
+        c.brush.color = bar;
+        PaintBar(c, onView, left, top, left + 2, top + 2);
+    }
+    c.pen.color = pen;
+    c.brush.color = brush;
+    c.brush.style = style;
+}
+
+void DrawHighlightSquare() {
+    kit::Canvas& c = CellBitmap.GetCanvas();
+    const kit::Pen pen = c.pen;
+    const kit::Brush brush = c.brush;
+    c.brush.color = kit::colors::Navy;
+    c.brush.style = kit::BrushStyle::Solid;
+    c.pen.color = kit::colors::Yellow;
+    c.Rectangle(0, 0, 6, 6);
+    // Put the cell bitmap's brush back: the range mark's square is drawn with it.
+    c.pen = pen;
+    c.brush = brush;
+}
+
+void DrawSpaceUnitObject(UnitId id) {
+    const UnitObject& u = UnitObjects[id];
+    const int type = u.TypeId;
+    const int h = u.Heading;
+    DrawMapPosition(u.Background, static_cast<std::int8_t>(u.X), static_cast<std::int8_t>(u.Y), 0);
+    if (!u.Visible) return;
+    if (IsAircraft(type) && IsPlayerUnit(id) && UnitObjects.InRange(u.Beneath)) {
+        const UnitObject& b = UnitObjects[u.Beneath];
+        if (b.Visible) PlayerUnitImages.Draw(CellBitmap, 0, 0, b.PictureRow * 8 + b.Heading);
+    }
+    if (!IsCompanion(id)) DrawUnitBadge(id, static_cast<std::uint8_t>(h));
+
+    const bool warstar = type >= 35 && type <= 39;
+    const int column = (warstar || IsRadar(type)) ? PortInstallationIndex(type) : h;
+    const bool computer = SideOfUnit(id) == 2;
+    (computer ? EnemyUnitImages : PlayerUnitImages).Draw(CellBitmap, 0, 0, u.PictureRow * 8 + column);
+    if (warstar) {
+        SmallFlagImages.Draw(CellBitmap, 12, 16, (computer ? EnemyNation : PlayerNation) - 1);
+        kit::Canvas& c = CellBitmap.GetCanvas();
+        const kit::Pen pen = c.pen;
+        const kit::Brush brush = c.brush;
+        c.pen.color = kit::colors::Yellow;
+        c.brush.style = kit::BrushStyle::Clear;
+        c.Rectangle(11, 15, 29, 29);
+        c.pen = pen;
+        c.brush = brush;
+    }
+    DrawStrengthBars(id, static_cast<std::uint8_t>(h), 0, true, 0);
+    if (u.Highlight == 1 || u.Highlight == 2) DrawHighlightSquare();
+}
+
+}  // namespace
+
+kit::Point UnitSpriteOffset(UnitId id, std::uint8_t heading) {
+    const int type = UnitObjects[id].TypeId;
+    const int ts = TileSize, c = SpriteInsetC, d = SpriteInsetD;
+    if (IsAircraft(type)) return ts == 42 ? kit::Point{0, 32} : kit::Point{ts - 14, 3};
+    if (IsPortInstallation(type)) heading = 0;
+    switch (heading) {
+    case 0: return {ts - 14, c + 3};
+    case 1: return {ts - 14, 3};
+    case 2: return {ts - 14 - c, ts - 12};
+    case 3:
+    case 7: return {ts - 14 - d, ts - 21 - d};
+    case 4: return {7, c + 3};
+    case 5: return {d + 1, ts - 21 - d};
+    case 6: return {ts - 14 - c, 3};
+    default: return {0, 0};
+    }
+}
+
+kit::Point TypeSpriteOffset(UnitTypeId type, std::uint8_t heading) {
+    const int ts = TileSize, a = SpriteInsetA, b = SpriteInsetB;
+    if (IsAircraft(type)) return ts == 42 ? kit::Point{ts - a, ts - b} : kit::Point{ts - 14 - (a + 2), 3};
+    switch (heading) {
+    case 0: return {-(a + 2), 0};
+    case 2: return {0, -(b + 2)};
+    case 4: return {16, 0};
+    default: return {0, 12};
+    }
+}
+
+void DrawUnitBadge(UnitId id, std::uint8_t heading) {
+    const UnitObject& u = UnitObjects[id];
+    const int type = u.TypeId;
+    const int row = UnitTypes[type].MapSpriteRow;
+    if (SpaceMode) {
+        const kit::Point p = SpaceBadgePosition(type, heading);
+        BadgeMarkers(id).Draw(CellBitmap, p.x, p.y, row);
+        return;
+    }
+    if (IsPortInstallation(type)) return;
+    const kit::Point m = UnitSpriteOffset(id, heading);
+    const kit::Point f = TypeSpriteOffset(static_cast<UnitTypeId>(type), heading);
+    const int k = IsAircraft(type) ? 0 : 1;
+    const int nation = WearsEnemyBadge(id) ? EnemyNation : PlayerNation;
+    TinyFlagImages.Draw(CellBitmap, k * m.x + f.x, k * m.y + f.y, nation - 1);
+    BadgeMarkers(id).Draw(CellBitmap, m.x, m.y, row);
+}
+
+void DrawStrengthBars(UnitId id, std::uint8_t heading, int x, bool onCell, int y) {
+    if (!onCell && EKRCanvas == nullptr) return;
+    kit::Canvas& c = onCell ? CellBitmap.GetCanvas() : *EKRCanvas;
+    const bool onView = !onCell;
+    if (SpaceMode) {
+        DrawSpaceStrengthBars(id, heading, x, c, onView, y);
+        return;
+    }
+    const UnitObject& u = UnitObjects[id];
+    const int type = u.TypeId;
+    const int width = IsAircraft(type) ? AircraftBarWidth : BarWidth;
+    const int pitch = IsAircraft(type) ? AircraftBarPitch : BarPitch;
+    const bool companion = IsCompanion(id);
+    const int n = companion ? UnitObjects[id - CompanionOffset].Armour : u.Armour;
+    const bool diagonalish = heading >= 1 && heading <= 3;
+    int oy = 0;
+    if (companion) {
+        // A two-cell ship shows its bars once: in the companion's cell for these headings.
+        if (!diagonalish) return;
+        oy = heading == 2 ? 1 : 5;
+    } else if (type >= 50 && type <= 79) {
+        if (diagonalish) return;
+        if (heading == 5 || heading == 7) oy = 3;
+    }
+    int ox = (TileSize - UnitTypes[type].TypeArmour * pitch) / 2;
+    if (type >= 100 && type <= 106) {
+        ox = TileSize == 42 ? 5 : 17;
+        oy = TileSize == 42 ? 6 : 17;
+    } else if (IsRadar(type)) {
+        ox = TileSize == 42 ? 5 : 17;
+        oy = TileSize == 42 ? 7 : 17;
+    }
+
+    const kit::Color pen = c.pen.color, brush = c.brush.color;
+    const kit::BrushStyle style = c.brush.style;
+    const bool player = IsPlayerUnit(id);
+    c.pen.color = player ? kit::colors::Navy : kit::colors::Red;
+    c.brush.color = player ? kit::colors::Yellow : kit::colors::Red;
+    c.brush.style = kit::BrushStyle::Solid;
+    for (int i = 1; i <= n; ++i) {
+        const int left = x + ox + (i - 1) * (width + 1), top = y + oy;
+        PaintBar(c, onView, left, top, left + width, top + BarHeight);
+    }
+    c.pen.color = pen;
+    c.brush.color = brush;
+    c.brush.style = style;
+}
+
+void DrawUnitObject(std::uint8_t mode, UnitId id, bool bars, std::uint8_t style) {
+    if (SpaceMode) {
+        DrawSpaceUnitObject(id);
+        return;
+    }
+    const UnitObject& u = UnitObjects[id];
+    const int type = u.TypeId;
+    const int h = (type >= 100 && type <= 106) ? 0 : u.Heading;
+    const int p = u.PictureRow;
+
+    DrawMapPosition(u.Background, static_cast<std::int8_t>(u.X), static_cast<std::int8_t>(u.Y), mode);
+    if (!u.Visible) return;
+
+    if (IsAircraft(type) && IsPlayerUnit(id) && UnitObjects.InRange(u.Beneath)) {
+        const UnitObject& b = UnitObjects[u.Beneath];
+        if (b.Visible) PlayerUnitImages.Draw(CellBitmap, 0, 0, b.PictureRow * 8 + b.Heading);
+    }
+    if (!IsCompanion(id)) DrawUnitBadge(id, static_cast<std::uint8_t>(h));
+
+    const bool computer = SideOfUnit(id) == 2;
+    const kit::ImageList& list = computer ? EnemyUnitImages : PlayerUnitImages;
+    if (IsRadar(type)) {
+        list.Draw(CellBitmap, 0, 0, p * 8 + (type - 102));
+    } else if (style == 0) {
+        list.Draw(CellBitmap, 0, 0, p * 8 + h);
+    } else if (style == 1 || style == 2) {
+        list.Draw(CellBitmap, 0, 0, p * 8 + h, style == 1 ? kit::ImageList::Blend50 : kit::ImageList::Blend25);
+    } else if (computer) {
+        list.Draw(CellBitmap, 0, 0, p * 8 + h);
+    }
+
+    if (IsPortInstallation(type)) {
+        const int nation = computer ? EnemyNation : PlayerNation;
+        if (TileSize == 42)
+            TinyFlagImages.Draw(CellBitmap, 21, 8, nation - 1);
+        else
+            TinyFlagImages.Draw(CellBitmap, 36, 15, nation - 1);
+    }
+
+    if (bars) {
+        DrawStrengthBars(id, static_cast<std::uint8_t>(h), 0, true, 0);
+        if (u.Highlight == 1 || u.Highlight == 2) DrawHighlightSquare();
+    }
+}
+
+bool HeadingNeighbours(int x, int y, std::uint8_t heading, std::array<HeadingNeighbour, 2>& out) {
+    switch (heading) {
+    case 1: out = {{{x - 1, y, 2}, {x, y - 1, 4}}}; return true;
+    case 3: out = {{{x, y - 1, 3}, {x + 1, y, 1}}}; return true;
+    case 5: out = {{{x, y + 1, 2}, {x + 1, y, 4}}}; return true;
+    case 7: out = {{{x - 1, y, 3}, {x, y + 1, 1}}}; return true;
+    default: return false;
+    }
+}
+
+void CopyCellToMapView(int px, int py) {
+    if (EKRCanvas == nullptr) return;
+    EKRCanvas->Draw(px, py, CellBitmap);
+    MapViewMarks.Reapply(*EKRCanvas, kit::Rect{px, py, px + CellBitmap.Width(), py + CellBitmap.Height()});
+}
+
+void RedrawUnitWithNeighbours(UnitId id, bool remove) {
+    std::array<CornerCellChange, 2> cells;
+    const int n = UpdateCornerPieces(id, remove, cells);
+    for (int i = 0; i < n; ++i) {
+        const CornerCellChange& c = cells[i];
+        if (c.unitThere != 0)
+            DrawUnitObject(0, c.unitThere, true, 0);
+        else
+            DrawMapPosition(c.code, static_cast<std::int8_t>(c.x), static_cast<std::int8_t>(c.y), 0);
+        CopyCellToMapView((c.x - ScrollX) * TileSize - TileSize, (c.y - ScrollY) * TileSize - TileSize);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Transient marks drawn with the not-xor pen: selection circles, the drag rectangle, order
+// arrows, the minimap's view frame. Drawing a mark a second time erases it. A surface keeps the
+// list of marks it shows, so that whoever repaints part of it opaquely (a cell copied to the
+// view) puts the marks' pixels back over the new picture: erasing a mark then always restores
+// the picture underneath, with no inverted fragments left where cells were repainted.
+#include <cstddef>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/color.h"
+
+struct ViewMark {
+    enum class Shape : unsigned char { Rectangle, Ellipse, Line, Polygon };
+    Shape shape = Shape::Rectangle;
+    // Rectangle and Ellipse: two corners (right and bottom excluded); Line: the two ends;
+    // Polygon: its corners.
+    std::vector<kit::Point> points;
+    kit::Color color = kit::colors::Black;
+    int width = 1;
+    bool filled = false;  // a polygon filled with the pen colour (arrow heads)
+
+    friend bool operator==(const ViewMark& a, const ViewMark& b) {
+        return a.shape == b.shape && a.points == b.points && a.color == b.color &&
+               a.width == b.width && a.filled == b.filled;
+    }
+};
+
+class ViewMarks {
+public:
+    // Draws m in not-xor mode on c (coordinates relative to c's origin), leaving c's pen and
+    // brush as they were. A mark that was shown is erased and forgotten; another one is shown.
+    void Toggle(kit::Canvas& c, const ViewMark& m);
+    // After area (relative to c's origin) of c was repainted opaquely: draws the part of every
+    // shown mark that lies in it again.
+    void Reapply(kit::Canvas& c, const kit::Rect& area) const;
+    // The surface was painted anew and the marks are gone from it.
+    void Clear() { shown_.clear(); }
+    std::size_t Count() const { return shown_.size(); }
+    bool Shown(const ViewMark& m) const;
+
+private:
+    static void Paint(kit::Canvas& c, const ViewMark& m);
+    std::vector<ViewMark> shown_;
+};
+
+// The marks on the game screen's map paint box EKR.
+inline ViewMarks MapViewMarks;
