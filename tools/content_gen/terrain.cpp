@@ -158,7 +158,8 @@ Image SeaField(int w, int h, int ts, int periodCells, bool light, std::uint32_t 
     std::vector<Wave> waves;
     for (int i = 0; i < 7; ++i) {
         double c = 0.8 + Hash01(i, 1, seed) * 1.6;  // cycles per cell
-        double ang = -0.5 + Hash01(i, 2, seed) * 1.0;
+        // One-cell tiles take their waves from every direction, so they show no stripes when repeated.
+        double ang = periodCells == 1 ? Hash01(i, 2, seed) * 6.28 : -0.5 + Hash01(i, 2, seed) * 1.0;
         int kx = int(std::lround(c * periodCells * std::cos(ang)));
         int ky = int(std::lround(c * periodCells * std::sin(ang)));
         if (kx == 0 && ky == 0) kx = 1;
@@ -180,7 +181,8 @@ Image SeaField(int w, int h, int ts, int periodCells, bool light, std::uint32_t 
             for (auto& wv : waves) hsum += wv.a * std::sin(2 * M_PI * (wv.kx * u + wv.ky * v) + wv.ph);
             hsum /= norm;  // about -1..1
             double n = PeriodicFbm(u, v, 4 * periodCells, 3, seed + 17);
-            double t = 0.5 + (0.5 * hsum + 0.35 * (n - 0.5)) * calm;
+            const double waveWeight = periodCells == 1 ? 0.3 : 1.0;
+            double t = 0.5 + (0.5 * hsum * waveWeight + 0.35 * (n - 0.5)) * calm;
             Rgb c = t < 0.5 ? Mix(deep, mid, t * 2) : Mix(mid, crest, (t - 0.5) * 2);
             double fine = PeriodicValue(u, v, 16 * periodCells, seed + 40);
             if (calm > 0.6 && t > 0.78 && fine > 0.72) c = Mix(c, cap, (fine - 0.72) * 2.5);
