@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "state/place_names.h"
 #include "tools/content_gen/noise.h"
 
 namespace gen {
@@ -274,27 +275,6 @@ Image JungleSheet(int ts, const std::string& set) {
 }
 
 namespace {
-
-const char* const PlaceNames[18][10] = {
-    {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Baker", "Fox", "Golf", "", ""},
-    {"Fox", "Golf", "Hotel", "India", "Juliet", "Jig", "Lima", "King", "", ""},
-    {"Lima", "King", "Nan", "Mike", "Oscar", "Papa", "Queen", "Romeo", "", ""},
-    {"Queen", "Romeo", "Roger", "Sierra", "Sugar", "Tango", "Victor", "Whiskey", "", ""},
-    {"Victor", "Whiskey", "Yankee", "Zulu", "Uncle", "Zebra", "Alpha", "Bravo", "", ""},
-    {"Livorno", "Venice", "Vieste", "Salerno", "Arbatax", "Messina", "Catanzaro", "Tricase", "Ajaccio", "Anzio"},
-    {"Weymouth", "Bembridge", "Brighton", "Cherbourg", "Dieppe", "Calais", "Portsmouth", "Dover", "", ""},
-    {"Singapore", "Kuala Lumpur", "", "Baharu", "", "", "", "", "", ""},
-    {"Tokio", "Philipines", "Brisbane", "Saipan", "Guadalcanal", "Tarawa", "Midway", "Hawai", "Samoa", "Los Angeles"},
-    {"Guimaras", "Leyte", "Princesa", "Zamboanga", "Butuan", "Mindanao", "", "", "", ""},
-    {"Pearl Harbor", "Honolulu", "Wailuku", "Hilo", "Mauna", "Kauai", "Lanai", "Jarvis", "", ""},
-    {"Spit", "Sand Island", "Eastern Isle", "", "", "", "", "", "", ""},
-    {"Tokio", "Philipines", "Brisbane", "Saipan", "Guadalcanal", "Tarawa", "Wake", "Tuvalu", "Truk", "Auckland"},
-    {"Kama Rock", "Kitano", "Tachiva", "Mingami", "Tobishi", "", "", "", "", ""},
-    {"Midway", "Hawai", "San Francisc", "Los Angeles", "Guadalajara", "Samoa", "", "", "", ""},
-    {"Moresby", "Rabaul", "Guadalcanal", "Cape York", "Brisbane", "Sydney", "Auckland", "", "", ""},
-    {"Sapporo", "Hokkaido", "Sendai", "Akita", "Fukuoka", "Tokio", "Okinawa", "", "", ""},
-    {"Mathopen", "Bones", "Bergen", "", "", "", "", "", "", ""},
-};
 
 Image NameLabel(const char* text, int ts) {
     Surface surf(2 * ts, ts);
