@@ -35,7 +35,7 @@ bool Prepare(benchmark::State& state) {
 }
 
 bool Clean(benchmark::State& state) {
-    const auto problems = kit::Headless::RecordsOf("message");
+    const auto problems = kit::Headless::RecordsOf("messagebox");
     if (problems.empty()) return true;
     state.SkipWithError(problems.front().c_str());
     return false;

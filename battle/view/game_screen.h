@@ -1,11 +1,114 @@
 #pragma once
-// The game screen on which a mission is played.
-// Its screen is built with its own piece of the game; until then it is an empty form.
+// The game screen on which a mission is played: the tactical map EKR with its four scrolling
+// strips, the side column (minimap, unit panel, aircraft panel, buttons and battle log), the
+// quick-help pages and the message panel.
+#include <cstdint>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/timer.h"
+
+// A scrolling strip at an edge of the screen: a paint box that only takes the mouse. It draws
+// nothing, so the map under it stays in sight.
+class EdgeStrip : public kit::PaintBox {
+public:
+    void Draw(kit::Canvas&) override {}
+};
 
 class TForm1 : public kit::Form {
 public:
-    TForm1() : kit::Form("Form1") {}
+    TForm1();
+
+    // The map and its edge strips (created after EKR, so they lie above it).
+    kit::PaintBox EKR;
+    EdgeStrip Plevi, Pgore, Pdole, Pdesni;
+    // The side column.
+    kit::PaintBox ISPIS;
+    kit::PaintBox PBAVION;
+    kit::PaintBox SMPBox;
+    kit::Panel Panel1;
+    kit::SpeedButton sbtStand;
+    kit::Button BtREPAIR;
+    kit::SpeedButton sbtSTR;
+    kit::Button btHQ;
+    kit::SpeedButton sbtKupi;
+    kit::SpeedButton sbtTech;
+    kit::ListBox LBinfo;
+    kit::Label lbT, LBpare, lbX, lbY, lbENDTURNPORUKA;
+    kit::Button BtPARE, BTinfo;
+    kit::Label LbSKOR;
+    kit::Edit eKOO, eKOO2, EDGM;
+    kit::Image IMAGEpaneL;
+    // Quick help.
+    kit::Label lbAktivirajQhelp;
+    kit::Panel pnHELP, pnHelp2, pnHELP3, pnHelp4;
+    // The message panel and what the report routines write on it.
+    kit::Panel pnlPoruka;
+    kit::Image imgPanelPoruka;
+    kit::Label LB1;
+    kit::Image imgZastavaPanel;
+    kit::Label lbObjective, LB0, LB2, LB3, LB4, LB5;
+    kit::SpeedButton sbtSaveGame;
+    kit::Shape shpSenkaHor, shp2senka;
+    kit::Label lbl6_clickToContinue;
+    // Timers.
+    kit::Timer T1SKROL, T2MOVE, Tblink, TMavion;
+
+    void FormCreate();
+    void FormActivate();
+    void FormPaint();
+    void FormClose(kit::CloseAction& action);
+    void FormMouseMove();
+
+    // The view state: the view button reads "STR" while the tactical view is shown.
+    bool TacticalShown() const { return sbtSTR.Caption == "STR"; }
 };
 
 inline TForm1* Form1 = nullptr;
+
+// ---- screen state of the game screen ----
+
+inline std::uint16_t SideColumnX = 0;
+inline std::uint16_t SideColumnY = 0;
+inline std::uint16_t LabelStripX = 0;
+inline std::uint16_t LabelStripY = 0;
+inline constexpr std::uint8_t EdgeStripInset = 10;
+
+// 1 while the selected unit may blink; 1 while the computer's phase runs.
+inline std::uint8_t BlinkEnabled = 0;
+inline std::uint8_t EnemyPhaseActive = 0;
+
+// The side bitmaps: made by LoadSidePanelBitmaps, freed by FormClose.
+inline kit::Bitmap PanelCanvasBitmap;
+inline kit::Bitmap PanelMaskBitmap;
+inline kit::Bitmap PanelEnemyMaskBitmap;
+inline kit::Bitmap SideBackgroundBitmap;
+inline kit::Bitmap LabelStripBitmap;
+inline kit::Bitmap LabelBoxBitmap;
+inline std::uint8_t PanelBitmapsCreated = 0;
+
+// The side background picture for a display slot (file under "\map-poz\") and its size.
+struct SideBackground {
+    const char* file;
+    int width, height;
+};
+SideBackground SideBackgroundFor(int slot, int edition);
+// The folder of the side pictures: AppFolder + "\BMP\MENI" + the picture folder suffix.
+std::string SidePictureFolder();
+
+// Places the components for the form's size, TileSize and the view size.
+void LayoutGameScreen();
+// Makes the six side bitmaps (three in the space program) once per display size; a later call
+// for the same size keeps them. A missing picture raises kit::FileError naming it.
+void LoadSidePanelBitmaps();
+// Frees the side bitmaps.
+void FreeSidePanelBitmaps();
+// The strip of unit boxes below the map.
+void DrawSideStrip();
+// The frame the screens draw around themselves.
+void DrawFormFrame(kit::Canvas& canvas, std::uint16_t width, std::uint16_t height);
+// The nation's name for a side code; any other code leaves name as it was.
+void NationName(int code, std::string& name);

@@ -1,0 +1,3 @@
+#pragma once
+// The panel that lists bought aircraft and installations waiting to be placed.
+void DrawAircraftPanel();

@@ -1,0 +1,437 @@
+#include "battle/view/game_screen.h"
+
+#include <algorithm>
+
+#include "battle/ai_zones.h"
+#include "battle/turn_cycle.h"
+#include "battle/view/aircraft_panel.h"
+#include "battle/view/map_painters.h"
+#include "battle/view/screen_buttons.h"
+#include "battle/view/strategic_view.h"
+#include "battle/view/tactical_view.h"
+#include "battle/view/unit_panel.h"
+#include "platform/data_path.h"
+#include "platform/picture.h"
+#include "screens/backdrop.h"
+#include "screens/display_modes.h"
+#include "screens/global_config.h"
+#include "state/game_state.h"
+#include "state/map_grid.h"
+#include "state/range_masks.h"
+#include "state/sprite_sheets.h"
+#include "state/unit_objects.h"
+
+namespace {
+
+constexpr kit::Color PanelGrey{128, 128, 128};
+constexpr kit::Color ColumnSteel{46, 58, 74};
+
+void SetupButtonFont(kit::Control& c) {
+    c.Font.name = "Arial";
+    c.Font.size = 8;
+    c.Font.style = kit::fsBold;
+    c.Font.color = kit::colors::Black;
+}
+
+void SetupLabel(kit::Label& l, kit::Color color, int size, std::uint8_t style, const char* family) {
+    l.Font.name = family;
+    l.Font.size = size;
+    l.Font.style = style;
+    l.Font.color = color;
+}
+
+// Which display slot the side column was last made for; 0 none.
+int sideBitmapsSlot = 0;
+bool sideBitmapsSpace = false;
+
+kit::Bitmap LoadSidePicture(const std::string& file) {
+    return kit::LoadBmp(kit::DataPath::Resolve(SidePictureFolder() + file));
+}
+
+}  // namespace
+
+TForm1::TForm1() : kit::Form("Form1") {
+    Width = 796;
+    Height = 600;
+    Color = kit::colors::Gray;
+    KeyPreview = true;
+    BorderStyle = kit::BorderStyle::None;
+    WindowState = kit::WindowState::Maximized;
+    Font.name = "Courier New";
+    Font.size = 8;
+
+    EKR.Setup(this, "EKR", 1, 1, 588, 588);
+    Plevi.Setup(this, "Plevi", 0, 0, 4, 584);
+    Pgore.Setup(this, "Pgore", 14, 0, 568, 4);
+    Pdole.Setup(this, "Pdole", 14, 596, 568, 4);
+    Pdesni.Setup(this, "Pdesni", 792, 0, 4, 584);
+
+    ISPIS.Setup(this, "ISPIS", 590, 200, 205, 257);
+    PBAVION.Setup(this, "PBAVION", 590, 203, 204, 262);
+    PBAVION.Visible = false;
+    SMPBox.Setup(this, "SMPBox", 608, 32, 81, 73);
+    SMPBox.OnMouseDown = [](kit::MouseButton, kit::ShiftState, int x, int y) { MinimapClick(x, y); };
+
+    Panel1.Setup(this, "Panel1", 590, 466, 205, 131);
+    Panel1.Color = ColumnSteel;
+    Panel1.BevelOuter = kit::Bevel::Raised;
+    IMAGEpaneL.Setup(&Panel1, "IMAGEpaneL", 2, 2, 201, 39);
+    IMAGEpaneL.Visible = false;
+    sbtStand.Setup(&Panel1, "sbtStand", 3, 3, 64, 22, "Stand");
+    BtREPAIR.Setup(&Panel1, "BtREPAIR", 70, 3, 64, 22, "Repair");
+    sbtSTR.Setup(&Panel1, "sbtSTR", 137, 3, 65, 22, "Str. map");
+    btHQ.Setup(&Panel1, "btHQ", 3, 27, 64, 22, "HQ");
+    sbtKupi.Setup(&Panel1, "sbtKupi", 70, 27, 80, 22, "Production");
+    sbtTech.Setup(&Panel1, "sbtTech", 137, 27, 65, 22, "Technology");
+    for (kit::Control* b : {static_cast<kit::Control*>(&sbtStand), static_cast<kit::Control*>(&BtREPAIR),
+                            static_cast<kit::Control*>(&sbtSTR), static_cast<kit::Control*>(&btHQ),
+                            static_cast<kit::Control*>(&sbtKupi), static_cast<kit::Control*>(&sbtTech)})
+        SetupButtonFont(*b);
+    sbtStand.Flat = sbtSTR.Flat = sbtKupi.Flat = sbtTech.Flat = false;
+    sbtSTR.Hint = "Switch to Strategic/Tactical view";
+    sbtTech.Hint = "Increase unit's speed, armor, fire, radar ";
+    lbT.Setup(&Panel1, "lbT", 4, 53, 60, 14, "1.turn");
+    LBpare.Setup(&Panel1, "LBpare", 66, 53, 70, 14, "PP:0");
+    LBpare.Hint = "Production Points for building more units";
+    lbX.Setup(&Panel1, "lbX", 140, 53, 28, 14);
+    lbX.Hint = "Current cursor X coordinate";
+    lbY.Setup(&Panel1, "lbY", 170, 53, 28, 14);
+    lbY.Hint = "Current cursor Y coordinate";
+    for (kit::Label* l : {&lbT, &LBpare, &lbX, &lbY}) SetupLabel(*l, kit::colors::Yellow, 8, kit::fsBold, "Courier New");
+    lbENDTURNPORUKA.Setup(&Panel1, "lbENDTURNPORUKA", 4, 53, 196, 14, " END OF PLAYER PHASE ");
+    SetupLabel(lbENDTURNPORUKA, kit::colors::Yellow, 8, kit::fsBold, "Courier New");
+    lbENDTURNPORUKA.Transparent = false;
+    lbENDTURNPORUKA.Color = kit::colors::Red;
+    lbENDTURNPORUKA.Visible = false;
+    LBinfo.Setup(&Panel1, "LBinfo", 2, 71, 200, 57);
+    LBinfo.Style = kit::ListBoxStyle::OwnerDrawFixed;
+    LBinfo.ItemHeight = 13;
+    LBinfo.Color = kit::Color{0, 0, 64};
+    LBinfo.Font.name = "Calibri";
+    LBinfo.Font.size = 8;
+    LBinfo.Font.color = kit::colors::Yellow;
+    BtPARE.Setup(&Panel1, "BtPARE", 150, 27, 24, 22, "PARE");
+    BTinfo.Setup(&Panel1, "BTinfo", 176, 27, 26, 22, "INFO");
+    LbSKOR.Setup(&Panel1, "LbSKOR", 140, 53, 60, 14);
+    for (kit::Edit* e : {&eKOO, &eKOO2, &EDGM}) {
+        e->Setup(&Panel1, "", 0, 0, 40, 18);
+        e->Visible = false;
+    }
+    eKOO.Name = "eKOO";
+    eKOO2.Name = "eKOO2";
+    EDGM.Name = "EDGM";
+
+    lbAktivirajQhelp.Setup(this, "lbAktivirajQhelp", 591, 608, 90, 16, " QUICK HELP ");
+    SetupLabel(lbAktivirajQhelp, kit::colors::Yellow, 9, kit::fsBold, "Arial");
+    lbAktivirajQhelp.Transparent = false;
+    lbAktivirajQhelp.Color = kit::colors::Green;
+
+    const char* pages[] = {"pnHELP", "pnHelp2", "pnHELP3", "pnHelp4"};
+    kit::Panel* pagePanels[] = {&pnHELP, &pnHelp2, &pnHELP3, &pnHelp4};
+    for (int i = 0; i < 4; ++i) {
+        pagePanels[i]->Setup(this, pages[i], 590, 608, 255, 162);
+        pagePanels[i]->Color = PanelGrey;
+        pagePanels[i]->Font.name = "Arial";
+        pagePanels[i]->Font.color = kit::colors::Yellow;
+        pagePanels[i]->Visible = false;
+    }
+
+    pnlPoruka.Setup(this, "pnlPoruka", 185, 153, 426, 294);
+    pnlPoruka.Color = kit::Color{200, 196, 180};
+    pnlPoruka.BevelOuter = kit::Bevel::None;
+    pnlPoruka.Visible = false;
+    imgPanelPoruka.Setup(&pnlPoruka, "imgPanelPoruka", 0, 0, 425, 297);
+    LB1.Setup(&pnlPoruka, "LB1", 50, 1, 332, 17);
+    imgZastavaPanel.Setup(&pnlPoruka, "imgZastavaPanel", 189, 17, 52, 33);
+    lbObjective.Setup(&pnlPoruka, "lbObjective", 173, 51, 120, 14, "Mission Objective:");
+    SetupLabel(lbObjective, kit::colors::Red, 8, kit::fsNone, "Arial");
+    LB0.Setup(&pnlPoruka, "LB0", 6, 68, 414, 17);
+    LB2.Setup(&pnlPoruka, "LB2", 8, 123, 409, 17);
+    LB3.Setup(&pnlPoruka, "LB3", 21, 153, 382, 17);
+    LB4.Setup(&pnlPoruka, "LB4", 21, 174, 382, 17);
+    LB5.Setup(&pnlPoruka, "LB5", 21, 196, 382, 17);
+    for (kit::Label* l : {&LB1, &LB0, &LB2}) SetupLabel(*l, kit::colors::Red, 11, kit::fsBold, "Courier New");
+    for (kit::Label* l : {&LB3, &LB4, &LB5}) SetupLabel(*l, kit::colors::Navy, 10, kit::fsBold, "Courier New");
+    for (kit::Label* l : {&LB1, &LB0, &LB2, &LB3, &LB4, &LB5}) {
+        l->AutoSize = false;
+        l->Alignment = kit::Alignment::Center;
+    }
+    sbtSaveGame.Setup(&pnlPoruka, "sbtSaveGame", 6, 264, 83, 24, "Save Game");
+    shpSenkaHor.Setup(&pnlPoruka, "shpSenkaHor", 423, 0, 3, 297);
+    shp2senka.Setup(&pnlPoruka, "shp2senka", 0, 291, 425, 3);
+    for (kit::Shape* s : {&shpSenkaHor, &shp2senka}) {
+        s->Brush.color = kit::colors::Black;
+        s->Pen.color = kit::colors::Black;
+    }
+    lbl6_clickToContinue.Setup(&pnlPoruka, "lbl6_clickToContinue", 155, 277, 120, 14, "Click To Continue");
+    SetupLabel(lbl6_clickToContinue, kit::colors::Navy, 8, kit::fsNone, "Courier New");
+
+    T1SKROL.Setup(this, "T1SKROL", 30, false);
+    T2MOVE.Setup(this, "T2MOVE", 300, true);
+    Tblink.Setup(this, "Tblink", 300, true);
+    TMavion.Setup(this, "TMavion", 10, true);
+
+    OnCreate = [this] { FormCreate(); };
+    OnActivate = [this] { FormActivate(); };
+    OnPaint = [this] { FormPaint(); };
+    OnClose = [this](kit::CloseAction& a) { FormClose(a); };
+    OnMouseMove = [this](kit::ShiftState, int, int) { FormMouseMove(); };
+}
+
+void TForm1::FormCreate() {
+    SetButtonHints();
+    for (kit::Label* l : {&LB1, &lbObjective, &LB0, &LB2, &LB3, &LB4, &LB5}) l->Caption.clear();
+}
+
+SideBackground SideBackgroundFor(int slot, int edition) {
+    if (slot == 1 || slot == 19) return {"Backg-Right-1080.bmp", 400, 1080};
+    if (slot == 3 || slot == 17)
+        return {edition < 2 ? "Backg-Right-900.bmp" : "Backg-Right-900jy.bmp", 400, 900};
+    if (slot == 12) return {"Backg-Right-768-1024.bmp", 265, 768};
+    return {"Backg-Right-768-1366.bmp", 400, 768};
+}
+
+std::string SidePictureFolder() { return AppFolder + "\\BMP\\MENI" + GlobalConfig.PictureFolderSuffix; }
+
+void LayoutGameScreen() {
+    if (Form1 == nullptr) return;
+    TForm1& f = *Form1;
+    const int cw = f.ClientWidth(), ch = f.ClientHeight();
+    const int t = TileSize, vc = ViewCols, vr = ViewRows;
+
+    // 1. The quick-help pages share one place; on a screen too narrow or too low for them they
+    // move in so the page stays whole.
+    for (kit::Panel* p : {&f.pnHELP, &f.pnHelp2, &f.pnHELP3, &f.pnHelp4}) p->Visible = false;
+    f.pnHELP.Left = std::max(0, std::min(t * vc + 2, cw - f.pnHELP.Width));
+    f.pnHELP.Top = std::max(0, std::min(608, ch - f.pnHELP.Height));
+    for (kit::Panel* p : {&f.pnHelp2, &f.pnHELP3, &f.pnHelp4}) {
+        p->Left = f.pnHELP.Left;
+        p->Top = f.pnHELP.Top;
+    }
+    // 2.
+    f.sbtTech.Visible = TechnologyEnabled[EditionIndex] != 0;
+    // 3.
+    f.EKR.SetBounds(0, 0, t * vc, t * vr);
+    // 4.
+    f.Pgore.SetBounds(EdgeStripInset + 4, 0, cw - 8 - 2 * EdgeStripInset, 4);
+    f.Pdole.SetBounds(EdgeStripInset + 4, ch - 4, cw - 8 - 2 * EdgeStripInset, 4);
+    f.Plevi.SetBounds(0, 0, 4, f.EKR.Height - 4);
+    f.Pdesni.SetBounds(cw - 4, 0, 4, f.EKR.Height - 4);
+    // 5.
+    for (kit::Control* c : {static_cast<kit::Control*>(&f.PBAVION), static_cast<kit::Control*>(&f.ISPIS),
+                            static_cast<kit::Control*>(&f.Panel1)})
+        c->Left = t * vc + 2;
+    // 6.
+    f.pnlPoruka.Left = (cw - f.pnlPoruka.Width) / 2;
+    f.pnlPoruka.Top = (ch - f.pnlPoruka.Height) / 2;
+}
+
+void FreeSidePanelBitmaps() {
+    for (kit::Bitmap* b : {&PanelCanvasBitmap, &PanelMaskBitmap, &PanelEnemyMaskBitmap, &SideBackgroundBitmap,
+                           &LabelStripBitmap, &LabelBoxBitmap})
+        *b = kit::Bitmap();
+    PanelBitmapsCreated = 0;
+    sideBitmapsSlot = 0;
+}
+
+void LoadSidePanelBitmaps() {
+    const int slot = SpaceMode ? 0 : DisplayMode.Slot;
+    // The pictures depend only on the display size: an earlier set for the same size stays.
+    const bool current = PanelBitmapsCreated == 1 && sideBitmapsSlot == slot + 1 && sideBitmapsSpace == (SpaceMode != 0);
+    if (!current) {
+        FreeSidePanelBitmaps();
+        PanelBitmapsCreated = 1;
+        PanelCanvasBitmap = kit::Bitmap(205, 290);
+        PanelMaskBitmap = LoadSidePicture("\\maska.BMP");
+        PanelEnemyMaskBitmap = LoadSidePicture("\\maska2.BMP");
+        if (!SpaceMode) {
+            const SideBackground bg = SideBackgroundFor(slot, EditionIndex);
+            SideBackgroundBitmap = LoadSidePicture(std::string("\\map-poz\\") + bg.file);
+            LabelStripBitmap = LoadSidePicture("\\map-poz\\FlipLabelDownShip.bmp");
+            LabelBoxBitmap = LoadSidePicture("\\label1024.BMP");
+        }
+        sideBitmapsSlot = slot + 1;
+        sideBitmapsSpace = SpaceMode != 0;
+    }
+    if (SpaceMode || Form1 == nullptr) return;
+    SideColumnX = static_cast<std::uint16_t>(Form1->Panel1.Left);
+    SideColumnY = 0;
+    LabelStripX = 0;
+    LabelStripY = static_cast<std::uint16_t>(TileSize * ViewRows + (GlobalConfig.UnitStripUnderMap ? 7 : 2));
+}
+
+void TForm1::FormActivate() {
+    EKRCanvas = &EKR.Canvas();
+    if (!SpaceMode) {
+        // 1.
+        LayoutGameScreen();
+        EKRCanvas = &EKR.Canvas();
+        lbENDTURNPORUKA.Visible = false;
+    }
+    // 2.
+    if (GFINALE == 1) {
+        BtPARE.Visible = false;
+        LbSKOR.Visible = false;
+        BTinfo.Visible = false;
+    }
+    // 3.
+    LoadSidePanelBitmaps();
+    if (!SpaceMode) {
+        lbAktivirajQhelp.Left = SideColumnX + 1;
+        lbAktivirajQhelp.Top = 608;
+    }
+    // 4.
+    if (TurnNumber != 0 && !GameLoaded) return;
+    // 5.
+    GroupList.Count = 0;
+    for (int i = 1; i <= 49; ++i) GroupList.Members[i] = 0;
+    SetUpAiZones();
+    DestinationMode = 0;
+    EnemyPhaseActive = 0;
+    SelectedUnit = 0;
+    OrderMode = 1;
+    btHQ.Enabled = true;
+    GroupMode = 0;
+    BlinkEnabled = 1;
+    CreateViewBitmaps();
+    BuildRangeMasks();
+    LoadSeaTiles();
+    MapViewMarks.Clear();
+    PlaceMinimap();
+    if (SpaceMode) {
+        StartPlayerTurnWithRefuel();
+        sbtSTR.Caption = "STR";
+        sbtSTR.Enabled = MapCols != 18 && MapRows != 18;
+    } else {
+        StartPlayerTurn();
+        sbtSTR.Caption = "STR";
+        sbtSTR.Enabled = StrategicViewAvailable(MapCols, MapRows, ViewCols, ViewRows);
+    }
+    LBinfo.Clear();
+    // 6.
+    if (SpaceMode) {
+        Refresh();
+    } else if (GlobalConfig.HideMenuDuringGame[EditionIndex] && f_zavesa != nullptr) {
+        f_zavesa->Hide();
+    }
+}
+
+void TForm1::FormPaint() {
+    EKRCanvas = &EKR.Canvas();
+    kit::Canvas& c = Canvas();
+    if (!SpaceMode) {
+        // 1.
+        const int slot = DisplayMode.Slot;
+        if ((slot == 1 || slot == 19 || GlobalConfig.UnitStripUnderMap == 0) && !LabelStripBitmap.Empty())
+            c.Draw(LabelStripX, LabelStripY, LabelStripBitmap);
+        // 2.
+        if (!SideBackgroundBitmap.Empty()) c.Draw(SideColumnX, SideColumnY, SideBackgroundBitmap);
+        if (!LabelBoxBitmap.Empty()) c.Draw(SideColumnX, 597, LabelBoxBitmap);
+        // 3.
+        const kit::Pen pen = c.pen;
+        c.pen.color = kit::colors::Black;
+        c.pen.width = 4;
+        c.pen.mode = kit::PenMode::Copy;
+        const int lx = Panel1.Left + Panel1.Width + 1;
+        c.MoveTo(lx, 1);
+        c.LineTo(lx, Panel1.Top + Panel1.Height);
+        c.pen = pen;
+        c.pen.width = 1;
+    }
+    // 4.
+    DrawMinimap();
+    if (!SpaceMode) DrawSideStrip();
+    // 5.
+    if (AircraftDeployMode == 0) {
+        DrawUnitInfoPanel(SelectedUnit, 1);
+        EKR.Canvas().pen.mode = kit::PenMode::NotXor;
+        EKR.Canvas().brush.style = kit::BrushStyle::Clear;
+        DragActive = 0;
+    } else {
+        DrawAircraftPanel();
+    }
+    // 6.
+    if (TacticalShown())
+        DrawTacticalMap();
+    else
+        DrawStrategicMap();
+    // 7.
+    if (GameLoaded) {
+        auto repaintDiagonals = [](UnitId base, int count) {
+            for (int slot = 1; slot <= count; ++slot) {
+                const UnitId id = static_cast<UnitId>(base + slot);
+                const UnitObject& u = UnitObjects[id];
+                if (u.InUse && u.TypeId >= 50 && u.TypeId <= 79 && (u.Heading % 2) == 1)
+                    RedrawUnitWithNeighbours(id, false);
+            }
+        };
+        repaintDiagonals(PlayerIdBase, PlayerUnitCount);
+        repaintDiagonals(EnemyIdBase, EnemyUnitCount);
+        GameLoaded = 0;
+    }
+    // 8.
+    LBpare.Caption = "PP: " + std::to_string(PlayerProductionPoints);
+}
+
+void TForm1::FormClose(kit::CloseAction&) {
+    if (PanelBitmapsCreated == 1) FreeSidePanelBitmaps();
+}
+
+void TForm1::FormMouseMove() { T1SKROL.SetEnabled(false); }
+
+void DrawSideStrip() {
+    if (!GlobalConfig.UnitStripUnderMap || Form1 == nullptr) return;
+    kit::Canvas& c = Form1->Canvas();
+    const kit::Pen pen = c.pen;
+    const kit::Brush brush = c.brush;
+    const int t = TileSize, top = t * ViewRows + 1;
+    c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
+    c.brush = kit::Brush{kit::colors::Gray, kit::BrushStyle::Solid};
+    c.FillRect(kit::Rect{0, top, t * ViewCols, t * ViewRows + 8});
+    auto box = [&](int k, kit::Color penColor, kit::Color fill) {
+        c.pen.color = penColor;
+        c.brush.color = fill;
+        c.Rectangle(12 * (k - 1) + 9, top, 12 * k + 6, t * ViewRows + 7);
+    };
+    int k = 0;
+    for (int slot = 1; slot <= PlayerUnitCount; ++slot)
+        if (UnitObjects[PlayerIdBase + slot].InUse) box(++k, kit::colors::Yellow, kit::colors::Navy);
+    k = 0;
+    for (int slot = 1; slot <= PlayerUnitCount; ++slot) {
+        const UnitObject& u = UnitObjects[PlayerIdBase + slot];
+        if (u.InUse && u.Acted) box(++k, kit::colors::Navy, kit::colors::Silver);
+    }
+    c.pen = pen;
+    c.brush = brush;
+}
+
+void DrawFormFrame(kit::Canvas& canvas, std::uint16_t width, std::uint16_t height) {
+    const int w = width, h = height;
+    const int savedWidth = canvas.pen.width;
+    const kit::Color savedColor = canvas.pen.color;
+    canvas.pen.color = kit::colors::Black;
+    canvas.pen.width = 1;
+    canvas.MoveTo(0, h);
+    canvas.LineTo(0, 0);
+    canvas.LineTo(w, 0);
+    canvas.pen.width = 3;
+    canvas.MoveTo(0, h - 2);
+    canvas.LineTo(w - 2, h - 2);
+    canvas.LineTo(w - 2, 0);
+    canvas.pen.width = savedWidth;
+    canvas.pen.color = savedColor;
+}
+
+void NationName(int code, std::string& name) {
+    static const char* const naval[] = {"United States", "Third Reich", "Great Britain", "Japan",
+                                        "Canada",        "Australia",   "New Zealand",   "Italy"};
+    static const char* const space[] = {"United Planets of America", "Fourth Reich", "United Stars Kingdom",
+                                        "Chipan Empire", "Worlds of Canada", "Scandinavian Federation",
+                                        "Stella d` Italia", "Benelux", "Australian Planets", "Great New Zealand",
+                                        "USSP - Soviet Planets", "South American Star Union"};
+    if (SpaceMode) {
+        if (code >= 1 && code <= 12) name = space[code - 1];
+    } else if (code >= 1 && code <= 8) {
+        name = naval[code - 1];
+    }
+}

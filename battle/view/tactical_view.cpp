@@ -1,0 +1,314 @@
+#include "battle/view/tactical_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/view/game_screen.h"
+#include "battle/view/map_painters.h"
+#include "battle/view/selection_marks.h"
+#include "battle/view/strategic_view.h"
+#include "platform/canvas.h"
+#include "state/game_state.h"
+#include "state/map_cells.h"
+#include "state/map_grid.h"
+#include "state/map_objects.h"
+#include "state/scenario_records.h"
+#include "state/sprite_sheets.h"
+#include "state/unit_objects.h"
+
+namespace {
+
+constexpr int MinimapArea = 200;
+constexpr kit::Color SpacePanel{52, 55, 80};
+
+// Nearest integer, halves to the even neighbour.
+int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+bool Tactical() { return Form1 == nullptr || Form1->TacticalShown(); }
+
+double ViewZoom() {
+    if (Tactical()) return 1.0;
+    return SpaceMode ? 2.0 : TacticalZoom();
+}
+
+// Terrain codes and unit ids; the codes between and above them name no cell content.
+bool Decodable(std::uint16_t code) { return code < 59901 || (code >= FirstUnitId && code <= LastUnitId); }
+
+bool InsideMap(int x, int y) { return x >= 1 && x <= MapCols && y >= 1 && y <= MapRows; }
+
+// Composes cell (x, y) of the view into CellBitmap. Cells beyond the map (a map smaller than
+// the view, or an origin left of or above it) are painted as open sea.
+void ComposeViewCell(int x, int y) {
+    if (!InsideMap(x, y)) {
+        const int sx = std::clamp(x, 1, static_cast<int>(MapSide)), sy = std::clamp(y, 1, static_cast<int>(MapSide));
+        if (x >= 1 && x <= MapSide && y >= 1 && y <= MapSide)
+            DrawMapPosition(0, static_cast<std::int8_t>(sx), static_cast<std::int8_t>(sy), 0);
+        else
+            SeaTileImages.Draw(CellBitmap, 0, 0, SeaTileIndex(sx, sy, 0));
+        return;
+    }
+    const std::uint16_t code = MapCells[x][y];
+    if (code < 59901) {
+        DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+    } else if (code >= FirstUnitId && code <= LastUnitId) {
+        const UnitObject& u = UnitObjects[code];
+        if (u.Visible)
+            DrawUnitObject(0, code, true, 0);
+        else
+            DrawMapPosition(u.Background, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+    } else {
+        return;  // 59901..60000 and codes above the units: the cell keeps what it showed
+    }
+}
+
+void FlashIfAsked() {
+    if (FlashSelected && SelectedUnit != 0) FlashCell(SelectedUnit);
+}
+
+kit::Canvas* Minimap() { return Form1 ? &Form1->SMPBox.Canvas() : nullptr; }
+
+void MinimapRect(kit::Canvas& c, int x, int y) {
+    const int s = MinimapScale;
+    c.Rectangle(s * (x - 1), s * (y - 1), s * x, s * y);
+    MinimapMarks.Reapply(c, kit::Rect{s * (x - 1), s * (y - 1), s * x, s * y});
+}
+
+}  // namespace
+
+void RedrawTacticalMap() {
+    // The space program paints its view cell by cell; its back buffer serves the strategic view.
+    if (SpaceMode) {
+        DrawTacticalMap();
+        return;
+    }
+    const int ts = TileSize;
+    if (ViewBuffer.Width() < ts * ViewCols || ViewBuffer.Height() < ts * ViewRows)
+        ViewBuffer.SetSize(std::max(ViewBuffer.Width(), ts * ViewCols), std::max(ViewBuffer.Height(), ts * ViewRows));
+    kit::Canvas& vb = ViewBuffer.GetCanvas();
+    for (int i = 1; i <= ViewCols; ++i)
+        for (int j = 1; j <= ViewRows; ++j) {
+            const int x = ScrollX + i, y = ScrollY + j;
+            const bool skipped = InsideMap(x, y) && MapCells[x][y] >= 59901 &&
+                                 !(MapCells[x][y] >= FirstUnitId && MapCells[x][y] <= LastUnitId);
+            const kit::Rect cell{(i - 1) * ts, (j - 1) * ts, i * ts, j * ts};
+            if (skipped) {
+                // The cell keeps what the view showed there, as in the direct repaint.
+                if (EKRCanvas != nullptr) vb.CopyRect(cell, EKRCanvas->Target(), cell);
+                continue;
+            }
+            ComposeViewCell(x, y);
+            vb.Draw(cell.left, cell.top, CellBitmap);
+        }
+    if (EKRCanvas != nullptr) {
+        EKRCanvas->Draw(0, 0, ViewBuffer);
+        // The transient marks stay shown over the new picture, so erasing them restores it.
+        MapViewMarks.Reapply(*EKRCanvas, kit::Rect{0, 0, ViewBuffer.Width(), ViewBuffer.Height()});
+    }
+    FlashIfAsked();
+}
+
+void DrawTacticalMap() {
+    const int ts = TileSize;
+    for (int i = 1; i <= ViewCols; ++i)
+        for (int j = 1; j <= ViewRows; ++j) {
+            const int x = ScrollX + i, y = ScrollY + j;
+            const bool skipped = InsideMap(x, y) && MapCells[x][y] >= 59901 &&
+                                 !(MapCells[x][y] >= FirstUnitId && MapCells[x][y] <= LastUnitId);
+            if (skipped) continue;
+            ComposeViewCell(x, y);
+            CopyCellToMapView((i - 1) * ts, (j - 1) * ts);
+        }
+    FlashIfAsked();
+}
+
+std::uint8_t MinimapScaleFor(int m) {
+    if ((m >= 18 && m <= 36) || (m >= 42 && m <= 48)) return 4;
+    if (m >= 54 && m <= 66) return 3;
+    if (m >= 72 && m <= 96) return 2;
+    // Sizes between the table's rows: the largest scale that keeps the map inside the area.
+    for (int s : {4, 3, 2})
+        if (s * m <= MinimapArea) return static_cast<std::uint8_t>(s);
+    return 2;
+}
+
+kit::Color MinimapLandColor(const std::string& landTileSet) {
+    if (landTileSet == "1") return kit::colors::White;
+    if (landTileSet == "2") return kit::colors::Olive;
+    if (landTileSet == "6") return kit::colors::Gray;
+    return kit::colors::Green;
+}
+
+void PlaceMinimap() {
+    const int m = std::max(MapCols, MapRows);
+    MinimapScale = MinimapScaleFor(m);
+    const int s = MinimapScale;
+    MinimapOffsetX = static_cast<std::uint8_t>(std::max(0, (MinimapArea - s * MapCols) / 2));
+    MinimapOffsetY = static_cast<std::uint8_t>(std::max(0, (MinimapArea - s * MapRows) / 2));
+    if (Form1 == nullptr) return;
+    const int left = SpaceMode ? 594 + MinimapOffsetX : TileSize * ViewCols + 4 + MinimapOffsetX;
+    Form1->SMPBox.SetBounds(left, MinimapOffsetY + 3, MapCols * s, MapRows * s);
+    MinimapMarks.Clear();
+    if (SpaceMode) {
+        kit::Canvas& c = Form1->Canvas();
+        c.pen = kit::Pen{SpacePanel, 1, kit::PenMode::Copy};
+        c.brush = kit::Brush{SpacePanel, kit::BrushStyle::Solid};
+        c.Rectangle(591, 3, 797, 203);
+    }
+}
+
+void DrawMinimap() {
+    if (Form1 == nullptr) return;
+    const int s = MinimapScale;
+    // 1. The panel behind the minimap.
+    kit::Canvas& fc = Form1->Canvas();
+    const kit::Color panel = SpaceMode ? SpacePanel : kit::colors::Navy;
+    fc.pen = kit::Pen{panel, 1, kit::PenMode::Copy};
+    fc.brush = kit::Brush{panel, kit::BrushStyle::Solid};
+    if (SpaceMode)
+        fc.Rectangle(591, 3, 795, 203);
+    else
+        fc.Rectangle(TileSize * ViewCols + 2, 1, TileSize * ViewCols + 206, 202);
+    // 2. The sea; the box is painted anew, so no mark is left on it.
+    kit::Canvas& c = Form1->SMPBox.Canvas();
+    MinimapMarks.Clear();
+    const kit::Color sea = SpaceMode ? kit::colors::Black : kit::colors::Blue;
+    c.pen = kit::Pen{sea, 1, kit::PenMode::Copy};
+    c.brush = kit::Brush{sea, kit::BrushStyle::Solid};
+    c.Rectangle(0, 0, MapCols * s, MapRows * s);
+    // 3. Every cell that is not open sea.
+    for (int x = 1; x <= MapCols; ++x)
+        for (int y = 1; y <= MapRows; ++y)
+            if (MapCells[x][y] != 0 && Decodable(MapCells[x][y])) PaintMinimapCells(x, y, 0, 0);
+    // 4. At the small scales a port shows as a block of nine cells.
+    const int ports = PortList[0].X;
+    if (ports > 0 && s != 4)
+        for (int p = 1; p <= std::min(ports, MaxPorts); ++p)
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int x = PortList[p].X + dx, y = PortList[p].Y + dy;
+                    if (InsideMap(x, y)) PaintMinimapCells(x, y, 0, 0);
+                }
+    // 5. The units.
+    c.pen.mode = kit::PenMode::Copy;
+    c.brush.style = kit::BrushStyle::Solid;
+    const kit::Color own = SpaceMode ? kit::colors::Aqua : kit::colors::Navy;
+    for (int x = 1; x <= MapCols; ++x)
+        for (int y = 1; y <= MapRows; ++y) {
+            const std::uint16_t code = MapCells[x][y];
+            if (code < FirstUnitId || code > LastUnitId) continue;
+            kit::Color col;
+            if (code >= PlayerIdBase + 91 && code <= PlayerIdBase + 99)
+                col = kit::colors::Yellow;
+            else if (code <= EnemyIdBase)
+                col = own;
+            else if (HideUnseenEnemies == 0 && UnitObjects[code].Visible)
+                col = kit::colors::Red;
+            else
+                continue;
+            c.pen.color = col;
+            c.brush.color = col;
+            MinimapRect(c, x, y);
+        }
+    // 6. The view frame.
+    c.pen.color = SpaceMode ? kit::colors::Black : kit::colors::Blue;
+    DrawMinimapViewport(ScrollX, ScrollY);
+}
+
+void PaintMinimapCells(int x, int y, int x2, int y2) {
+    kit::Canvas* mc = Minimap();
+    if (mc == nullptr) return;
+    kit::Canvas& c = *mc;
+    const int s = MinimapScale;
+    if (x != 0 && y != 0 && InsideMap(x, y) && Decodable(MapCells[x][y])) {
+        c.brush.style = kit::BrushStyle::Solid;
+        c.pen.mode = kit::PenMode::Copy;
+        DecodeTerrainCell(x, y);
+        kit::Color fill;
+        if (SpaceMode) {
+            fill = kit::colors::Black;
+            if (DecodedCell.IsLand)
+                fill = DecodedCell.DarkLand ? kit::Color{72, 72, 72}
+                       : DecodedCell.GreyLand ? kit::colors::Gray
+                                              : kit::colors::Green;
+        } else {
+            fill = DecodedCell.IsLand ? MinimapLandColor(CurrentMission.LandTileSet.Str()) : kit::colors::Blue;
+        }
+        const int kind = DecodedCell.PortKind;
+        if (kind == 1 || kind == 3) fill = SpaceMode ? kit::colors::Aqua : kit::colors::Navy;
+        if (kind == 2 || kind == 4) fill = kit::colors::Red;
+        kit::Color pen = fill;
+        if (s == 4) {
+            if (kind == 1 || kind == 2) pen = kit::colors::Yellow;
+            if (kind == 3 || kind == 4) pen = kit::colors::Silver;
+        } else {
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    if ((dx == 0 && dy == 0) || !InsideMap(x + dx, y + dy)) continue;
+                    if (!Decodable(MapCells[x + dx][y + dy])) continue;
+                    DecodeTerrainCell(x + dx, y + dy);
+                    const int k = DecodedCell.PortKind;
+                    if (k == 1 || k == 2) fill = pen = kit::colors::Yellow;
+                    if (k == 3 || k == 4) fill = pen = kit::colors::Silver;
+                }
+        }
+        c.brush.color = fill;
+        c.pen.color = pen;
+        MinimapRect(c, x, y);
+    }
+    if (x2 != 0 || y2 != 0) {
+        if (!InsideMap(x2, y2)) return;
+        const std::uint16_t code = MapCells[x2][y2];
+        if (code < FirstUnitId || code > LastUnitId) return;  // no unit there: nothing to mark
+        if (code <= EnemyIdBase) {
+            c.pen.color = c.brush.color = SpaceMode ? kit::colors::Aqua : kit::colors::Navy;
+        } else if (HideUnseenEnemies == 0 || UnitObjects[code].Visible) {
+            c.pen.color = c.brush.color = kit::colors::Red;
+        }
+        // An unseen computer unit keeps the colours just used, so it looks like the terrain.
+        MinimapRect(c, x2, y2);
+    }
+}
+
+void MinimapClick(int x, int y) {
+    if (MinimapScale == 0) return;  // no minimap area to click on
+    const double z = ViewZoom();
+    const int cx = x / MinimapScale, cy = y / MinimapScale;
+    DrawMinimapViewport(ScrollX, ScrollY);
+    auto origin = [z](int c, int view, int map) {
+        int v = c - RoundEven(view * z / 2.0);
+        if (v > map - RoundEven(view * z)) v = map - RoundEven(view * z);
+        return std::max(v, 0);  // last, so a map smaller than the view starts at its edge
+    };
+    ScrollX = origin(cx, ViewCols, MapCols);
+    ScrollY = origin(cy, ViewRows, MapRows);
+    if (Tactical())
+        RedrawTacticalMap();
+    else
+        DrawStrategicMap();
+    DrawMinimapViewport(ScrollX, ScrollY);
+}
+
+void DrawMinimapViewport(int x, int y) {
+    kit::Canvas* mc = Minimap();
+    if (mc == nullptr) return;
+    const double z = ViewZoom();
+    const int s = MinimapScale;
+    int left = s * x, top = s * y;
+    int w = RoundEven(s * ViewCols * z), h = RoundEven(s * ViewRows * z);
+    if (SpaceMode) {
+        // The frame never claims more than the map.
+        if (ViewCols * z > MapCols) {
+            left = 0;
+            w = s * MapCols;
+        }
+        if (ViewRows * z > MapRows) {
+            top = 0;
+            h = s * MapRows;
+        }
+    }
+    ViewMark frame;
+    frame.shape = ViewMark::Shape::Rectangle;
+    frame.points = {kit::Point{left, top}, kit::Point{left + w, top + h}};
+    frame.color = SpaceMode ? kit::colors::Red : kit::colors::Gray;
+    MinimapMarks.Toggle(*mc, frame);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The unit information panel of the game screen's side column.
+#include <cstdint>
+
+#include "state/unit_objects.h"
+
+// Mode 1 draws the unit in its part of the panel; mode 0 clears that part.
+void DrawUnitInfoPanel(UnitId id, std::uint8_t mode);
