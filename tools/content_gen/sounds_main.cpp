@@ -6,10 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tools/content_gen/parallel_jobs.h"
 
 namespace fs = std::filesystem;
 
@@ -337,18 +338,7 @@ int main(int argc, char** argv) {
             [&] { effect("1CLICK.wav", Click(), 0.5); },
             [&] { WriteWav(Music(), MusicRate, argv[2]); },
         };
-        std::vector<std::future<void>> running;
-        for (auto& j : jobs) running.push_back(std::async(std::launch::async, j));
-        int failures = 0;
-        for (auto& r : running) {
-            try {
-                r.get();
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "gen_sounds: %s\n", e.what());
-                ++failures;
-            }
-        }
-        return failures ? 1 : 0;
+        return gen::RunJobs(jobs, "gen_sounds") ? 1 : 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gen_sounds: %s\n", e.what());
         return 1;

@@ -11,6 +11,7 @@
 
 #include "tools/coast_scheme.h"
 #include "tools/content_gen/misc.h"
+#include "tools/content_gen/parallel_jobs.h"
 #include "tools/content_gen/terrain.h"
 #include "tools/content_gen/units.h"
 
@@ -241,18 +242,7 @@ int main(int argc, char** argv) {
             });
         jobs.push_back([&] { save(TextureSheet(TS), S / "MR_TEX.BMP"); });
 
-        std::vector<std::future<void>> running;
-        for (auto& j : jobs) running.push_back(std::async(std::launch::async, j));
-        int failures = 0;
-        for (auto& r : running) {
-            try {
-                r.get();
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "gen_sprites: %s\n", e.what());
-                ++failures;
-            }
-        }
-        return failures ? 1 : 0;
+        return gen::RunJobs(jobs, "gen_sprites") ? 1 : 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gen_sprites: %s\n", e.what());
         return 1;
