@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "state/game_state.h"
+#include "state/unit_type_rows.h"
 #include "state/unit_types.h"
 
 namespace {
@@ -96,17 +97,7 @@ void FillSpaceUnitTypeTable() {
         UnitTypes[type].FifthBase = (type >= 50 && type <= 79) ? 45 : (type >= 90 && type <= 99) ? 99 : 30;
     for (const SpaceRow& r : SpaceTable) {
         UnitType& t = UnitTypes[r.type];
-        t.TypeName = r.name;
-        t.TypeCode = r.code;
-        t.TypeSpeed = static_cast<std::uint8_t>(r.speed);
-        t.TypeRadarRange = static_cast<std::uint8_t>(r.radar);
-        t.TypeArmour = static_cast<std::uint8_t>(r.armour);
-        t.TypeFire = static_cast<std::uint8_t>(r.fire);
-        t.Price = static_cast<std::uint16_t>(r.price);
-        t.PieceRow = static_cast<std::uint8_t>(r.pieceRow);
-        t.PictureRow = static_cast<std::uint8_t>(r.pictureRow);
-        t.MapSpriteRow = static_cast<std::uint8_t>(r.mapSpriteRow);
-        t.SizeFactor = r.size;
+        FillNamedTypeFields(t, r);
         t.FifthBase = static_cast<std::uint8_t>(r.fifthBase);
         t.WreckClass = static_cast<std::uint8_t>(r.wreckClass);
     }

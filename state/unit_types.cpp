@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "state/game_state.h"
+#include "state/unit_type_rows.h"
 
 namespace {
 
@@ -134,17 +135,7 @@ void FillNavalUnitTypeTable() {
     UnitTypes.Fill(UnitType{});
     for (const NavalRow& r : NavalTable) {
         UnitType& t = UnitTypes[r.type];
-        t.TypeName = r.name;
-        t.TypeCode = r.code;
-        t.TypeSpeed = static_cast<std::uint8_t>(r.speed);
-        t.TypeRadarRange = static_cast<std::uint8_t>(r.radar);
-        t.TypeArmour = static_cast<std::uint8_t>(r.armour);
-        t.TypeFire = static_cast<std::uint8_t>(r.fire);
-        t.Price = static_cast<std::uint16_t>(r.price);
-        t.PieceRow = static_cast<std::uint8_t>(r.pieceRow);
-        t.PictureRow = static_cast<std::uint8_t>(r.pictureRow);
-        t.MapSpriteRow = static_cast<std::uint8_t>(r.mapSpriteRow);
-        t.SizeFactor = r.size;
+        FillNamedTypeFields(t, r);
         t.CompanionRow = static_cast<std::uint8_t>(r.companionRow);
     }
     // Three unnamed types only carry a picture row.

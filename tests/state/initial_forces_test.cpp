@@ -41,10 +41,7 @@ protected:
         return s;
     }
     static std::vector<std::string> Messages() {
-        std::vector<std::string> out;
-        for (const auto& [kind, detail] : kit::Headless::Records())
-            if (kind == "messagebox") out.push_back(detail);
-        return out;
+        return kit::Headless::RecordsOf("messagebox");
     }
     TempDataRoot root_;
     bool wasHeadless_ = false;

@@ -33,9 +33,7 @@ protected:
     // A map file: its first line, object lines, the four zero lines, zone lines, the fifth zero.
     void WriteMap(int number, const std::string& body) { root_.Write("BAZE/ZEM/F" + std::to_string(number) + "_OST.TXT", body); }
     static std::vector<std::string> Messages() {
-        std::vector<std::string> out;
-        for (const auto& [kind, detail] : kit::Headless::Records())
-            if (kind == "messagebox") out.push_back(detail);
+        auto out = kit::Headless::RecordsOf("messagebox");
         kit::Headless::ClearRecords();
         return out;
     }

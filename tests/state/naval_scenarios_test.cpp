@@ -43,9 +43,7 @@ protected:
         return ReadScenarioFile();
     }
     static std::vector<std::string> Messages() {
-        std::vector<std::string> out;
-        for (const auto& [kind, detail] : kit::Headless::Records())
-            if (kind == "messagebox") out.push_back(detail);
+        auto out = kit::Headless::RecordsOf("messagebox");
         kit::Headless::ClearRecords();
         return out;
     }

@@ -20,9 +20,7 @@ protected:
         kit::Headless::SetActive(wasHeadless_);
     }
     static std::vector<std::string> Messages() {
-        std::vector<std::string> out;
-        for (const auto& [kind, detail] : kit::Headless::Records())
-            if (kind == "messagebox") out.push_back(detail);
+        auto out = kit::Headless::RecordsOf("messagebox");
         kit::Headless::ClearRecords();
         return out;
     }
