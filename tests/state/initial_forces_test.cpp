@@ -34,7 +34,8 @@ protected:
         std::string s = "0";
         int n = 0;
         for (int v : groups) {
-            s += " " + std::to_string(v);
+            s += ' ';
+            s += std::to_string(v);
             ++n;
         }
         for (; n < 80; ++n) s += " 0";
