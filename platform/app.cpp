@@ -446,7 +446,8 @@ void App::CreateForm(Form& form) {
     form.created_ = true;
     st.forms.push_back(&form);
     if (!st.mainForm && !form.IsDialog()) st.mainForm = &form;
-    if (form.OnCreate) form.OnCreate();
+    // A failing create handler is shown like any handler's failure; the program goes on.
+    if (form.OnCreate) detail::Guard(form.OnCreate);
 }
 
 void App::Adopt(std::unique_ptr<Form> form) {
@@ -457,7 +458,7 @@ void App::Adopt(std::unique_ptr<Form> form) {
 
 void App::Run() {
     detail::AppState& st = State();
-    if (st.mainForm && !st.terminated) st.mainForm->Show();
+    if (st.mainForm && !st.terminated) detail::Guard([&] { st.mainForm->Show(); });
     if (Headless::Active()) {
         detail::AfterEvent();
         return;

@@ -120,6 +120,10 @@ int Form::ShowModal() {
     // later take input.
     const std::vector<Form*> blocked = st.stack;
     for (Form* f : blocked) ++f->blocked_;
+    // A form that an outer modal loop blocked and that is now shown modally itself takes input
+    // until its own loop ends; the outer loop's block comes back then.
+    const int ownBlock = blocked_;
+    blocked_ = 0;
     ModalResult = mrNone;
     modal_ = true;
     st.modal.push_back(this);
@@ -127,6 +131,7 @@ int Form::ShowModal() {
     auto finish = [&](bool quiet) {
         auto alive = [&](Form* f) { return std::find(st.forms.begin(), st.forms.end(), f) != st.forms.end(); };
         modal_ = false;
+        blocked_ += ownBlock;
         st.modal.erase(std::remove(st.modal.begin(), st.modal.end(), this), st.modal.end());
         if (quiet) {
             try {

@@ -132,7 +132,9 @@ void PlaceFixedPlayerUnits() {
             }
         }
         if (id == 0) continue;
-        // Lift the unit first, so its own cells count as free for it.
+        // Lift the unit first, so its own cells count as free for it; it goes back where it stood
+        // when no cell near the fixed one has room.
+        const int oldX = UnitObjects[id].X, oldY = UnitObjects[id].Y, oldHeading = UnitObjects[id].Heading;
         LiftUnit(id);
         const int type = UnitObjects[id].TypeId;
         // The given cell, else the nearest free sea cell around it, ring by ring.
@@ -149,6 +151,7 @@ void PlaceFixedPlayerUnits() {
         if (fx == 0) {
             ShowRuleMessage("No free sea near " + std::to_string(e.Column) + "-" + std::to_string(e.Row) +
                             " for the fixed placement of type " + std::to_string(type));
+            if (oldX != 0) PlaceShip(id, oldX, oldY, oldHeading);
             continue;
         }
         PlaceShip(id, fx, fy, heading);

@@ -78,6 +78,42 @@ TEST_F(Forms, NestedModalFormsCloseInOrderAndEachShowModalReturnsToItsCaller) {
     EXPECT_EQ(Driver::PendingAnswers(), "");
 }
 
+TEST_F(Forms, AFormHiddenUnderAModalFormAndShownModallyTakesInput) {
+    TestForm main("Main"), a("A"), b("B");
+    App::CreateForm(main);
+    main.Show();
+    a.Show();  // visible when B's loop starts, so B blocks it
+    int result = -1;
+    b.btOpen.OnClick = [&] {
+        a.Hide();
+        result = a.ShowModal();
+    };
+    Driver::OnModal("B", [&] {
+        Driver::Click("B", "btOpen");
+        Driver::Click("B", "btClose");
+    });
+    Driver::OnModal("A", [&] {
+        EXPECT_EQ(App::ActiveForm(), &a);
+        Driver::Click("A", "btOK");
+    });
+    b.ShowModal();
+    EXPECT_EQ(result, kit::mrOk);
+    EXPECT_EQ(Driver::PendingAnswers(), "");
+}
+
+TEST_F(Forms, AFailingCreateOrFirstShowIsReportedAndTheProgramGoesOn) {
+    TestForm main("Main"), other("Other");
+    other.OnCreate = [] { throw std::runtime_error("create failed"); };
+    main.OnShow = [] { throw std::runtime_error("show failed"); };
+    App::CreateForm(main);
+    EXPECT_NO_THROW(App::CreateForm(other));
+    EXPECT_NO_THROW(App::Run());
+    const auto boxes = kit::Headless::RecordsOf("messagebox");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(Contains(boxes[0], "create failed"));
+    EXPECT_TRUE(Contains(boxes[1], "show failed"));
+}
+
 TEST_F(Forms, CloseInsideAHandlerLetsTheRestOfTheHandlerRun) {
     TestForm main("Main"), dlg("Dlg");
     App::CreateForm(main);

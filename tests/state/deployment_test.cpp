@@ -76,6 +76,20 @@ TEST_F(Deployment, AFixedEntryOnATakenCellGoesToTheNearestFreeSea) {
     EXPECT_EQ(MapCells[u.X][u.Y], placed);
 }
 
+TEST_F(Deployment, AFixedEntryWithNoRoomLeavesTheUnitWhereItStood) {
+    const UnitId placed = Unit(1, 1, 43);
+    PlaceShip(placed, 25, 25, 2);
+    for (int x = 1; x <= 14; ++x)
+        for (int y = 1; y <= 14; ++y) MapCells[x][y] = Land;
+    CurrentMission.FixedPlacements[1] = FixedPlacement{43, 5, 5};
+    CurrentMission.PlacementHeading = 6;
+    PlaceFixedPlayerUnits();
+    EXPECT_EQ(UnitObjects[placed].X, 25);
+    EXPECT_EQ(UnitObjects[placed].Y, 25);
+    EXPECT_EQ(MapCells[25][25], placed);
+    EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 1u);
+}
+
 TEST_F(Deployment, TwoEntriesOfOneTypeTakeTwoUnitsAndCompanionsLieBehindTheBow) {
     const UnitId a = Unit(1, 1, 53), b = Unit(1, 2, 53);
     CurrentMission.FixedPlacements[1] = FixedPlacement{53, 10, 10};
