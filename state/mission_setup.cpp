@@ -22,6 +22,13 @@
 
 namespace {
 
+// A byte lowered by n without wrapping round: a small turn count stays at least one turn, and 0
+// (no value) stays 0.
+std::uint8_t Lowered(std::uint8_t v, int n) {
+    if (v == 0) return 0;
+    return static_cast<std::uint8_t>(v > n ? v - n : 1);
+}
+
 void AdjustToDifficulty(ObjectiveBlock& o) {
     const int kind = o.ObjectiveKind;
     const bool byTurn = kind == 1 || kind == 5;
@@ -36,11 +43,11 @@ void AdjustToDifficulty(ObjectiveBlock& o) {
         }
     } else if (Difficulty == 3) {
         if (byTurn) {
-            o.MajorThreshold = static_cast<std::uint8_t>(o.MajorThreshold - 1);
-            o.VictoryThreshold = static_cast<std::uint8_t>(o.VictoryThreshold - 2);
-            o.MinorThreshold = static_cast<std::uint8_t>(o.MinorThreshold - 2);
-        } else if (byLimit && o.TimeLimit != 0) {
-            o.TimeLimit = static_cast<std::uint8_t>(o.TimeLimit - 2);
+            o.MajorThreshold = Lowered(o.MajorThreshold, 1);
+            o.VictoryThreshold = Lowered(o.VictoryThreshold, 2);
+            o.MinorThreshold = Lowered(o.MinorThreshold, 2);
+        } else if (byLimit) {
+            o.TimeLimit = Lowered(o.TimeLimit, 2);
         }
     }
 }
