@@ -1,5 +1,6 @@
 // Controls, input routing, backing surfaces and the file dialogs, driven headless.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -340,7 +341,7 @@ TEST_F(Controls, AFileErrorInAHandlerNamesTheFile) {
 }
 
 TEST_F(Controls, AnImageTakesItsPictureSizeOrStretchesItAndCanKeyOutItsTransparentColour) {
-    const fs::path file = fs::temp_directory_path() / "kit_forms_image.bmp";
+    const fs::path file = fs::temp_directory_path() / ("kit_forms_image_" + std::to_string(::getpid()) + ".bmp");
     kit::Bitmap pic(4, 2, kit::colors::Red);
     pic.SetPixel(0, 1, kit::colors::White);  // the bottom-left pixel names the transparent colour
     pic.SetPixel(3, 0, kit::colors::White);
@@ -380,7 +381,8 @@ class FileDialogs : public Controls {
 protected:
     void SetUp() override {
         Controls::SetUp();
-        dir = fs::temp_directory_path() / ("kit_dialogs_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        // One folder per process: the test cases run in parallel.
+        dir = fs::temp_directory_path() / ("kit_dialogs_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "folder.sav");
         for (const char* name : {"b.sav", "A.SAV", "notes.txt", "sav"}) std::ofstream(dir / name) << "x";

@@ -3,6 +3,7 @@
 #include "tools/coast_scheme.cpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -50,7 +51,7 @@ TEST(CoastScheme, PiecesMatchTheirPatterns) {
 }
 
 TEST(CoastScheme, MalformedFilesAreReportedByName) {
-    const auto dir = std::filesystem::temp_directory_path() / "coast_scheme_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("coast_scheme_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto bad = (dir / "bad.txt").string();
     std::ofstream(bad) << "interior 11111111\npiece 555 5 0000000\n";
