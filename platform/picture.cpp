@@ -33,9 +33,6 @@ void CheckSize(const std::string& path, unsigned long long w, unsigned long long
         throw FileError(path, "picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is too large");
 }
 
-// Whole files in one sized read; missing files and folders raise FileError naming the path.
-Bytes ReadFile(const std::string& path) { return ReadFileBytes(path); }
-
 void WriteFile(const std::string& path, const unsigned char* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) throw FileError(path, std::string("cannot create: ") + std::strerror(errno));
@@ -371,7 +368,7 @@ Format ByExtension(const std::string& path) {
 
 }  // namespace
 
-Bitmap LoadBmp(const std::string& path) { return DecodeBmp(ReadFile(path), path); }
+Bitmap LoadBmp(const std::string& path) { return DecodeBmp(ReadFileBytes(path), path); }
 
 void SaveBmp(const Bitmap& bmp, const std::string& path) {
     CheckSaveable(bmp, path);
@@ -383,7 +380,7 @@ void SaveBmp(const Bitmap& bmp, const std::string& path) {
     if (rc != 0) throw FileError(path, std::string("BMP: ") + SDL_GetError());
 }
 
-Bitmap LoadJpeg(const std::string& path) { return DecodeJpeg(ReadFile(path), path); }
+Bitmap LoadJpeg(const std::string& path) { return DecodeJpeg(ReadFileBytes(path), path); }
 
 void SaveJpeg(const Bitmap& bmp, const std::string& path, int quality) {
     CheckSaveable(bmp, path);
@@ -392,7 +389,7 @@ void SaveJpeg(const Bitmap& bmp, const std::string& path, int quality) {
     WriteFile(path, e.buffer, e.size);
 }
 
-Bitmap LoadPng(const std::string& path) { return DecodePng(ReadFile(path), path); }
+Bitmap LoadPng(const std::string& path) { return DecodePng(ReadFileBytes(path), path); }
 
 void SavePng(const Bitmap& bmp, const std::string& path) {
     CheckSaveable(bmp, path);
@@ -405,7 +402,7 @@ void SavePng(const Bitmap& bmp, const std::string& path) {
 }
 
 Bitmap LoadPicture(const std::string& path) {
-    const Bytes data = ReadFile(path);
+    const Bytes data = ReadFileBytes(path);
     Format f = Sniff(data);
     if (f == Format::Unknown) f = ByExtension(path);
     switch (f) {
