@@ -13,8 +13,8 @@
 #include "state/map_objects.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
-#include "tests/state/flat_sheets.h"
-#include "tests/state/temp_data_root.h"
+#include "tests/support/flat_sheets.h"
+#include "tests/support/temp_data_root.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include "state/objectives.h"
 #include "state/tech_bonus.h"
 #include "state/unit_types.h"
-#include "tests/state/temp_data_root.h"
+#include "tests/support/temp_data_root.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "state/map_grid.h"
 #include "state/map_objects.h"
 #include "state/objectives.h"
-#include "tests/state/temp_data_root.h"
+#include "tests/support/temp_data_root.h"
 
 namespace {
 

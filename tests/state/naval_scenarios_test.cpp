@@ -10,7 +10,7 @@
 #include "screens/global_config.h"
 #include "state/game_state.h"
 #include "state/scenario_records.h"
-#include "tests/state/temp_data_root.h"
+#include "tests/support/temp_data_root.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/headless.h"
 #include "platform/music.h"
 #include "state/game_state.h"
-#include "tests/state/temp_data_root.h"
+#include "tests/support/temp_data_root.h"
 
 namespace {
 

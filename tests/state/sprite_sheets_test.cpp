@@ -11,8 +11,8 @@
 #include "screens/global_config.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
-#include "tests/state/flat_sheets.h"
-#include "tests/state/temp_data_root.h"
+#include "tests/support/flat_sheets.h"
+#include "tests/support/temp_data_root.h"
 
 namespace fs = std::filesystem;
 using flat::CellColour;

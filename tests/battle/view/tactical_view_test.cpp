@@ -2,7 +2,7 @@
 // the click that recentres the view.
 #include <gtest/gtest.h>
 
-#include "tests/battle/game_screen_fixture.h"
+#include "tests/battle/view/game_screen_fixture.h"
 
 namespace {
 

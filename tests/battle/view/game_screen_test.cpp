@@ -10,7 +10,7 @@
 #include "platform/driver.h"
 #include "platform/file_error.h"
 #include "state/mission_setup.h"
-#include "tests/battle/game_screen_fixture.h"
+#include "tests/battle/view/game_screen_fixture.h"
 #include "tools/naval_sprite_setup.h"
 
 namespace {
