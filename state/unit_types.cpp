@@ -18,6 +18,8 @@ struct NavalRow {
 
 // Type 78 takes picture row 55: rows 43 and 44 belong to the heavy port artillery and the
 // radars, and 55 makes it the sixth of the late two-cell types the sprite cutting counts.
+// Type 76 takes rows 0 and 1, which no other class uses: on the battleship's row 2 the sprite
+// cutting would give it the battleship's halves.
 constexpr NavalRow NavalTable[] = {
     {2, "TL", "Light Transporter", 3, 0, 3, 0, 25, 0, 29, 23, 0.0f, 0},
     {3, "TR", "Transporter", 3, 0, 4, 0, 25, 0, 29, 22, 0.0f, 0},
@@ -50,7 +52,7 @@ constexpr NavalRow NavalTable[] = {
     {72, "AA", "AntiSub Air.Carrier", 3, 5, 6, 2, 118, 3, 31, 26, 2.7f, 114},
     {73, "AC", "Air. Carrier", 3, 5, 8, 3, 140, 3, 18, 1, 2.7f, 113},
     {74, "AV", "Fast Air. Carrier", 5, 5, 6, 2, 130, 3, 51, 43, 2.7f, 115},
-    {76, "AH", "Heavy Air.Carrier", 3, 5, 8, 4, 150, 0, 2, 0, 2.7f, 112},
+    {76, "AH", "Heavy Air.Carrier", 3, 5, 8, 4, 150, 0, 0, 0, 2.7f, 112},
     {78, "AF", "Fleet Air.Carrier", 3, 5, 7, 5, 165, 0, 55, 24, 2.7f, 104},
     {80, "FT", "Fighter", 5, 1, 5, 2, 75, 0, 7, 20, 1.0f, 0},
     {81, "FL", "Long Range Fighter", 7, 1, 5, 2, 82, 0, 35, 40, 1.0f, 0},

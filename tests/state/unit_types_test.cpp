@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <vector>
 #include <utility>
 
 #include "state/game_state.h"
@@ -91,6 +93,29 @@ TEST_F(UnitTypesTest, NavalTwoCellPictureRowsDoNotCollide) {
         EXPECT_EQ(singleRows.count(UnitTypes[t].PictureRow + 1), 0u) << "companion half of " << t;
     }
     EXPECT_EQ(UnitTypes[78].PictureRow, 55);
+}
+
+// A picture row shows one class: a type draws its row (and a two-cell ship the row after it
+// too), so two types of different categories on one row would show one as the other.
+TEST_F(UnitTypesTest, NoTwoTypesOfDifferentClassesShareAPictureRow) {
+    for (bool space : {false, true}) {
+        Fill(space);
+        std::map<int, int> rowOwner;  // picture row -> type drawn there
+        for (int t = 1; t <= UnitTypeCount; ++t) {
+            const UnitType& u = UnitTypes[t];
+            if (u.TypeCode.Empty()) continue;  // the sprite cutting skips types without a code
+            std::vector<int> rows = {u.PictureRow};
+            if (InSet(TwoCellTypes, t)) rows.push_back(u.PictureRow + 1);
+            for (int row : rows) {
+                const auto [it, fresh] = rowOwner.emplace(row, t);
+                if (fresh) continue;
+                EXPECT_EQ(CategoryOfType(it->second), CategoryOfType(t))
+                    << "row " << row << " of types " << it->second << " and " << t << " space " << space;
+            }
+        }
+    }
+    Fill(false);
+    EXPECT_EQ(UnitTypes[76].PictureRow, 0);  // the heavy carrier's own halves, not the battleship's
 }
 
 TEST_F(UnitTypesTest, SpaceTableRows) {

@@ -34,8 +34,8 @@ const UnitArt* FindType(int type) {
     return nullptr;
 }
 
-// Which class each picture row shows. Rows 0 and 1 belong to no type; they carry the heavy
-// carrier's halves, ready for it.
+// Which class each picture row shows; a two-cell ship's main half and its companion half take
+// two rows.
 std::vector<RowArt> PictureRowTable() {
     std::vector<RowArt> rows(PictureRows);
     for (const auto& u : Units) {
@@ -47,10 +47,6 @@ std::vector<RowArt> PictureRowTable() {
         } else if (!rows[u.pictureRow].u) {
             rows[u.pictureRow] = {&u, 0};
         }
-    }
-    if (!rows[0].u && !rows[1].u) {
-        rows[0] = {FindType(76), 1};
-        rows[1] = {FindType(76), 2};
     }
     return rows;
 }
@@ -71,7 +67,6 @@ Image TwoCellSheet(int s, int side) {
     Image sheet(10 * blk, TwoCellRows * blk, Rgb{40, 40, 48});
     for (const auto& u : Units) {
         if (!IsTwoCell(u) || u.companionRow - 100 >= TwoCellRows) continue;
-        // The heavy carrier shares its picture row with the battleship but keeps its own sheet row.
         int top = (u.companionRow - 100) * blk;
         auto put = [&](int bx, int dx, int dy, int w, int h, double angle) {
             sheet.Blit(Render(u, side, s, w, h, angle, 0), bx * blk + dx, top + dy);

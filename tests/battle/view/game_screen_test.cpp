@@ -227,69 +227,99 @@ protected:
         ClearGameState();
         ClearMissionState();
     }
+    // Sets up the shipped scenario with the loaded sprites, the view over the given unit (the
+    // enemy near it in sight) and the game screen shown; the screen is saved as the named shot.
+    void ShowScenario(const DisplaySize& d, int scenarioId, const std::string& title, UnitId (*centre)(),
+                      const std::string& shot) {
+        previousRoot_ = kit::DataPath::Root();
+        kit::Headless::Start(d.width, d.height);
+        PrepareNavalSpriteLoad(DataTree);
+        GlobalConfig.DataFileSuffix.clear();
+        GlobalConfig.PictureFolderSuffix.clear();
+        GlobalConfig.UnitStripUnderMap = 0;
+        GlobalConfig.HideMenuDuringGame = {1, 1, 1};
+        TechnologyEnabled = {1, 0, 0};
+        LoadSpriteSheets();
+        ASSERT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u);
+
+        ClearGameState();
+        ClearMissionState();
+        GameType = 2;
+        ScenarioId = static_cast<std::uint16_t>(scenarioId);
+        ScenarioRecordNumber = FindScenarioByCode(scenarioId);
+        ASSERT_NE(ScenarioRecordNumber, 0);
+        ASSERT_TRUE(LoadScenarioRecord(ScenarioRecordNumber));
+        ASSERT_EQ(CurrentMission.Title.Str(), title);
+        MapNumber = CurrentMission.MapNumber;
+        PlayerNation = CurrentMission.PlayerNation;
+        EnemyNation = CurrentMission.EnemyNation;
+        ASSERT_TRUE(StartMissionSetUp());
+
+        ViewCols = static_cast<std::uint16_t>(d.cols);
+        ViewRows = static_cast<std::uint16_t>(d.rows);
+        DisplayMode.Slot = static_cast<std::uint8_t>(d.slot);
+        const UnitObject& first = UnitObjects[centre()];
+        ScrollX = std::max(0, std::min<int>(first.X - d.cols / 2, MapCols - d.cols));
+        ScrollY = std::max(0, std::min<int>(first.Y - d.rows / 2, MapRows - d.rows));
+        for (int slot = 1; slot <= EnemyUnitCount; ++slot) {
+            UnitObject& u = UnitObjects[EnemyIdBase + slot];
+            if (!u.InUse) continue;
+            const bool near = u.X > ScrollX && u.X <= ScrollX + d.cols && u.Y > ScrollY && u.Y <= ScrollY + d.rows;
+            u.Visible = near ? 1 : 0;
+            if (u.TypeId >= 50 && u.TypeId <= 79) UnitObjects[EnemyIdBase + slot + CompanionOffset].Visible = u.Visible;
+        }
+        HideUnseenEnemies = 0;  // the minimap shows the enemy in sight as well
+
+        kit::App::CreateForm(Form1);
+        Form1->sbtSTR.Caption = "STR";
+        TurnNumber = 0;
+        Form1->Show();
+        EXPECT_EQ(Form1->Width, d.width);
+        EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u);
+        const std::string path = std::string(ENGINE_SHOTS_DIR) + "/" + shot + "_" + std::to_string(d.width) + "x" +
+                                 std::to_string(d.height) + ".png";
+        std::filesystem::create_directories(ENGINE_SHOTS_DIR);
+        kit::Driver::SaveScreen(path);
+        EXPECT_TRUE(std::filesystem::exists(path));
+        HideUnseenEnemies = 1;
+    }
     std::string previousRoot_;
 };
+
+UnitId FirstPlayerUnit() { return PlayerIdBase + 1; }
+
+// The first player unit of the type, else the first player unit.
+template <int Type>
+UnitId FirstPlayerUnitOfType() {
+    for (int slot = 1; slot <= PlayerUnitCount; ++slot)
+        if (UnitObjects[PlayerIdBase + slot].InUse && UnitObjects[PlayerIdBase + slot].TypeId == Type)
+            return static_cast<UnitId>(PlayerIdBase + slot);
+    return FirstPlayerUnit();
+}
 
 TEST_P(ShippedScenario, HawaiiAttackOnTheGameScreen) {
     const DisplaySize d = GetParam();
     if (!SidePicturesBuilt() || !std::filesystem::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS"))
         GTEST_SKIP() << "build the naval data tree first: " << DataTree;
-    previousRoot_ = kit::DataPath::Root();
-    kit::Headless::Start(d.width, d.height);
-    PrepareNavalSpriteLoad(DataTree);
-    GlobalConfig.DataFileSuffix.clear();
-    GlobalConfig.PictureFolderSuffix.clear();
-    GlobalConfig.UnitStripUnderMap = 0;
-    GlobalConfig.HideMenuDuringGame = {1, 1, 1};
-    TechnologyEnabled = {1, 0, 0};
-    LoadSpriteSheets();
-    ASSERT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u);
-
-    ClearGameState();
-    ClearMissionState();
-    GameType = 2;
-    ScenarioId = 37;
-    ScenarioRecordNumber = FindScenarioByCode(37);
-    ASSERT_NE(ScenarioRecordNumber, 0);
-    ASSERT_TRUE(LoadScenarioRecord(ScenarioRecordNumber));
-    ASSERT_EQ(CurrentMission.Title.Str(), "HAWAII ATTACK");
-    MapNumber = CurrentMission.MapNumber;
-    PlayerNation = CurrentMission.PlayerNation;
-    EnemyNation = CurrentMission.EnemyNation;
-    ASSERT_TRUE(StartMissionSetUp());
-
-    // The view opens over the player's first ship, and the enemy in sight shows too.
-    ViewCols = static_cast<std::uint16_t>(d.cols);
-    ViewRows = static_cast<std::uint16_t>(d.rows);
-    DisplayMode.Slot = static_cast<std::uint8_t>(d.slot);
-    const UnitObject& first = UnitObjects[PlayerIdBase + 1];
-    ScrollX = std::max(0, std::min<int>(first.X - d.cols / 2, MapCols - d.cols));
-    ScrollY = std::max(0, std::min<int>(first.Y - d.rows / 2, MapRows - d.rows));
-    for (int slot = 1; slot <= EnemyUnitCount; ++slot) {
-        UnitObject& u = UnitObjects[EnemyIdBase + slot];
-        if (!u.InUse) continue;
-        const bool near = u.X > ScrollX && u.X <= ScrollX + d.cols && u.Y > ScrollY && u.Y <= ScrollY + d.rows;
-        u.Visible = near ? 1 : 0;
-        if (u.TypeId >= 50 && u.TypeId <= 79) UnitObjects[EnemyIdBase + slot + CompanionOffset].Visible = u.Visible;
-    }
-    HideUnseenEnemies = 0;  // the minimap shows the enemy in sight as well
-
-    kit::App::CreateForm(Form1);
-    Form1->sbtSTR.Caption = "STR";
-    TurnNumber = 0;
-    Form1->Show();
-    EXPECT_EQ(Form1->Width, d.width);
-    EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u);
-    const std::string path = std::string(ENGINE_SHOTS_DIR) + "/game_screen_" + std::to_string(d.width) + "x" +
-                             std::to_string(d.height) + ".png";
-    std::filesystem::create_directories(ENGINE_SHOTS_DIR);
-    kit::Driver::SaveScreen(path);
-    EXPECT_TRUE(std::filesystem::exists(path));
-    HideUnseenEnemies = 1;
+    ShowScenario(d, 37, "HAWAII ATTACK", FirstPlayerUnit, "game_screen");
+    if (HasFatalFailure()) return;
 
     // The map shows what DrawTacticalMap paints, the minimap sits in its box.
     EXPECT_EQ(Form1->EKR.Width, 64 * d.cols);
     EXPECT_LE(MinimapOffsetX + MinimapScale * MapCols, 200);
+}
+
+// The heavy carrier of the player's fleet, drawn from its own picture rows.
+TEST_P(ShippedScenario, MidwayShowsTheHeavyCarrierAsACarrier) {
+    const DisplaySize d = GetParam();
+    if (!SidePicturesBuilt() || !std::filesystem::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS"))
+        GTEST_SKIP() << "build the naval data tree first: " << DataTree;
+    ShowScenario(d, 46, "MIDWAY", FirstPlayerUnitOfType<76>, "game_screen_midway");
+    if (HasFatalFailure()) return;
+    const UnitId carrier = FirstPlayerUnitOfType<76>();
+    ASSERT_EQ(UnitObjects[carrier].TypeId, 76);
+    EXPECT_EQ(UnitObjects[carrier].PictureRow, 0);
+    EXPECT_EQ(UnitObjects[carrier + CompanionOffset].PictureRow, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShippedScenario,
