@@ -6,6 +6,7 @@
 
 #include "platform/headless.h"
 #include "state/game_state.h"
+#include "state/map_cells.h"
 #include "state/map_grid.h"
 #include "state/map_objects.h"
 #include "state/objectives.h"
@@ -132,6 +133,43 @@ TEST_F(MapObjectFile, ZoneHeadersInAscendingOrderCountTheSeaZones) {
     WriteMap(12, body + "0\n");
     ASSERT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(12));
     EXPECT_EQ(SeaZoneCount, 8);
+}
+
+// What each object code writes, the codes no shipped map uses yet included: the first classes of
+// the land families 10..14 and the object-layer pieces 901..999.
+TEST_F(MapObjectFile, EveryObjectCodeWritesItsCellOrLayerValue) {
+    struct Case {
+        int code;
+        std::uint16_t cell;   // MapCells[5][5] afterwards
+        std::uint16_t layer;  // MapLayers[3][5][5] afterwards
+        int landSet;          // of the decoded cell; 0 with land false: not land
+        bool land;
+    };
+    const Case cases[] = {
+        {5, 4100, 0, 0, false},     {6, 4200, 0, 0, false},     {7, 4300, 0, 0, false},
+        {8, 37000, 0, 11, true},    {9, 40700, 0, 12, true},    {10, 44400, 0, 13, true},
+        {11, 48100, 0, 14, true},   {12, 51800, 0, 15, true},   {13, 55500, 0, 0, true},
+        {57, 59900, 0, 7, true},    {101, 100, 0, 0, false},    {120, 2000, 0, 0, false},
+        {901, 0, 901, 0, false},    {950, 0, 950, 0, false},    {999, 0, 999, 0, false},
+        {61, 0, 0, 0, false},       {100, 0, 0, 0, false},      {121, 0, 0, 0, false},
+        {900, 0, 0, 0, false},      {1000, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code));
+        ClearWholeMapLayers();
+        WriteMap(13, "20 20\n1 " + std::to_string(c.code) + " 5 5\n");
+        ASSERT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(13));
+        EXPECT_EQ(MapCells[5][5], c.cell);
+        EXPECT_EQ(MapLayers[3][5][5], c.layer);
+        EXPECT_EQ(NameCellCount, c.code >= 101 && c.code <= 120 ? 1 : 0);
+        EXPECT_EQ(PortList[0].X, 0);
+        DecodeTerrainCell(5, 5);
+        EXPECT_EQ(DecodedCell.LandSet, c.landSet);
+        EXPECT_EQ(DecodedCell.IsLand, c.land ? 1 : 0);
+        // The first class of a land family is its plain tile.
+        if (c.code >= 8 && c.code <= 12) EXPECT_EQ(DecodedCell.BaseTile, 0);
+    }
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MapObjectFile, MissingBrokenOrOversizedFilesAreReportedAndRefused) {
