@@ -24,6 +24,9 @@ struct LinePoints {
 };
 LinePoints Collector;
 
+// The line being read (1-based; 0 before the first), so a fault names where it lies.
+std::size_t CurrentLine = 0;
+
 // A fault inside the file: reading ends there and the caller is told.
 struct MapFault : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -71,6 +74,9 @@ void PortObject(int code, int x, int y) {
     MapCells[x][y] = static_cast<std::uint16_t>((code + 36) * 100);
     if (code <= 4) AddPort(code, x, y);
 }
+
+// Codes that write the map or start a line mark; every other code is read and ignored.
+bool MapNeedsCode(int code) { return (code >= 1 && code <= 60) || (code >= 101 && code <= 120) || (code >= 901 && code <= 999); }
 
 void NavalObject(int code, int x, int y) {
     RequireCell(x, y);
@@ -155,9 +161,11 @@ bool ParseNumber(const std::string& t, std::uint32_t& out) {
     return out <= 65535;
 }
 
-void ReadNaval(const std::vector<std::string>& lines) {
+void ReadNaval(const std::vector<std::string>& lines, const std::string& path) {
     int zeroLines = 0;
+    bool skippedReported = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        CurrentLine = i + 1;
         const std::string first = FirstToken(lines[i]);
         if (first.empty()) return;  // an empty line ends the file
         std::uint32_t lead = 0;
@@ -176,6 +184,16 @@ void ReadNaval(const std::vector<std::string>& lines) {
             for (int k = 0; k < 11; ++k) header[static_cast<std::size_t>(k)] = n[static_cast<std::size_t>(k)];
             StoreZoneHeader(header);
         } else if (n[0] == 1) {
+            const bool inGrid = n[2] >= 1 && n[2] <= MapSide && n[3] >= 1 && n[3] <= MapSide;
+            if (!inGrid && !MapNeedsCode(n[1])) {
+                // A code the map ignores costs nothing but a note to the map's author.
+                if (!skippedReported)
+                    ShowRuleMessage(path + " line " + std::to_string(CurrentLine) + ": object code " +
+                                    std::to_string(n[1]) + " at " + std::to_string(n[2]) + "," +
+                                    std::to_string(n[3]) + " lies outside 1..100; such lines are skipped");
+                skippedReported = true;
+                continue;
+            }
             NavalObject(n[1], n[2], n[3]);
         }
     }
@@ -184,6 +202,7 @@ void ReadNaval(const std::vector<std::string>& lines) {
 void ReadSpace(const std::vector<std::string>& lines) {
     auto numbers = [&](std::size_t i, std::uint8_t count) {
         std::array<std::uint16_t, 21> n{};
+        CurrentLine = i + 1;
         if (i >= lines.size()) throw MapFault("the file ends early");
         DajBrojeveIzLinije_OdeljeneSpejsovima(lines[i], count, n);
         return n;
@@ -194,6 +213,7 @@ void ReadSpace(const std::vector<std::string>& lines) {
     TerrainSet = Byte(head[2], "terrain set");
     // A section ends at the first line whose first integer is 0.
     auto ends = [&](std::size_t k) {
+        CurrentLine = k + 1;
         if (k >= lines.size()) throw MapFault("the file ends early");
         std::uint32_t lead = 0;
         const std::size_t start = lines[k].find_first_not_of(' ');
@@ -292,19 +312,21 @@ bool IN80_INIC_OSTRVA_ZONA_LUKA(std::uint16_t mapNumber) {
     const std::string gamePath = MapObjectFileName(mapNumber);
     std::string path = gamePath;
     bool ok = true;
+    CurrentLine = 0;
     try {
         path = kit::DataPath::Resolve(gamePath);
         const std::vector<std::string> lines = kit::ReadTextLines(path);
         if (SpaceMode)
             ReadSpace(lines);
         else
-            ReadNaval(lines);
+            ReadNaval(lines, path);
         LinkZonesToPorts();
     } catch (const kit::FileError& e) {
         ShowRuleMessage(SpaceMode ? "FATAL ERROR LOADING FILE" : std::string("Map object file: ") + e.what());
         ok = false;
     } catch (const std::exception& e) {
-        ShowRuleMessage(SpaceMode ? "FATAL ERROR LOADING FILE" : path + ": " + e.what());
+        ShowRuleMessage(SpaceMode ? "FATAL ERROR LOADING FILE"
+                                  : path + " line " + std::to_string(CurrentLine) + ": " + e.what());
         ok = false;
     }
     ResetLinePoints();

@@ -167,7 +167,9 @@ TEST_F(MapObjectFile, EveryObjectCodeWritesItsCellOrLayerValue) {
         EXPECT_EQ(DecodedCell.LandSet, c.landSet);
         EXPECT_EQ(DecodedCell.IsLand, c.land ? 1 : 0);
         // The first class of a land family is its plain tile.
-        if (c.code >= 8 && c.code <= 12) EXPECT_EQ(DecodedCell.BaseTile, 0);
+        if (c.code >= 8 && c.code <= 12) {
+            EXPECT_EQ(DecodedCell.BaseTile, 0);
+        }
     }
     EXPECT_TRUE(Messages().empty());
 }
@@ -201,6 +203,46 @@ TEST_F(MapObjectFile, MissingBrokenOrOversizedFilesAreReportedAndRefused) {
     PortList[0].X = 2;
     EXPECT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(0));
     EXPECT_EQ(PortList[0].X, 2);
+}
+
+TEST_F(MapObjectFile, AnIgnoredCodeOffTheGridIsSkippedWithOneMessageNamingFileAndLine) {
+    WriteMap(14, "20 20\n1 13 4 4\n1 61 0 5\n1 13 5 5\n1 200 150 3\n1 13 6 6\n");
+    ASSERT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(14));
+    EXPECT_EQ(MapCells[4][4], 55500);
+    EXPECT_EQ(MapCells[5][5], 55500);
+    EXPECT_EQ(MapCells[6][6], 55500);  // reading went on to the end
+    const std::vector<std::string> m = Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("F14_OST.TXT"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("line 3"), std::string::npos) << m[0];
+}
+
+TEST_F(MapObjectFile, ALineTheMapNeedsStopsTheReadingNamingFileAndLine) {
+    struct Case {
+        std::string body;
+        int line;
+    };
+    const Case cases[] = {
+        {"20 20\n1 13 5 5\n1 13 0 5\n1 13 6 6\n", 3},  // a terrain piece off the grid
+        {"20 20\n1 1 101 5\n", 2},                     // a port
+        {"20 20\n1 901 5 101\n", 2},                   // an object-layer piece
+        {"20 20\n1 60 5 5\n1 60 5 150\n", 3},         // a line mark running off the grid
+        {"120 40\n", 1},                                // the map size
+        {"20 20\nx 13 5 5\n", 2},                      // not a number
+        {"20 20\n1 13 5 5\n1 58 6 6\n", 3},            // a code with no terrain
+        {"20 20\n0\n0\n0\n0\n30 6 1 1 0 0 0 0 0 0 0\n", 6},  // a zone beyond 26
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        ClearWholeMapLayers();
+        WriteMap(15, c.body);
+        EXPECT_FALSE(IN80_INIC_OSTRVA_ZONA_LUKA(15));
+        EXPECT_EQ(MapCells[6][6], 0);
+        const std::vector<std::string> m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_NE(m[0].find("F15_OST.TXT"), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find("line " + std::to_string(c.line) + ":"), std::string::npos) << m[0];
+    }
 }
 
 TEST_F(MapObjectFile, SpaceBlocksCoverTheirSquareWithoutCorners) {
