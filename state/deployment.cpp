@@ -209,19 +209,30 @@ void SpreadComputerGroups() {
             const UnitId id = a.Members[k];
             if (id == 0) continue;
             const int type = UnitObjects[id].TypeId;
-            // Every cell the draw could give, then one of them at random.
-            std::vector<std::pair<int, int>> cells;
+            // Every cell the draw could give, weighted as a draw of a sign and a distance 0..s-1
+            // per axis gives it: both signs reach an offset of 0, so the centre column and row
+            // weigh twice as much as each other one. Then one cell by its weight.
+            struct Candidate {
+                int x, y, weight;
+            };
+            std::vector<Candidate> cells;
+            int total = 0;
             for (int dx = -(s - 1); dx <= s - 1; ++dx)
                 for (int dy = -(s - 1); dy <= s - 1; ++dy) {
                     const int x = cx + dx, y = cy + dy;
                     if (x < 1 || x > MapCols - 1 || y < 1 || y > MapRows - 1) continue;
                     if (!FreeSea(x, y)) continue;
                     if (TwoCell(type) && (y - 1 < 1 || !FreeSea(x, y - 1))) continue;
-                    cells.emplace_back(x, y);
+                    const int weight = (dx == 0 ? 2 : 1) * (dy == 0 ? 2 : 1);
+                    cells.push_back({x, y, weight});
+                    total += weight;
                 }
             if (cells.empty()) continue;  // the unit keeps its cell in the home zone
             Randomize();
-            const auto [x, y] = cells[static_cast<std::size_t>(Random(static_cast<std::int32_t>(cells.size())))];
+            int pick = Random(total);
+            std::size_t c = 0;
+            while (pick >= cells[c].weight) pick -= cells[c++].weight;
+            const int x = cells[c].x, y = cells[c].y;
             PlaceShip(id, x, y, 2);
             UnitObjects[id].ZoneNumber = static_cast<std::uint8_t>(zone);
             UnitObjects[id].AiState = 11;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/ai_groups.h"
+#include "platform/clock.h"
 #include "platform/headless.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
@@ -144,6 +145,41 @@ TEST_F(Deployment, GroupsAreSharedEvenlyOverTheBigZones) {
     EXPECT_EQ(counts[6], 2);
     EXPECT_EQ(counts[7], 2);
     EXPECT_EQ(counts[8], 0);
+}
+
+// Each axis draws a sign and a distance 0..4: an offset of 0 comes of both signs, so it falls to
+// the centre column one time in five and to each other column one time in ten.
+TEST_F(Deployment, SpreadUnitsFallOnTheCentreColumnAndRowOneTimeInFive) {
+    const bool wasVirtual = kit::Clock::IsVirtual();
+    kit::Clock::SetVirtual(true);
+    SeaZone(5, 20, 1, 1);  // centre (11, 11)
+    SeaZone(6, 6, 24, 24);  // a port zone: two sea zones, so distances run to 4
+    CurrentMission.TypeRange1 = 143;
+    AiGroupCount = 1;
+    const UnitId id = Unit(2, 1, 43);
+    AiGroups[1].Members[1] = id;
+    AiGroups[1].MemberCount = 1;
+    constexpr int Trials = 2000;
+    int columns[9] = {}, rows[9] = {};
+    for (int trial = 0; trial < Trials; ++trial) {
+        kit::Clock::Advance(1);  // the draws reseed from the clock: one seed per trial
+        PlaceShip(id, 28, 2, 2);
+        AiGroups[1].GroupZone = 2;
+        SpreadComputerGroups();
+        const UnitObject& u = UnitObjects[id];
+        ASSERT_EQ(AiGroups[1].GroupZone, 5);
+        const int dx = u.X - 11, dy = u.Y - 11;
+        ASSERT_LE(std::abs(dx), 4);
+        ASSERT_LE(std::abs(dy), 4);
+        ++columns[dx + 4];
+        ++rows[dy + 4];
+    }
+    for (int k = 0; k < 9; ++k) {
+        const double expected = k == 4 ? 0.2 : 0.1;
+        EXPECT_NEAR(columns[k] / double(Trials), expected, 0.015) << "column offset " << k - 4;
+        EXPECT_NEAR(rows[k] / double(Trials), expected, 0.015) << "row offset " << k - 4;
+    }
+    kit::Clock::SetVirtual(wasVirtual);
 }
 
 TEST_F(Deployment, SearchesWithoutCandidatesEnd) {
