@@ -258,10 +258,10 @@ void PaintMinimapCells(int x, int y, int x2, int y2) {
     if (x2 != 0 || y2 != 0) {
         if (!InsideMap(x2, y2)) return;
         const std::uint16_t code = MapCells[x2][y2];
-        if (code < FirstUnitId || code > LastUnitId) return;  // no unit there: nothing to mark
+        // Any code up to the computer's ids paints the player's colour, a cell with no unit too.
         if (code <= EnemyIdBase) {
             c.pen.color = c.brush.color = SpaceMode ? kit::colors::Aqua : kit::colors::Navy;
-        } else if (HideUnseenEnemies == 0 || UnitObjects[code].Visible) {
+        } else if (code <= LastUnitId && (HideUnseenEnemies == 0 || UnitObjects[code].Visible)) {
             c.pen.color = c.brush.color = kit::colors::Red;
         }
         // An unseen computer unit keeps the colours just used, so it looks like the terrain.

@@ -85,17 +85,14 @@ void DrawSpaceStrengthBars(UnitId id, std::uint8_t heading, int x, kit::Canvas& 
     c.brush.style = style;
 }
 
+// The square keeps its navy brush and yellow pen on the cell bitmap: the cell painter restores
+// its own pen colour, and a range mark drawn next fills with the brush left here.
 void DrawHighlightSquare() {
     kit::Canvas& c = CellBitmap.GetCanvas();
-    const kit::Pen pen = c.pen;
-    const kit::Brush brush = c.brush;
     c.brush.color = kit::colors::Navy;
     c.brush.style = kit::BrushStyle::Solid;
     c.pen.color = kit::colors::Yellow;
     c.Rectangle(0, 0, 6, 6);
-    // Put the cell bitmap's brush back: the range mark's square is drawn with it.
-    c.pen = pen;
-    c.brush = brush;
 }
 
 void DrawSpaceUnitObject(UnitId id) {

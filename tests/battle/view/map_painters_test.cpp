@@ -556,7 +556,9 @@ TEST_F(PainterTest, UnitPictureBadgeAndHighlight) {
     EXPECT_EQ(Px(5, 5), kit::colors::Yellow);
     EXPECT_EQ(Px(2, 2), kit::colors::Navy);
     EXPECT_EQ(Px(6, 6), Flat(kSea, 5));
-    EXPECT_EQ(CellBitmap.GetCanvas().brush.color, kit::colors::Red);
+    // The square leaves its brush on the cell bitmap; the cell painter puts back only its pen.
+    EXPECT_EQ(CellBitmap.GetCanvas().brush.color, kit::colors::Navy);
+    EXPECT_EQ(CellBitmap.GetCanvas().brush.style, kit::BrushStyle::Solid);
 
     // No bars: no highlight square either.
     DrawUnitObject(0, 60001, false, 0);

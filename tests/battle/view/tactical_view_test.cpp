@@ -2,6 +2,11 @@
 // the click that recentres the view.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "platform/picture.h"
+
 #include "tests/battle/view/game_screen_fixture.h"
 
 namespace {
@@ -164,6 +169,38 @@ TEST_F(Minimap, MinimapColoursOfLandPortsAndUnits) {
     EXPECT_EQ(MinimapLandColor("1"), kit::colors::White);
     EXPECT_EQ(MinimapLandColor("2"), kit::colors::Olive);
     EXPECT_EQ(MinimapLandColor("6"), kit::colors::Gray);
+}
+
+// The unit step paints the second cell by its code: up to the computer's ids in the player's
+// colour, an empty cell too; a computer unit red when seen, else in the colours just used.
+TEST_F(Minimap, TheUnitStepPaintsTheSecondCellByItsCode) {
+    struct Case {
+        int x, y;        // the terrain cell painted first (0, 0: none)
+        int x2, y2;      // the second cell
+        kit::Color got;  // its colour afterwards
+    };
+    UnitObjects[EnemyIdBase + 2].InUse = 1;
+    UnitObjects[EnemyIdBase + 2].Visible = 1;
+    MapCells[15][15] = EnemyIdBase + 2;
+    const Case cases[] = {
+        {0, 0, 14, 14, kit::colors::Navy},  // open sea, no unit
+        {0, 0, 7, 5, kit::colors::Navy},    // land, no unit
+        {0, 0, 4, 3, kit::colors::Navy},    // the player's ship
+        {0, 0, 15, 15, kit::colors::Red},   // a computer ship in sight
+        {7, 5, 10, 9, kit::colors::Green},  // an unseen one takes the land colour just painted
+        {2, 2, 10, 9, kit::colors::Blue},   // or the sea's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x2) + "," + std::to_string(c.y2));
+        PaintMinimapCells(c.x, c.y, c.x2, c.y2);
+        EXPECT_EQ(Form1->SMPBox.Surface().GetPixel(4 * (c.x2 - 1) + 1, 4 * (c.y2 - 1) + 1), c.got);
+    }
+    // Drawn eight times larger, for a person to look at.
+    const kit::Bitmap& m = Form1->SMPBox.Surface();
+    kit::Bitmap big(m.Width() * 8, m.Height() * 8, kit::colors::Black);
+    big.GetCanvas().StretchDraw(kit::Rect{0, 0, big.Width(), big.Height()}, m);
+    std::filesystem::create_directories(ENGINE_SHOTS_DIR);
+    kit::SavePng(big, std::string(ENGINE_SHOTS_DIR) + "/minimap_unit_step.png");
 }
 
 TEST_F(TacticalView, MinimapClickRecentresTheViewWithinTheMap) {
