@@ -90,9 +90,10 @@ void ReadInitialForces(std::uint16_t scenarioKey, std::uint8_t side) {
     std::int32_t budget = CampaignState.CarriedPoints;
     const bool carryOver = SpaceMode && side == 1 && GameType == 3 && TurnNumber == 0;
     bool full = false;
+    const int slots = side == 0 ? PlayerSlots : SideSlots;
     auto create = [&](std::uint8_t type, int count, std::uint8_t group) {
         for (int k = 0; k < count; ++k) {
-            if (last - base >= SideSlots) {
+            if (last - base >= slots) {
                 full = true;
                 return;
             }
@@ -113,8 +114,9 @@ void ReadInitialForces(std::uint16_t scenarioKey, std::uint8_t side) {
         create(second, second == 0 ? 0 : secondCount, static_cast<std::uint8_t>(g));
     }
     if (full)
-        ShowRuleMessage("Forces of scenario key " + std::to_string(key) + ": a side owns at most " +
-                        std::to_string(SideSlots) + " units; the rest were not created");
+        ShowRuleMessage("Forces of scenario key " + std::to_string(key) + ": " +
+                        (side == 0 ? "the player" : "the computer") + " owns at most " + std::to_string(slots) +
+                        " units; the rest were not created");
     const int made = last - base;
     if (side == 0)
         PlayerUnitCount = static_cast<std::uint8_t>(made);

@@ -19,8 +19,9 @@ bool IsCompanionId(UnitId id) {
     return (id > PlayerIdBase + CompanionOffset && id < EnemyIdBase) || id > EnemyIdBase + CompanionOffset;
 }
 
+// Player slots 1..89 and computer slots 1..100: the ids a unit may be created in.
 bool IsSideSlot(UnitId id) {
-    return (id > PlayerIdBase && id <= PlayerIdBase + SideSlots) || (id > EnemyIdBase && id <= EnemyIdBase + SideSlots);
+    return (id > PlayerIdBase && id <= PlayerIdBase + PlayerSlots) || (id > EnemyIdBase && id <= EnemyIdBase + SideSlots);
 }
 
 bool InRunningMap(int x, int y) { return x >= 1 && x <= MapCols && y >= 1 && y <= MapRows && x <= MapSide && y <= MapSide; }
@@ -192,7 +193,6 @@ void PlaceNewUnit(UnitId id) {
     const bool single = (type >= 2 && type <= 49) || (type >= 90 && type <= 99);
     const bool twoCell = type >= 50 && type <= 79;
     if (!single && !twoCell) return;
-    // The side decides the nation, so player slots 91..100 start at their own home zone too.
     const int nation = id <= EnemyIdBase ? PlayerNation : EnemyNation;
     const int power = MajorPowerOfNation(static_cast<std::uint8_t>(nation));
     static constexpr int secondZone[5] = {0, 3, 4, 1, 2};
@@ -236,8 +236,8 @@ void PlaceNewUnit(UnitId id) {
 
 bool CreateUnitObject(UnitId id, UnitTypeId type, std::uint8_t group) {
     if (!IsSideSlot(id)) {
-        ShowRuleMessage("Unit " + std::to_string(id) + " refused: a side has no more than " +
-                        std::to_string(SideSlots) + " unit slots");
+        ShowRuleMessage("Unit " + std::to_string(id) + " refused: the player has " + std::to_string(PlayerSlots) +
+                        " unit slots and the computer " + std::to_string(SideSlots));
         return false;
     }
     UnitObject& u = UnitObjects[id];

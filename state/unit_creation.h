@@ -8,8 +8,9 @@
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
 
-// Fills a free slot as a live unit of the type. A slot outside 1..100 of its side is refused
-// with a message (false), so companion ids are never written as units.
+// Fills a free slot as a live unit of the type. A slot outside the side's slots (player 1..89,
+// computer 1..100) is refused with a message (false), so companion ids are never written as
+// units and every player unit is one IsPlayerUnit counts.
 bool CreateUnitObject(UnitId id, UnitTypeId type, std::uint8_t group);
 // 1..4 unchanged; 5 -> 1, 6 -> 3, 7 -> 3, 8 -> 2; others 0.
 std::uint8_t MajorPowerOfNation(std::uint8_t nation);

@@ -15,7 +15,8 @@ UnitId SideIdBase(int side) { return side == 1 ? PlayerIdBase : EnemyIdBase; }
 
 int FreeSlot(int side) {
     const UnitId base = SideIdBase(side);
-    for (int k = 1; k <= SideSlots; ++k)
+    const int last = side == 1 ? PlayerSlots : SideSlots;
+    for (int k = 1; k <= last; ++k)
         if (UnitObjects[base + k].InUse == 0) return k;
     return 0;
 }

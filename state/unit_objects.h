@@ -14,6 +14,9 @@ inline constexpr UnitId EnemyIdBase = 60200;
 inline constexpr UnitId FirstUnitId = 60001;
 inline constexpr UnitId LastUnitId = 60400;
 inline constexpr int SideSlots = 100;       // units are created in slots 1..100 of a side
+// The player's units are created in slots 1..89 only: the side tests of painting, fire and
+// movement count slots 90..100 as the computer's.
+inline constexpr int PlayerSlots = 89;
 inline constexpr UnitId CompanionOffset = 100;  // a two-cell ship's second cell is id + 100
 
 struct UnitObject {
@@ -72,7 +75,8 @@ bool IsPlayerUnit(long id);
 int SideOfUnit(long id);
 // The base id of a side (1 player, 2 computer).
 UnitId SideIdBase(int side);
-// The first slot 1..100 of a side whose object is not in use; 0 when the side is full.
+// The first slot of a side (1..89 for the player, 1..100 for the computer) whose object is not
+// in use; 0 when the side is full.
 int FreeSlot(int side);
 
 // Saved-game record codecs, at the fixed offsets of each layout.

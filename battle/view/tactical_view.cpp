@@ -197,9 +197,7 @@ void DrawMinimap() {
             const std::uint16_t code = MapCells[x][y];
             if (code < FirstUnitId || code > LastUnitId) continue;
             kit::Color col;
-            if (code >= PlayerIdBase + 91 && code <= PlayerIdBase + 99)
-                col = kit::colors::Yellow;
-            else if (code <= EnemyIdBase)
+            if (IsPlayerUnit(code))
                 col = own;
             else if (HideUnseenEnemies == 0 && UnitObjects[code].Visible)
                 col = kit::colors::Red;

@@ -17,10 +17,9 @@ bool IsCompanion(long id) {
     return (id > PlayerIdBase + 100 && id < PlayerIdBase + 200) ||
            (id > EnemyIdBase + 100 && id < EnemyIdBase + 200);
 }
-// Computer units, and the player slots 91..98, wear the computer side's flag and markers.
-bool WearsEnemyBadge(long id) {
-    return SideOfUnit(id) == 2 || (id >= PlayerIdBase + 91 && id <= PlayerIdBase + 98);
-}
+// Every unit that is not the player's wears the computer side's flag and markers; player units
+// live in slots 1..89, so this is the side every other rule sees.
+bool WearsEnemyBadge(long id) { return !IsPlayerUnit(id); }
 
 const kit::ImageList& BadgeMarkers(UnitId id) {
     if (WearsEnemyBadge(id)) return EnemyMarkerImages;
@@ -109,7 +108,7 @@ void DrawSpaceUnitObject(UnitId id) {
 
     const bool warstar = type >= 35 && type <= 39;
     const int column = (warstar || IsRadar(type)) ? PortInstallationIndex(type) : h;
-    const bool computer = SideOfUnit(id) == 2;
+    const bool computer = !IsPlayerUnit(id);
     (computer ? EnemyUnitImages : PlayerUnitImages).Draw(CellBitmap, 0, 0, u.PictureRow * 8 + column);
     if (warstar) {
         SmallFlagImages.Draw(CellBitmap, 12, 16, (computer ? EnemyNation : PlayerNation) - 1);
@@ -242,7 +241,7 @@ void DrawUnitObject(std::uint8_t mode, UnitId id, bool bars, std::uint8_t style)
     }
     if (!IsCompanion(id)) DrawUnitBadge(id, static_cast<std::uint8_t>(h));
 
-    const bool computer = SideOfUnit(id) == 2;
+    const bool computer = !IsPlayerUnit(id);
     const kit::ImageList& list = computer ? EnemyUnitImages : PlayerUnitImages;
     if (IsRadar(type)) {
         list.Draw(CellBitmap, 0, 0, p * 8 + (type - 102));

@@ -84,13 +84,22 @@ TEST_F(InitialForces, AKeyOnTheLastLineAndAMissingFileThrow) {
     EXPECT_THROW(ReadInitialForces(50, 0), kit::FileError);
 }
 
-TEST_F(InitialForces, ASideStopsAtItsHundredthUnit) {
-    root_.Write("BAZE/TAKT.TXT", "60 player\n" + Line({80, 60, 80, 60}) + "\n");
-    ReadInitialForces(60, 0);
-    EXPECT_EQ(PlayerUnitCount, 100);
-    EXPECT_EQ(UnitObjects[PlayerIdBase + 100].InUse, 1);
-    EXPECT_EQ(UnitObjects[PlayerIdBase + 101].InUse, 0);
+TEST_F(InitialForces, TheComputerStopsAtItsHundredthUnitAndThePlayerAtIts89th) {
+    root_.Write("BAZE/TAKT.TXT", "60 player\n" + Line({80, 60, 80, 60}) + "\n61 computer\n" +
+                                     Line({80, 60, 80, 60}) + "\n");
+    ReadInitialForces(60, 1);
+    EXPECT_EQ(EnemyUnitCount, 100);
+    EXPECT_EQ(UnitObjects[EnemyIdBase + 100].InUse, 1);
+    EXPECT_EQ(UnitObjects[EnemyIdBase + 101].InUse, 0);
     EXPECT_EQ(Messages().size(), 1u);
+    kit::Headless::ClearRecords();
+
+    ReadInitialForces(60, 0);
+    EXPECT_EQ(PlayerUnitCount, 89);
+    EXPECT_EQ(UnitObjects[PlayerIdBase + 89].InUse, 1);
+    EXPECT_EQ(UnitObjects[PlayerIdBase + 90].InUse, 0);
+    EXPECT_EQ(UnitObjects[PlayerIdBase + 100].InUse, 0);
+    EXPECT_EQ(Messages().size(), 1u);  // once for the whole entry
 }
 
 TEST_F(InitialForces, TheSpaceCampaignUpgradesLeadingFightersFromItsBudget) {

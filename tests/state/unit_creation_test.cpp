@@ -104,13 +104,26 @@ TEST_F(UnitCreationTest, SecondZoneThenItsShiftedOrigin) {
     EXPECT_EQ(UnitObjects[60003].InUse, 1);
 }
 
-TEST_F(UnitCreationTest, PlayerSlotsAbove90StartAtTheirOwnHomeZone) {
+// The player's last slot is 89: slots 90..100 are refused, so no player unit is one that the
+// side tests of painting, fire and movement count as the computer's.
+TEST_F(UnitCreationTest, ThePlayersLastSlotStartsAtItsHomeZoneAndLaterOnesAreRefused) {
+    const bool wasHeadless = kit::Headless::Active();
+    kit::Headless::SetActive(true);
+    kit::Headless::ClearRecords();
     Sea(3, 5, 8, 10);
     HomeZone(1, 1, 3, 5, 0);
     Sea(12, 5, 16, 10);
     HomeZone(2, 2, 12, 5, 4);
-    CreateUnitObject(60095, 43, 0);
-    EXPECT_EQ(Cell(60095), std::make_pair(3, 5));
+    ASSERT_TRUE(CreateUnitObject(60089, 43, 0));
+    EXPECT_EQ(Cell(60089), std::make_pair(3, 5));
+    for (UnitId id : {UnitId(60090), UnitId(60095), UnitId(60100)}) {
+        EXPECT_FALSE(CreateUnitObject(id, 43, 0)) << id;
+        EXPECT_EQ(UnitObjects[id].InUse, 0) << id;
+        EXPECT_EQ(Cell(id), std::make_pair(0, 0)) << id;
+    }
+    EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 3u);
+    kit::Headless::ClearRecords();
+    kit::Headless::SetActive(wasHeadless);
 }
 
 TEST_F(UnitCreationTest, MapEdgeIsNotSea) {
@@ -190,7 +203,7 @@ TEST_F(UnitCreationTest, SlotsBeyondHundredAreRefused) {
     EXPECT_EQ(messages, 4u);
     kit::Headless::ClearRecords();
     kit::Headless::SetActive(wasHeadless);
-    EXPECT_TRUE(CreateUnitObject(60100, 80, 0));
+    EXPECT_TRUE(CreateUnitObject(60089, 80, 0));  // the player's last slot
     EXPECT_TRUE(CreateUnitObject(60300, 80, 0));
 }
 

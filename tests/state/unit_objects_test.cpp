@@ -122,6 +122,11 @@ TEST(UnitIds, FreeSlotIsTheFirstUnusedOfTheSide) {
     EXPECT_EQ(FreeSlot(2), 1);
     for (int k = 1; k <= 100; ++k) UnitObjects[EnemyIdBase + k].InUse = 1;
     EXPECT_EQ(FreeSlot(2), 0);  // companions 101..200 are never handed out
+    // The player's side is full at slot 89.
+    for (int k = 1; k <= 89; ++k) UnitObjects[PlayerIdBase + k].InUse = 1;
+    EXPECT_EQ(FreeSlot(1), 0);
+    UnitObjects[PlayerIdBase + 89].InUse = 0;
+    EXPECT_EQ(FreeSlot(1), 89);
     ClearGameState();
 }
 

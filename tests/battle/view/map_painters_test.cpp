@@ -10,12 +10,14 @@
 #include "battle/view/map_painters.h"
 #include "battle/view/space_sprites.h"
 #include "battle/view/view_marks.h"
+#include "platform/headless.h"
 #include "screens/global_config.h"
 #include "state/game_state.h"
 #include "state/geography_labels.h"
 #include "state/map_grid.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
+#include "state/unit_creation.h"
 #include "state/unit_types.h"
 
 namespace {
@@ -575,6 +577,41 @@ TEST_F(PainterTest, UnitPictureBadgeAndHighlight) {
     DrawUnitObject(0, 60201, true, 0);
     EXPECT_EQ(Px(40, 3), Flat(kEnemyMarker, row));
     EXPECT_EQ(Px(10, 30), Flat(kEnemyUnit, pic));
+}
+
+// Every slot the player is handed is one that selection (IsPlayerUnit) counts and the painter
+// draws in the player's colours: the player's flag and markers, picture and navy bars.
+TEST_F(PainterTest, EverySlotThePlayerIsHandedIsSelectedAndPaintedAsThePlayers) {
+    const bool wasHeadless = kit::Headless::Active();
+    kit::Headless::SetActive(true);
+    GameType = 0;  // no names
+    PlayerUnitCount = 0;
+    int made = 0;
+    for (int slot = FreeSlot(1); slot != 0; slot = FreeSlot(1), ++made)
+        ASSERT_TRUE(CreateUnitObject(static_cast<UnitId>(PlayerIdBase + slot), 80, 0)) << slot;
+    EXPECT_EQ(made, 89);
+    EXPECT_FALSE(CreateUnitObject(PlayerIdBase + 90, 80, 0));
+    for (int slot = 1; slot <= 100; ++slot) {
+        const UnitId id = static_cast<UnitId>(PlayerIdBase + slot);
+        if (UnitObjects[id].InUse) {
+            EXPECT_TRUE(IsPlayerUnit(id)) << slot;
+            EXPECT_TRUE(IsPlayerUnit(id + CompanionOffset)) << slot;
+        }
+    }
+    kit::Headless::ClearRecords();
+    kit::Headless::SetActive(wasHeadless);
+
+    UnitTypes[20].TypeArmour = 4;
+    UnitObject& u = Place(PlayerIdBase + 89, 20, 3, 3, 0);
+    u.Armour = 4;
+    const int pic = u.PictureRow * 8;
+    Partial(PlayerUnitImages, pic, Flat(kPlayerUnit, pic), kit::Rect{0, 20, 54, 40});
+    const int row = UnitTypes[20].MapSpriteRow;
+    DrawUnitObject(0, PlayerIdBase + 89, true, 0);
+    EXPECT_EQ(Px(40, 3), Flat(kMarker, row));
+    EXPECT_EQ(Px(27, 3), Flat(kTinyFlag, PlayerNation - 1));
+    EXPECT_EQ(Px(10, 30), Flat(kPlayerUnit, pic));
+    EXPECT_EQ(Px(19, 0), kit::colors::Navy);  // the first bar's outline
 }
 
 TEST_F(PainterTest, SelectionStylesBlendThePicture) {
