@@ -224,6 +224,8 @@ TEST_F(LoadedAt64, PictureRowsFollowTheTwoCellRule) {
         bool companionHalf;
     };
     const Row rows[] = {
+        {0, 0, 0, 12, false},   // type 76, companion row 112: not the battleship's halves
+        {1, 0, 0, 12, true},
         {2, 0, 0, 2, false},    // type 63, companion row 102
         {3, 0, 0, 2, true},
         {7, OBJ, 7, 0, false},  // the fighter
