@@ -1,6 +1,7 @@
 #include "battle/ai_groups.h"
 
 #include "state/map_objects.h"
+#include "state/ship_geometry.h"
 #include "state/unit_creation.h"
 #include "state/unit_objects.h"
 #include "state/game_state.h"
@@ -12,7 +13,7 @@ void BuildAiGroups() {
     for (int s = 1; s <= EnemyUnitCount; ++s) {
         const UnitId id = static_cast<UnitId>(EnemyIdBase + s);
         const UnitObject& u = UnitObjects[id];
-        if (u.TypeId >= 100 && u.TypeId <= 109) continue;
+        if (IsPortInstallationType(u.TypeId)) continue;
         AiGroup& g = AiGroups[u.GroupNumber];
         g.MemberCount = static_cast<std::uint8_t>(g.MemberCount + 1);
         for (int z = 1; z <= 4; ++z)

@@ -1,7 +1,7 @@
 #include "battle/corner_pieces.h"
 
-#include "battle/view/map_painters.h"
 #include "state/map_cells.h"
+#include "state/ship_geometry.h"
 
 int UpdateCornerPieces(UnitId id, bool remove, std::array<CornerCellChange, 2>& out) {
     const UnitObject& u = UnitObjects[id];
@@ -10,7 +10,7 @@ int UpdateCornerPieces(UnitId id, bool remove, std::array<CornerCellChange, 2>& 
 
     int n = 0;
     for (const HeadingNeighbour& c : cells) {
-        if (!MapCells.InRange(c.x) || !MapCells[1].InRange(c.y)) continue;
+        if (!IsOnGrid(c.x, c.y)) continue;
         const MapCellCode here = MapCells[c.x][c.y];
         const UnitId unit = (here >= FirstUnitId && here <= LastUnitId) ? here : 0;
         int b = unit ? UnitObjects[unit].Background : here;

@@ -14,14 +14,10 @@
 #include "state/random.h"
 #include "state/rule_messages.h"
 #include "state/scenario_records.h"
+#include "state/ship_geometry.h"
 #include "state/unit_types.h"
 
 namespace {
-
-bool TwoCell(int type) { return type >= 50 && type <= 79; }
-bool Aircraft(int type) { return type >= 80 && type <= 89; }
-
-bool OnMap(int x, int y) { return x >= 1 && x <= MapCols && y >= 1 && y <= MapRows && x <= MapSide && y <= MapSide; }
 
 bool HoldsUnit(int x, int y) { return MapCells[x][y] >= PlayerIdBase; }
 
@@ -30,12 +26,12 @@ bool IsLandCell(int x, int y) {
     return DecodedCell.IsLand != 0;
 }
 
-bool FreeSea(int x, int y) { return OnMap(x, y) && !HoldsUnit(x, y) && !IsLandCell(x, y); }
+bool FreeSea(int x, int y) { return IsOnMap(x, y) && !HoldsUnit(x, y) && !IsLandCell(x, y); }
 
 // A cell a ship of the type can take with the heading: itself and its companion's cell free sea.
 bool ShipFits(int type, int x, int y, int heading) {
     if (!FreeSea(x, y)) return false;
-    if (!TwoCell(type)) return true;
+    if (!IsTwoCellType(type)) return true;
     int cx = 0, cy = 0;
     CompanionCell(x, y, heading, cx, cy);
     return FreeSea(cx, cy);
@@ -46,9 +42,10 @@ void LiftUnit(UnitId id) {
     UnitObject& u = UnitObjects[id];
     if (u.X == 0) return;
     if (MapCells[u.X][u.Y] == id) MapCells[u.X][u.Y] = u.Background;
-    if (TwoCell(u.TypeId)) {
-        UnitObject& c = UnitObjects[id + CompanionOffset];
-        if (c.X != 0 && MapCells[c.X][c.Y] == id + CompanionOffset) MapCells[c.X][c.Y] = c.Background;
+    if (IsTwoCellType(u.TypeId)) {
+        const UnitId companion = CompanionIdOf(id);
+        UnitObject& c = UnitObjects[companion];
+        if (c.X != 0 && MapCells[c.X][c.Y] == companion) MapCells[c.X][c.Y] = c.Background;
         c.X = c.Y = 0;
     }
     u.X = u.Y = 0;
@@ -72,15 +69,6 @@ UnitId FirstMember(const AiGroup& g) {
 
 }  // namespace
 
-void CompanionCell(int x, int y, int heading, int& cx, int& cy) {
-    // The companion lies behind the bow: the neighbour in the octant opposite the heading.
-    static constexpr int dx[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-    static constexpr int dy[8] = {0, -1, -1, -1, 0, 1, 1, 1};
-    const int h = ((heading % 8) + 8) % 8;
-    cx = x + dx[h];
-    cy = y + dy[h];
-}
-
 bool TypeInRange(std::uint8_t range, int type) {
     const int v = range;
     if (v == 0) return type == 0;
@@ -97,10 +85,10 @@ bool TypeInRange(std::uint8_t range, int type) {
 void PlaceShip(UnitId id, int x, int y, int heading) {
     LiftUnit(id);
     Occupy(id, x, y, heading);
-    if (TwoCell(UnitObjects[id].TypeId)) {
+    if (IsTwoCellType(UnitObjects[id].TypeId)) {
         int cx = 0, cy = 0;
         CompanionCell(x, y, heading, cx, cy);
-        const UnitId companion = static_cast<UnitId>(id + CompanionOffset);
+        const UnitId companion = CompanionIdOf(id);
         UnitObject& c = UnitObjects[companion];
         c.TypeId = UnitObjects[id].TypeId;
         c.PictureRow = static_cast<std::uint16_t>(UnitObjects[id].PictureRow + 1);
@@ -177,7 +165,7 @@ void SpreadComputerGroups() {
         const UnitId first = FirstMember(a);
         if (a.GroupZone < 1 || a.GroupZone > 4 || first == 0) continue;
         const int type = UnitObjects[first].TypeId;
-        if ((TypeInRange(CurrentMission.TypeRange1, type) || TypeInRange(CurrentMission.TypeRange2, type)) && !Aircraft(type))
+        if ((TypeInRange(CurrentMission.TypeRange1, type) || TypeInRange(CurrentMission.TypeRange2, type)) && !IsAircraftType(type))
             eligible.push_back(g);
     }
     if (eligible.empty()) return;
@@ -222,7 +210,7 @@ void SpreadComputerGroups() {
                     const int x = cx + dx, y = cy + dy;
                     if (x < 1 || x > MapCols - 1 || y < 1 || y > MapRows - 1) continue;
                     if (!FreeSea(x, y)) continue;
-                    if (TwoCell(type) && (y - 1 < 1 || !FreeSea(x, y - 1))) continue;
+                    if (IsTwoCellType(type) && (y - 1 < 1 || !FreeSea(x, y - 1))) continue;
                     const int weight = (dx == 0 ? 2 : 1) * (dy == 0 ? 2 : 1);
                     cells.push_back({x, y, weight});
                     total += weight;
@@ -252,11 +240,11 @@ void PlaceGroupInZone(int group) {
         const int y = z.OriginY + offsets[k - 1][1];
         const int step = offsets[k - 1][2];
         auto blocked = [&](int cx) {
-            if (!OnMap(cx, y) || HoldsUnit(cx, y) || IsLandCell(cx, y)) return true;
-            return type > 46 && (!OnMap(cx, y - 1) || HoldsUnit(cx, y - 1) || IsLandCell(cx, y - 1));
+            if (!IsOnMap(cx, y) || HoldsUnit(cx, y) || IsLandCell(cx, y)) return true;
+            return type > 46 && (!IsOnMap(cx, y - 1) || HoldsUnit(cx, y - 1) || IsLandCell(cx, y - 1));
         };
         // Slide along the row, but never off the map.
-        while (blocked(x) && OnMap(x + step, y)) x += step;
+        while (blocked(x) && IsOnMap(x + step, y)) x += step;
         if (blocked(x)) continue;  // no room on the row: the unit stays where it is
         PlaceUnitOnMap(id, x, y, a.GroupZone);
     }
@@ -279,12 +267,12 @@ void GuardComputerPorts() {
             const UnitId first = FirstMember(a);
             if (first == 0) continue;
             const int t = UnitObjects[first].TypeId;
-            if ((t >= 10 && t <= 19) || Aircraft(t)) continue;
+            if (IsSubmarineType(t) || IsAircraftType(t)) continue;
             bool transport = false;
             for (int k = 1; k <= 4; ++k)
                 if (a.Members[k] != 0) {
                     const int mt = UnitObjects[a.Members[k]].TypeId;
-                    transport = transport || (mt >= 1 && mt <= 9);
+                    transport = transport || IsTransportType(mt);
                 }
             if (!transport) groups.push_back(g);
         }
@@ -321,7 +309,7 @@ bool PlaceAircraftNearPort(UnitId id, int k) {
             const UnitId base = SideIdBase(side);
             for (int s = 1; s <= SideSlots && !used; ++s) {
                 const UnitObject& o = UnitObjects[base + s];
-                used = base + s != id && o.InUse && Aircraft(o.TypeId) && o.X != 0 && o.ZoneNumber == p;
+                used = base + s != id && o.InUse && IsAircraftType(o.TypeId) && o.X != 0 && o.ZoneNumber == p;
             }
             if (used) continue;
         }
@@ -351,7 +339,7 @@ void PlaceAircraftAtPorts() {
         int k = 0;
         for (int s = 1; s <= units; ++s) {
             const UnitId id = static_cast<UnitId>(base + s);
-            if (!UnitObjects[id].InUse || !Aircraft(UnitObjects[id].TypeId)) continue;
+            if (!UnitObjects[id].InUse || !IsAircraftType(UnitObjects[id].TypeId)) continue;
             if (!PlaceAircraftNearPort(id, ++k)) ++lost;
         }
     }
@@ -385,13 +373,13 @@ void NameTargetUnits() {
 bool CanPlaceAircraft(int x, int y, int side) {
     for (int s = 1; s <= PlayerUnitCount; ++s) {
         const UnitObject& u = UnitObjects[PlayerIdBase + s];
-        if (u.InUse && u.Acted && Aircraft(u.TypeId) && u.HomeX == x && u.HomeY == y) {
+        if (u.InUse && u.Acted && IsAircraftType(u.TypeId) && u.HomeX == x && u.HomeY == y) {
             ShowRuleMessage("You have already placed air unit here.");
             return false;
         }
     }
     const int count = PortList[0].X;
-    if (!OnMap(x, y) || HoldsUnit(x, y) || !IsLandCell(x, y) || count == 0) return false;
+    if (!IsOnMap(x, y) || HoldsUnit(x, y) || !IsLandCell(x, y) || count == 0) return false;
     for (int p = 1; p <= count; ++p)
         if (PortList[p].Owner == side && std::abs(PortList[p].X - x) < 4 && std::abs(PortList[p].Y - y) < 4) return true;
     return false;
@@ -404,7 +392,7 @@ bool FreeLandNearOwnPort() {
         for (int dx = -3; dx <= 3; ++dx)
             for (int dy = -3; dy <= 3; ++dy) {
                 const int x = PortList[p].X + dx, y = PortList[p].Y + dy;
-                if (OnMap(x, y) && !HoldsUnit(x, y) && IsLandCell(x, y)) return true;
+                if (IsOnMap(x, y) && !HoldsUnit(x, y) && IsLandCell(x, y)) return true;
             }
     }
     return false;

@@ -30,6 +30,3 @@ void PutAircraft(UnitId id, int x, int y);
 bool CanPlaceAircraft(int x, int y, int side);
 // Is there a free land cell within three cells of one of the player's ports?
 bool FreeLandNearOwnPort();
-
-// The neighbour a two-cell ship's companion takes for a heading 0..7 (the octant behind it).
-void CompanionCell(int x, int y, int heading, int& cx, int& cy);

@@ -11,6 +11,7 @@
 #include "state/map_objects.h"
 #include "state/random.h"
 #include "state/rule_messages.h"
+#include "state/ship_geometry.h"
 #include "state/tech_bonus.h"
 
 namespace {
@@ -24,11 +25,9 @@ bool IsSideSlot(UnitId id) {
     return (id > PlayerIdBase && id <= PlayerIdBase + PlayerSlots) || (id > EnemyIdBase && id <= EnemyIdBase + SideSlots);
 }
 
-bool InRunningMap(int x, int y) { return x >= 1 && x <= MapCols && y >= 1 && y <= MapRows && x <= MapSide && y <= MapSide; }
-
 // A cell of the running map with no unit on it whose terrain is sea.
 bool FreeSeaCell(int x, int y) {
-    if (!InRunningMap(x, y) || MapCells[x][y] >= PlayerIdBase) return false;
+    if (!IsOnMap(x, y) || MapCells[x][y] >= PlayerIdBase) return false;
     DecodeTerrainCell(x, y);
     return DecodedCell.IsLand == 0;
 }
@@ -181,7 +180,7 @@ void PlaceUnitAt(UnitId id, int x, int y, int heading) {
     u.Heading = static_cast<std::uint8_t>(heading);
     u.Visible = id <= EnemyIdBase ? 1 : 0;
     if (IsCompanionId(id)) {
-        const UnitObject& main = UnitObjects[id - CompanionOffset];
+        const UnitObject& main = UnitObjects[MainIdOfCompanion(id)];
         u.TypeId = main.TypeId;
         u.PictureRow = static_cast<std::uint16_t>(main.PictureRow + 1);
     }
@@ -190,8 +189,8 @@ void PlaceUnitAt(UnitId id, int x, int y, int heading) {
 
 void PlaceNewUnit(UnitId id) {
     const int type = UnitObjects[id].TypeId;
-    const bool single = (type >= 2 && type <= 49) || (type >= 90 && type <= 99);
-    const bool twoCell = type >= 50 && type <= 79;
+    const bool single = (type >= 2 && type <= 49) || IsAuxiliaryType(type);
+    const bool twoCell = IsTwoCellType(type);
     if (!single && !twoCell) return;
     const int nation = id <= EnemyIdBase ? PlayerNation : EnemyNation;
     const int power = MajorPowerOfNation(static_cast<std::uint8_t>(nation));
@@ -226,7 +225,7 @@ void PlaceNewUnit(UnitId id) {
                 } else if (FreeSeaCell(cx, cy) && FreeSeaCell(cx + 1, cy)) {
                     const int unitX = fromRight ? cx : cx + 1, companionX = fromRight ? cx + 1 : cx;
                     PlaceUnitAt(id, unitX, cy, zone.Extent);
-                    PlaceUnitAt(static_cast<UnitId>(id + CompanionOffset), companionX, cy, zone.Extent);
+                    PlaceUnitAt(CompanionIdOf(id), companionX, cy, zone.Extent);
                     return;
                 }
             }
@@ -277,7 +276,7 @@ bool CreateUnitObject(UnitId id, UnitTypeId type, std::uint8_t group) {
     u.Background = 0;
     u.Visible = side == 1 ? 1 : 0;
 
-    const bool offMap = (type >= 80 && type <= 89) || (type >= 100 && type <= 109);
+    const bool offMap = IsAircraftType(type) || IsPortInstallationType(type);
     if (!offMap && u.X == 0) PlaceNewUnit(id);
     if (GameType >= 1 && GameType <= 3) PickUnitName(id);
     return true;

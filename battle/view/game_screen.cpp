@@ -18,6 +18,7 @@
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/range_masks.h"
+#include "state/ship_geometry.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_objects.h"
 
@@ -361,7 +362,7 @@ void TForm1::FormPaint() {
             for (int slot = 1; slot <= count; ++slot) {
                 const UnitId id = static_cast<UnitId>(base + slot);
                 const UnitObject& u = UnitObjects[id];
-                if (u.InUse && u.TypeId >= 50 && u.TypeId <= 79 && (u.Heading % 2) == 1)
+                if (u.InUse && IsTwoCellType(u.TypeId) && (u.Heading % 2) == 1)
                     RedrawUnitWithNeighbours(id, false);
             }
         };

@@ -79,15 +79,6 @@ kit::Point UnitSpriteOffset(UnitId id, std::uint8_t heading);
 // Offset of the flag from the marker; for aircraft an absolute position in the cell.
 kit::Point TypeSpriteOffset(UnitTypeId type, std::uint8_t heading);
 
-struct HeadingNeighbour {
-    int x = 0;
-    int y = 0;
-    std::uint8_t corner = 0;  // the corner direction under which the cell sees the ship
-};
-// The two corner cells of a ship at (x, y) with a diagonal heading; false (out untouched) for
-// the orthogonal headings.
-bool HeadingNeighbours(int x, int y, std::uint8_t heading, std::array<HeadingNeighbour, 2>& out);
-
 // Adds (remove false) or removes the corner pieces of a diagonal two-cell ship in its two corner
 // cells (UpdateCornerPieces, battle/corner_pieces.h) and repaints those cells on EKR.
 void RedrawUnitWithNeighbours(UnitId id, bool remove);

@@ -5,14 +5,12 @@
 #include "battle/view/view_marks.h"
 #include "screens/global_config.h"
 #include "state/game_state.h"
+#include "state/ship_geometry.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
 
 namespace {
 
-bool IsAircraft(int type) { return type >= 80 && type <= 89; }
-bool IsPortInstallation(int type) { return type >= 100 && type <= 109; }
-bool IsRadar(int type) { return type >= 107 && type <= 109; }
 bool IsCompanion(long id) {
     return (id > PlayerIdBase + 100 && id < PlayerIdBase + 200) ||
            (id > EnemyIdBase + 100 && id < EnemyIdBase + 200);
@@ -33,11 +31,11 @@ kit::Point SpaceBadgePosition(int type, int heading) {
     static constexpr kit::Point small[8] = {{28, 0}, {0, 34}, {0, 34}, {0, 0}, {0, 0}, {28, 0}, {0, 0}, {0, 0}};
     static constexpr kit::Point others[8] = {{0, 0}, {0, 34}, {0, 34}, {0, 0}, {0, 0}, {28, 0}, {0, 0}, {0, 0}};
     const int h = heading & 7;
-    if (type >= 50 && type <= 69) return big[h];
-    if (type >= 70 && type <= 79) return carriers[h];
-    if (IsPortInstallation(type)) return {0, 0};
-    if (type >= 35 && type <= 39) return {30, 1};
-    if (type >= 10 && type <= 19) return small[h];
+    if (IsCruiserType(type) || IsBattleshipType(type)) return big[h];
+    if (IsCarrierType(type)) return carriers[h];
+    if (IsPortInstallationType(type)) return {0, 0};
+    if (IsWarstarType(type)) return {30, 1};
+    if (IsSubmarineType(type)) return small[h];
     return others[h];
 }
 
@@ -47,10 +45,10 @@ kit::Point SpaceBarOrigin(int type, int heading) {
     static constexpr kit::Point light[8] = {{0, 0}, {16, 39}, {16, 39}, {16, 0}, {16, 0}, {0, 0}, {16, 0}, {16, 0}};
     static constexpr kit::Point others[8] = {{16, 0}, {16, 39}, {16, 39}, {16, 0}, {16, 0}, {0, 0}, {16, 0}, {16, 0}};
     const int h = heading & 7;
-    if (type >= 50 && type <= 69) return big[h];
-    if (type >= 70 && type <= 79) return carriers[h];
-    if (IsPortInstallation(type)) return {16, 0};
-    if (type >= 35 && type <= 39) return {0, 0};
+    if (IsCruiserType(type) || IsBattleshipType(type)) return big[h];
+    if (IsCarrierType(type)) return carriers[h];
+    if (IsPortInstallationType(type)) return {16, 0};
+    if (IsWarstarType(type)) return {0, 0};
     if (type >= 16 && type <= 19) return light[h];
     return others[h];
 }
@@ -100,14 +98,14 @@ void DrawSpaceUnitObject(UnitId id) {
     const int h = u.Heading;
     DrawMapPosition(u.Background, static_cast<std::int8_t>(u.X), static_cast<std::int8_t>(u.Y), 0);
     if (!u.Visible) return;
-    if (IsAircraft(type) && IsPlayerUnit(id) && UnitObjects.InRange(u.Beneath)) {
+    if (IsAircraftType(type) && IsPlayerUnit(id) && UnitObjects.InRange(u.Beneath)) {
         const UnitObject& b = UnitObjects[u.Beneath];
         if (b.Visible) PlayerUnitImages.Draw(CellBitmap, 0, 0, b.PictureRow * 8 + b.Heading);
     }
     if (!IsCompanion(id)) DrawUnitBadge(id, static_cast<std::uint8_t>(h));
 
-    const bool warstar = type >= 35 && type <= 39;
-    const int column = (warstar || IsRadar(type)) ? PortInstallationIndex(type) : h;
+    const bool warstar = IsWarstarType(type);
+    const int column = (warstar || IsRadarType(type)) ? PortInstallationIndex(type) : h;
     const bool computer = !IsPlayerUnit(id);
     (computer ? EnemyUnitImages : PlayerUnitImages).Draw(CellBitmap, 0, 0, u.PictureRow * 8 + column);
     if (warstar) {
@@ -130,8 +128,8 @@ void DrawSpaceUnitObject(UnitId id) {
 kit::Point UnitSpriteOffset(UnitId id, std::uint8_t heading) {
     const int type = UnitObjects[id].TypeId;
     const int ts = TileSize, c = SpriteInsetC, d = SpriteInsetD;
-    if (IsAircraft(type)) return ts == 42 ? kit::Point{0, 32} : kit::Point{ts - 14, 3};
-    if (IsPortInstallation(type)) heading = 0;
+    if (IsAircraftType(type)) return ts == 42 ? kit::Point{0, 32} : kit::Point{ts - 14, 3};
+    if (IsPortInstallationType(type)) heading = 0;
     switch (heading) {
     case 0: return {ts - 14, c + 3};
     case 1: return {ts - 14, 3};
@@ -147,7 +145,7 @@ kit::Point UnitSpriteOffset(UnitId id, std::uint8_t heading) {
 
 kit::Point TypeSpriteOffset(UnitTypeId type, std::uint8_t heading) {
     const int ts = TileSize, a = SpriteInsetA, b = SpriteInsetB;
-    if (IsAircraft(type)) return ts == 42 ? kit::Point{ts - a, ts - b} : kit::Point{ts - 14 - (a + 2), 3};
+    if (IsAircraftType(type)) return ts == 42 ? kit::Point{ts - a, ts - b} : kit::Point{ts - 14 - (a + 2), 3};
     switch (heading) {
     case 0: return {-(a + 2), 0};
     case 2: return {0, -(b + 2)};
@@ -165,10 +163,10 @@ void DrawUnitBadge(UnitId id, std::uint8_t heading) {
         BadgeMarkers(id).Draw(CellBitmap, p.x, p.y, row);
         return;
     }
-    if (IsPortInstallation(type)) return;
+    if (IsPortInstallationType(type)) return;
     const kit::Point m = UnitSpriteOffset(id, heading);
     const kit::Point f = TypeSpriteOffset(static_cast<UnitTypeId>(type), heading);
-    const int k = IsAircraft(type) ? 0 : 1;
+    const int k = IsAircraftType(type) ? 0 : 1;
     const int nation = WearsEnemyBadge(id) ? EnemyNation : PlayerNation;
     TinyFlagImages.Draw(CellBitmap, k * m.x + f.x, k * m.y + f.y, nation - 1);
     BadgeMarkers(id).Draw(CellBitmap, m.x, m.y, row);
@@ -184,25 +182,25 @@ void DrawStrengthBars(UnitId id, std::uint8_t heading, int x, bool onCell, int y
     }
     const UnitObject& u = UnitObjects[id];
     const int type = u.TypeId;
-    const int width = IsAircraft(type) ? AircraftBarWidth : BarWidth;
-    const int pitch = IsAircraft(type) ? AircraftBarPitch : BarPitch;
+    const int width = IsAircraftType(type) ? AircraftBarWidth : BarWidth;
+    const int pitch = IsAircraftType(type) ? AircraftBarPitch : BarPitch;
     const bool companion = IsCompanion(id);
-    const int n = companion ? UnitObjects[id - CompanionOffset].Armour : u.Armour;
+    const int n = companion ? UnitObjects[MainIdOfCompanion(id)].Armour : u.Armour;
     const bool diagonalish = heading >= 1 && heading <= 3;
     int oy = 0;
     if (companion) {
         // A two-cell ship shows its bars once: in the companion's cell for these headings.
         if (!diagonalish) return;
         oy = heading == 2 ? 1 : 5;
-    } else if (type >= 50 && type <= 79) {
+    } else if (IsTwoCellType(type)) {
         if (diagonalish) return;
         if (heading == 5 || heading == 7) oy = 3;
     }
     int ox = (TileSize - UnitTypes[type].TypeArmour * pitch) / 2;
-    if (type >= 100 && type <= 106) {
+    if (IsPortArtilleryType(type)) {
         ox = TileSize == 42 ? 5 : 17;
         oy = TileSize == 42 ? 6 : 17;
-    } else if (IsRadar(type)) {
+    } else if (IsRadarType(type)) {
         ox = TileSize == 42 ? 5 : 17;
         oy = TileSize == 42 ? 7 : 17;
     }
@@ -229,13 +227,13 @@ void DrawUnitObject(std::uint8_t mode, UnitId id, bool bars, std::uint8_t style)
     }
     const UnitObject& u = UnitObjects[id];
     const int type = u.TypeId;
-    const int h = (type >= 100 && type <= 106) ? 0 : u.Heading;
+    const int h = IsPortArtilleryType(type) ? 0 : u.Heading;
     const int p = u.PictureRow;
 
     DrawMapPosition(u.Background, static_cast<std::int8_t>(u.X), static_cast<std::int8_t>(u.Y), mode);
     if (!u.Visible) return;
 
-    if (IsAircraft(type) && IsPlayerUnit(id) && UnitObjects.InRange(u.Beneath)) {
+    if (IsAircraftType(type) && IsPlayerUnit(id) && UnitObjects.InRange(u.Beneath)) {
         const UnitObject& b = UnitObjects[u.Beneath];
         if (b.Visible) PlayerUnitImages.Draw(CellBitmap, 0, 0, b.PictureRow * 8 + b.Heading);
     }
@@ -243,7 +241,7 @@ void DrawUnitObject(std::uint8_t mode, UnitId id, bool bars, std::uint8_t style)
 
     const bool computer = !IsPlayerUnit(id);
     const kit::ImageList& list = computer ? EnemyUnitImages : PlayerUnitImages;
-    if (IsRadar(type)) {
+    if (IsRadarType(type)) {
         list.Draw(CellBitmap, 0, 0, p * 8 + (type - 102));
     } else if (style == 0) {
         list.Draw(CellBitmap, 0, 0, p * 8 + h);
@@ -253,7 +251,7 @@ void DrawUnitObject(std::uint8_t mode, UnitId id, bool bars, std::uint8_t style)
         list.Draw(CellBitmap, 0, 0, p * 8 + h);
     }
 
-    if (IsPortInstallation(type)) {
+    if (IsPortInstallationType(type)) {
         const int nation = computer ? EnemyNation : PlayerNation;
         if (TileSize == 42)
             TinyFlagImages.Draw(CellBitmap, 21, 8, nation - 1);
@@ -264,16 +262,6 @@ void DrawUnitObject(std::uint8_t mode, UnitId id, bool bars, std::uint8_t style)
     if (bars) {
         DrawStrengthBars(id, static_cast<std::uint8_t>(h), 0, true, 0);
         if (u.Highlight == 1 || u.Highlight == 2) DrawHighlightSquare();
-    }
-}
-
-bool HeadingNeighbours(int x, int y, std::uint8_t heading, std::array<HeadingNeighbour, 2>& out) {
-    switch (heading) {
-    case 1: out = {{{x - 1, y, 2}, {x, y - 1, 4}}}; return true;
-    case 3: out = {{{x, y - 1, 3}, {x + 1, y, 1}}}; return true;
-    case 5: out = {{{x, y + 1, 2}, {x + 1, y, 4}}}; return true;
-    case 7: out = {{{x - 1, y, 3}, {x, y + 1, 1}}}; return true;
-    default: return false;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What each naval unit class looks like, with the picture rows, marker rows and two-cell sheet
 // rows its pictures go to (the same numbers as the unit-type table; a test compares them).
+#include "state/ship_geometry.h"
 
 namespace gen {
 
@@ -83,6 +84,6 @@ inline constexpr int MarkerRows = 51;
 inline constexpr int LargePictures = 42;
 
 inline bool IsTwoCell(const UnitArt& u) { return u.companionRow >= 100; }
-inline bool IsAircraft(const UnitArt& u) { return u.type >= 80 && u.type <= 89; }
+inline bool IsAircraft(const UnitArt& u) { return ::IsAircraftType(u.type); }
 
 }  // namespace gen
