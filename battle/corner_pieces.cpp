@@ -12,7 +12,7 @@ int UpdateCornerPieces(UnitId id, bool remove, std::array<CornerCellChange, 2>& 
     for (const HeadingNeighbour& c : cells) {
         if (!IsOnGrid(c.x, c.y)) continue;
         const MapCellCode here = MapCells[c.x][c.y];
-        const UnitId unit = (here >= FirstUnitId && here <= LastUnitId) ? here : 0;
+        const UnitId unit = IsUnitCode(here) ? here : 0;
         int b = unit ? UnitObjects[unit].Background : here;
 
         DecodeOverlayCell(c.x, c.y);

@@ -4,6 +4,7 @@
 
 #include "screens/global_config.h"
 #include "state/game_state.h"
+#include "state/sprite_sheets.h"
 #include "screens/startup_hooks.h"
 
 namespace {
@@ -51,14 +52,14 @@ void StartUpMarvesh(std::uint8_t edition) {
     GlobalConfig.LightSeaTiles = {1, 1, 1};
 
     // 8.
-    TileSize = 64;
+    TileSize = LargeTileSize;
     SpriteInsetD = 0;
     SpriteInsetC = 0;
-    if (TileSize == 64) {
-        SpriteInsetA = 12;
-        SpriteInsetB = 9;
-        SpriteInsetD = 6;
-        SpriteInsetC = 4;
+    if (TileSize == LargeTileSize) {
+        SpriteInsetA = LargeTileInsets.A;
+        SpriteInsetB = LargeTileInsets.B;
+        SpriteInsetD = LargeTileInsets.D;
+        SpriteInsetC = LargeTileInsets.C;
     }
 
     // 9.

@@ -230,7 +230,7 @@ void DrawGeographyLabels(std::uint8_t geography) {
             ++counter;
             CopyClipped(cell, strip, (k - 1) * ts, 0);
             GeoLabelImages.Add(cell);
-            MapLayers[3][l.Column + k - 1][l.Row] = static_cast<std::uint16_t>(counter + 899);
+            MapLayers[3][l.Column + k - 1][l.Row] = static_cast<std::uint16_t>(GeoLabelBase + counter - 1);
         }
     }
 }

@@ -23,6 +23,7 @@ inline CheckedArray<GeographyLabel, 1, GeographyLabelCount> GeographyLabels;
 
 // Label cells; layer-3 values from 900 up are their index + 900. Masked: white is transparent.
 inline kit::ImageList GeoLabelImages;
+inline constexpr int GeoLabelBase = 900;
 // The 36 ground-texture tiles of the geography. Masked.
 inline kit::ImageList TextureImages;
 

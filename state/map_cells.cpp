@@ -26,13 +26,13 @@ void NavalFamilies(DecodedCellRecord& d) {
     else if (f <= 9)
         d.ObjectClass = ByteOrThrow(c, "object class");
     else if (f <= 14) {
-        d.BaseTile = ByteOrThrow(c - 37 * f, "base tile");
+        d.BaseTile = ByteOrThrow(c - ClassesPerFamily * f, "base tile");
         d.LandSet = ByteOrThrow(f + 1, "land set");
     } else if (f <= 16) {
         d.BaseTile = 0;
-        d.LandSet = ByteOrThrow(c - 37 * f, "land set");
+        d.LandSet = ByteOrThrow(c - ClassesPerFamily * f, "land set");
     }
-    d.IsLand = (f >= 10 && f <= 16) ? 1 : 0;
+    d.IsLand = (f >= FirstLandFamily && f <= LastLandFamily) ? 1 : 0;
 }
 
 void SpaceFamilies(DecodedCellRecord& d) {
@@ -61,15 +61,26 @@ void SpaceFamilies(DecodedCellRecord& d) {
 
 }  // namespace
 
+CellCodeDigits SplitCellCode(MapCellCode code) {
+    CellCodeDigits d;
+    d.Class = code / 100;
+    d.Tens = (code % 100) / 10;
+    d.Ones = code % 10;
+    d.Family = d.Class / ClassesPerFamily;
+    d.Coverage = d.Tens % 5;
+    d.Range = d.Tens / 5;
+    return d;
+}
+
 DecodedCellRecord DecodeTerrainCode(std::uint16_t code, bool space) {
     DecodedCellRecord d;
     if (code == 0) return d;
-    d.TileClass = code / 100u;
-    const std::uint32_t t = (code % 100u) / 10u;
-    d.CoverageMark = static_cast<std::uint8_t>(t % 5);
-    d.RangeMark = static_cast<std::uint8_t>(t / 5);
-    d.CornerDigit = static_cast<std::uint8_t>(code % 10u);
-    d.Family = d.TileClass / 37u;
+    const CellCodeDigits digits = SplitCellCode(code);
+    d.TileClass = static_cast<std::uint32_t>(digits.Class);
+    d.CoverageMark = static_cast<std::uint8_t>(digits.Coverage);
+    d.RangeMark = static_cast<std::uint8_t>(digits.Range);
+    d.CornerDigit = static_cast<std::uint8_t>(digits.Ones);
+    d.Family = static_cast<std::uint32_t>(digits.Family);
     if (space)
         SpaceFamilies(d);
     else

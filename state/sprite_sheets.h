@@ -5,6 +5,7 @@
 // A sheet that is missing, unreadable or smaller than the grid it is cut by is reported through
 // ShowRuleMessage with its file name; the routine stops there and the lists after it stay as
 // they are. A copy from outside a sheet is clipped: the template keeps its pixels there.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,12 +13,32 @@
 #include "platform/image_list.h"
 #include "state/checked_array.h"
 
+// The cell sizes the sheets are drawn for. The unit sprites' insets follow the cell size:
+// A x B is the size of the tiny flags, C and D inset the type marker for the straight and the
+// diagonal headings.
+inline constexpr int LargeTileSize = 64;
+inline constexpr int SmallTileSize = 42;
+struct SpriteInsetSet {
+    std::uint8_t A = 0, B = 0, C = 0, D = 0;
+};
+inline constexpr SpriteInsetSet LargeTileInsets{12, 9, 4, 6};
+inline constexpr SpriteInsetSet SmallTileInsets{11, 8, 0, 0};
+
 // AppFolder + "\BMP\" + the cell-size subfolder ("str54\", "str64\", nothing for 42).
 inline std::string SpriteFolder;
 // AppFolder + "\BMP\": fixed-size pictures and the 42-pixel unit icons.
 inline std::string BitmapFolder;
 
 inline kit::ImageList SymbolImages;
+// Pictures of SymbolImages the cell painter draws besides the object symbols (object class minus
+// 37) and the marker symbols. The space sheet keeps its two coverage shades elsewhere.
+inline constexpr int SymbolRadarShade = 4;      // coverage marks 1 and 3
+inline constexpr int SymbolSonarShade = 5;      // coverage marks 2 and 4
+inline constexpr int SymbolMinorGridBase = 16;  // plus the ones digit of a grid mark
+inline constexpr int SymbolMajorGridBase = 19;  // plus the tens digit of a grid mark
+inline constexpr int SymbolRangeMark = 23;
+inline constexpr int SpaceSymbolRadarShade = 19;
+inline constexpr int SpaceSymbolSonarShade = 20;
 inline kit::ImageList LandTileImages;
 inline kit::ImageList FlagImages;
 inline kit::ImageList MarkerImages;
@@ -38,6 +59,7 @@ inline kit::ImageList TinyFlagImages;
 inline kit::ImageList DamageImages;
 inline kit::ImageList TechIconImages;
 inline kit::ImageList SeaTileImages;
+inline constexpr int PlainSeaTile = 5;  // the sea tile without waves
 inline kit::ImageList SeaTileLightImages;
 // Corner pieces of the space sheets; never filled in the naval program.
 inline kit::ImageList CornerPieceImages;

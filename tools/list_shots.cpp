@@ -84,7 +84,7 @@ void SaveLabelMap(const fs::path& path) {
             const int px = (x - 1) * ts, py = (y - 1) * ts;
             SeaTileImages.Draw(map, px, py, 5);
             const int v = MapLayers[3][x][y];
-            if (v >= 900) GeoLabelImages.Draw(map, px, py, v - 900);
+            if (v >= GeoLabelBase) GeoLabelImages.Draw(map, px, py, v - GeoLabelBase);
         }
     kit::SavePng(map, path.string());
     // The northern part at full size, where small and large labels meet.

@@ -6,6 +6,7 @@
 #include "platform/data_path.h"
 #include "screens/global_config.h"
 #include "state/game_state.h"
+#include "state/sprite_sheets.h"
 #include "state/unit_types.h"
 
 inline void PrepareNavalSpriteLoad(const std::string& dataFolder) {
@@ -13,11 +14,11 @@ inline void PrepareNavalSpriteLoad(const std::string& dataFolder) {
     SpaceMode = 0;
     EditionIndex = 2;
     AppFolder = kit::DataPath::Root();
-    TileSize = 64;
-    SpriteInsetA = 12;
-    SpriteInsetB = 9;
-    SpriteInsetC = 4;
-    SpriteInsetD = 6;
+    TileSize = LargeTileSize;
+    SpriteInsetA = LargeTileInsets.A;
+    SpriteInsetB = LargeTileInsets.B;
+    SpriteInsetC = LargeTileInsets.C;
+    SpriteInsetD = LargeTileInsets.D;
     GlobalConfig.BigShipHeadingRule = {1, 1, 1};
     GlobalConfig.LightSeaTiles = {1, 1, 1};
     FillNavalUnitTypeTable();

@@ -7,6 +7,7 @@
 #include "state/geography_labels.h"
 #include "state/map_cells.h"
 #include "state/scenario_records.h"
+#include "state/ship_geometry.h"
 #include "state/sprite_sheets.h"
 
 namespace {
@@ -31,27 +32,10 @@ constexpr std::uint8_t MarkerTable[33][2] = {
     {12, 73}, {12, 76}, {12, 71}, {12, 72}, {12, 78}, {11, 51}, {11, 52}, {10, 23}, {10, 26},
     {9, 18},  {11, 68}, {11, 58}, {11, 54}, {10, 48}, {12, 74}};
 
-struct CodeDigits {
-    int cls, tens, ones, family, coverage, range;
-};
-
-CodeDigits Split(MapCellCode code) {
-    CodeDigits d;
-    d.cls = code / 100;
-    d.tens = (code % 100) / 10;
-    d.ones = code % 10;
-    d.family = d.cls / 37;
-    d.coverage = d.tens % 5;
-    d.range = d.tens / 5;
-    return d;
-}
-
 bool LightSeaOn() {
     return EditionIndex < GlobalConfig.LightSeaTiles.size() &&
            GlobalConfig.LightSeaTiles[EditionIndex] != 0;
 }
-
-bool OnGrid(int x, int y) { return x >= 1 && x <= MapSide && y >= 1 && y <= MapSide; }
 
 void DrawGridMarks(int mark, int mode) {
     const GridMarkSymbols g = SplitTensOnes(mark, mode);
@@ -66,11 +50,11 @@ bool DrawShipCornerPiece(int x, int y, int corner, int side) {
     for (int k = 1; k <= 2; ++k) {
         const CornerNeighbour& n = CornerNeighbours[corner][k];
         const int nx = x + n.dx, ny = y + n.dy;
-        if (!OnGrid(nx, ny)) continue;
+        if (!IsOnGrid(nx, ny)) continue;
         const MapCellCode id = MapCells[nx][ny];
         if (!InFirstHundred(id)) continue;
         const UnitObject& u = UnitObjects[id];
-        if (!InSet(TwoCellTypes, u.TypeId)) return false;
+        if (!HasTwoCellPictures(u.TypeId)) return false;
         const int row = UnitTypes[u.TypeId].CompanionRow - 100;
         const kit::ImageList& list = side == 0 ? NewUnitImages : NewEnemyUnitImages;
         list.Draw(CellBitmap, 0, 0, row * 8 + (n.half - 1) * 4 + (corner - 1));
@@ -104,25 +88,25 @@ void DrawSpaceMapPosition(MapCellCode code, int x, int y) {
     const kit::Brush savedBrush = cv.brush;
 
     if (code == 0) {
-        SeaTileImages.Draw(CellBitmap, 0, 0, strategic ? 5 : SeaTileIndex(x, y, 0));
+        SeaTileImages.Draw(CellBitmap, 0, 0, strategic ? PlainSeaTile : SeaTileIndex(x, y, 0));
         return;
     }
-    const CodeDigits d = Split(code);
-    if (d.ones >= 5) return;
+    const CellCodeDigits d = SplitCellCode(code);
+    if (d.Ones > MaxCornerDigit) return;
 
-    const bool cov13 = d.coverage == 1 || d.coverage == 3;
-    const bool cov24 = d.coverage == 2 || d.coverage == 4;
+    const bool cov13 = d.Coverage == 1 || d.Coverage == 3;
+    const bool cov24 = d.Coverage == 2 || d.Coverage == 4;
     if (!strategic) {
         SeaTileImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, 0));
-        if (cov13) SymbolImages.Draw(CellBitmap, 0, 0, 19);
-        if (cov24) SymbolImages.Draw(CellBitmap, 0, 0, 20);
+        if (cov13) SymbolImages.Draw(CellBitmap, 0, 0, SpaceSymbolRadarShade);
+        if (cov24) SymbolImages.Draw(CellBitmap, 0, 0, SpaceSymbolSonarShade);
     } else {
         SeaTileImages.Draw(CellBitmap, 0, 0, cov24 ? 3 : cov13 ? 4 : 5);
     }
 
-    if (d.family == 0 && d.cls >= 1 && d.cls <= 36) {
+    if (d.Family == 0 && d.Class >= 1 && d.Class < ClassesPerFamily) {
         std::string first, second;
-        SpacePlaceName(static_cast<std::uint8_t>(d.cls), first, second);
+        SpacePlaceName(static_cast<std::uint8_t>(d.Class), first, second);
         cv.brush.style = kit::BrushStyle::Clear;
         cv.font.name = "ARIAL";
         cv.font.size = static_cast<int>(std::lround(8 * FontScale));
@@ -130,38 +114,38 @@ void DrawSpaceMapPosition(MapCellCode code, int x, int y) {
         cv.TextOut(0, 2, first);
         if (!second.empty()) cv.TextOut(0, 12, second);
         cv.brush = savedBrush;
-    } else if (d.family >= 1 && d.family <= 7) {
-        if (d.cls >= 37 && d.cls <= 43) {
-            SymbolImages.Draw(CellBitmap, 0, 0, d.cls - 37);
-            if (d.cls == 37 || d.cls == 39) SmallFlagImages.Draw(CellBitmap, 13, 29, PlayerNation - 1);
-            if (d.cls == 38 || d.cls == 40) SmallFlagImages.Draw(CellBitmap, 13, 29, EnemyNation - 1);
-        } else if (d.cls >= 44) {
+    } else if (d.Family >= 1 && d.Family <= 7) {
+        if (d.Class >= FirstObjectClass && d.Class <= LastSymbolClass) {
+            SymbolImages.Draw(CellBitmap, 0, 0, d.Class - FirstObjectClass);
+            if (IsOwnPortClass(d.Class)) SmallFlagImages.Draw(CellBitmap, 13, 29, PlayerNation - 1);
+            if (IsEnemyPortClass(d.Class)) SmallFlagImages.Draw(CellBitmap, 13, 29, EnemyNation - 1);
+        } else if (d.Class >= FirstMarkerClass) {
             for (int t = 1; t <= 79; ++t) {
-                if (UnitTypes[t].WreckClass != d.cls - 36) continue;
+                if (UnitTypes[t].WreckClass != d.Class - 36) continue;
                 const int s = WreckSymbol(t);
                 SymbolImages.Draw(CellBitmap, 0, 0, s - 1);
                 EnemyMarkerImages.Draw(CellBitmap, 15, 32, UnitTypes[t].MapSpriteRow);
                 break;
             }
         }
-    } else if (d.family >= 8) {
-        const int tile = SpaceLandTile(d.cls);
+    } else if (d.Family >= 8) {
+        const int tile = SpaceLandTile(d.Class);
         if (tile >= 0) LandTileImages.Draw(CellBitmap, 0, 0, tile);
-        if (d.coverage == 3 || d.coverage == 4) {
+        if (d.Coverage == 3 || d.Coverage == 4) {
             const int k = !strategic ? 0 : (MapCols == 24 ? 1 : 2);
             LandShoreImages.Draw(CellBitmap, 0, 0, k);
         }
     }
 
-    if (d.range == 1) {
+    if (d.Range == 1) {
         cv.pen.color = kit::colors::Aqua;
         cv.brush.color = kit::colors::Aqua;
         cv.brush.style = kit::BrushStyle::Solid;
         cv.Rectangle(19, 19, 21, 21);
         cv.brush = savedBrush;
     }
-    if (d.ones != 0) DrawSpaceCornerPieces(x, y);
-    if (d.range == 1) {
+    if (d.Ones != 0) DrawSpaceCornerPieces(x, y);
+    if (d.Range == 1) {
         cv.pen.color = kit::colors::Yellow;
         cv.Rectangle(19, 19, 22, 22);
     }
@@ -176,15 +160,15 @@ int SeaTileIndex(int x, int y, int mode) {
     if (SpaceMode) return 7 + 3 * ((y - 1) % 3) + ((x - 1) % 3);
     const int style = CurrentMission.SeaStyle;
     // Only the two wave styles have a period; every other style shows the plain tile.
-    if (mode != 0 || (style != 1 && style != 2)) return 5;
+    if (mode != 0 || (style != 1 && style != 2)) return PlainSeaTile;
     const int period = style == 1 ? 3 : 6;
     const int base = style == 1 ? 6 : 15;
     return base + 1 + ((y - 1) % period) * period + ((x - 1) % period);
 }
 
 MarkerSprite MapObjectSprite(int objectClass) {
-    if (objectClass < 44 || objectClass > 76) return {};
-    const auto& e = MarkerTable[objectClass - 44];
+    if (objectClass < FirstMarkerClass || objectClass > LastMarkerClass) return {};
+    const auto& e = MarkerTable[objectClass - FirstMarkerClass];
     return MarkerSprite{e[0], e[1]};
 }
 
@@ -196,8 +180,8 @@ GridMarkSymbols SplitTensOnes(int mark, int mode) {
     const int tens = (mark / 10) % 10, ones = mark % 10;
     const int sea = CurrentMission.SeaStyle;
     GridMarkSymbols g;
-    if (tens != 0) g.Major = tens + 19;
-    if (ones != 0 && sea != 1 && sea != 2 && mode != 1) g.Minor = ones + 16;
+    if (tens != 0) g.Major = tens + SymbolMajorGridBase;
+    if (ones != 0 && sea != 1 && sea != 2 && mode != 1) g.Minor = ones + SymbolMinorGridBase;
     return g;
 }
 
@@ -215,7 +199,7 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
     SeaTileImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, mode));
     if (code == 0) {
         if (label != 0) {
-            GeoLabelImages.Draw(CellBitmap, 0, 0, label - 900);
+            GeoLabelImages.Draw(CellBitmap, 0, 0, label - GeoLabelBase);
             result = 1;
         }
         if (grid != 0) {
@@ -225,19 +209,19 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
         return result;
     }
     // Codes above the terrain range are units; a painter never draws them as terrain.
-    if (code > 59900) return 0;
-    const CodeDigits d = Split(code);
-    if (d.ones >= 5) return 0;
+    if (!IsTerrainCode(code)) return 0;
+    const CellCodeDigits d = SplitCellCode(code);
+    if (d.Ones > MaxCornerDigit) return 0;
 
     const bool lightSea = LightSeaOn() && mode == 0;
-    const bool cov13 = d.coverage == 1 || d.coverage == 3;
-    const bool cov24 = d.coverage == 2 || d.coverage == 4;
+    const bool cov13 = d.Coverage == 1 || d.Coverage == 3;
+    const bool cov24 = d.Coverage == 2 || d.Coverage == 4;
     if (!lightSea) {
-        if (cov13) SymbolImages.Draw(CellBitmap, 0, 0, 4);
-        if (cov24) SymbolImages.Draw(CellBitmap, 0, 0, 5);
+        if (cov13) SymbolImages.Draw(CellBitmap, 0, 0, SymbolRadarShade);
+        if (cov24) SymbolImages.Draw(CellBitmap, 0, 0, SymbolSonarShade);
     } else if (cov13 || cov24) {
         SeaTileLightImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, mode));
-        if (cov24 && GlobalConfig.NoSymbolOverlay == 0) SymbolImages.Draw(CellBitmap, 0, 0, 4);
+        if (cov24 && GlobalConfig.NoSymbolOverlay == 0) SymbolImages.Draw(CellBitmap, 0, 0, SymbolRadarShade);
     }
 
     if (grid != 0) {
@@ -245,13 +229,13 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
         result = 1;
     }
 
-    const bool landFamily = d.family >= 10 && d.family <= 14;
+    const bool landFamily = d.Family >= FirstLandFamily && d.Family <= LastLandSetFamily;
     auto drawLand = [&](int tile) {
         result = 1;
         LandTileImages.Draw(CellBitmap, 0, 0, tile);
-        if ((d.coverage == 3 || d.coverage == 4) && mode == 0) {
+        if ((d.Coverage == 3 || d.Coverage == 4) && mode == 0) {
             if (!LightSeaOn()) {
-                SymbolImages.Draw(CellBitmap, 0, 0, 4);
+                SymbolImages.Draw(CellBitmap, 0, 0, SymbolRadarShade);
             } else {
                 SeaTileLightImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, 0));
                 LandTileImages.SetBlendColor(kit::colors::Gray);
@@ -259,37 +243,38 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
             }
         }
     };
-    if ((d.family == 0 && d.cls >= 1 && d.cls <= 36) || (landFamily && d.cls != 37 * d.family)) {
+    const int plainLandClass = ClassesPerFamily * d.Family;
+    if ((d.Family == 0 && d.Class >= 1 && d.Class < ClassesPerFamily) || (landFamily && d.Class != plainLandClass)) {
         result = 1;
-        if (d.family == 0) {
-            TextureImages.Draw(CellBitmap, 0, 0, d.cls - 1);
+        if (d.Family == 0) {
+            TextureImages.Draw(CellBitmap, 0, 0, d.Class - 1);
         } else {
-            LandTileImages.Draw(CellBitmap, 0, 0, d.family - 8);
-            TextureImages.Draw(CellBitmap, 0, 0, d.cls - 37 * d.family - 1);
+            LandTileImages.Draw(CellBitmap, 0, 0, d.Family - 8);
+            TextureImages.Draw(CellBitmap, 0, 0, d.Class - plainLandClass - 1);
         }
-    } else if (d.family >= 1 && d.family <= 9) {
+    } else if (d.Family >= 1 && d.Family <= 9) {
         result = 1;
-        const bool small = TileSize == 42;
-        if (d.cls >= 37 && d.cls <= 43) {
-            SymbolImages.Draw(CellBitmap, 0, 0, d.cls - 37);
+        const bool small = TileSize == SmallTileSize;
+        if (d.Class >= FirstObjectClass && d.Class <= LastSymbolClass) {
+            SymbolImages.Draw(CellBitmap, 0, 0, d.Class - FirstObjectClass);
             const int at = small ? 0 : 10;
-            if (d.cls == 37 || d.cls == 39) SmallFlagImages.Draw(CellBitmap, at, at, PlayerNation - 1);
-            if (d.cls == 38 || d.cls == 40) SmallFlagImages.Draw(CellBitmap, at, at, EnemyNation - 1);
-        } else if (d.cls >= 44 && d.cls <= 76) {
-            const MarkerSprite s = MapObjectSprite(d.cls);
+            if (IsOwnPortClass(d.Class)) SmallFlagImages.Draw(CellBitmap, at, at, PlayerNation - 1);
+            if (IsEnemyPortClass(d.Class)) SmallFlagImages.Draw(CellBitmap, at, at, EnemyNation - 1);
+        } else if (d.Class >= FirstMarkerClass && d.Class <= LastMarkerClass) {
+            const MarkerSprite s = MapObjectSprite(d.Class);
             SymbolImages.Draw(CellBitmap, 0, 0, s.Symbol - 1);
             EnemyMarkerImages.Draw(CellBitmap, small ? 15 : 26, small ? 26 : 38,
                                    UnitTypes[s.Type].MapSpriteRow);
         }
     } else if (landFamily) {
-        drawLand(d.family - 10);
-    } else if (d.family == 15 || d.family == 16) {
-        drawLand(d.cls - 555 + 5);
+        drawLand(d.Family - FirstLandFamily);
+    } else if (d.Family > LastLandSetFamily && d.Family <= LastLandFamily) {
+        drawLand(d.Class - NumberedLandClassBase + FirstNumberedLandTile);
     }
 
-    if (d.range == 1) SymbolImages.Draw(CellBitmap, 0, 0, 23);
+    if (d.Range == 1) SymbolImages.Draw(CellBitmap, 0, 0, SymbolRangeMark);
 
-    if (d.ones != 0) {
+    if (d.Ones != 0) {
         DecodeOverlayCell(x, y);
         for (int e = 1; e <= 2; ++e) {
             const OverlayPiece p = DecodedOverlay.Entries[e];
@@ -299,7 +284,7 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
         }
     }
 
-    if (CurrentMission.LandStyle == 1 && d.family >= 10 && d.family <= 16) {
+    if (CurrentMission.LandStyle == 1 && d.Family >= FirstLandFamily && d.Family <= LastLandFamily) {
         if (TextureBrush.Width() != CellBitmap.Width() || TextureBrush.Height() != CellBitmap.Height())
             TextureBrush.SetSize(CellBitmap.Width(), CellBitmap.Height());
         JungleImages.Draw(TextureBrush, 0, 0, ((x + 5) % 6) + 6 * ((y + 5) % 6));
@@ -308,13 +293,13 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
     }
 
     if (label != 0) {
-        GeoLabelImages.Draw(CellBitmap, 0, 0, label - 900);
+        GeoLabelImages.Draw(CellBitmap, 0, 0, label - GeoLabelBase);
         result = 1;
     }
 
-    if (d.range == 1) {
+    if (d.Range == 1) {
         cv.pen.color = kit::colors::Yellow;
-        if (TileSize == 42)
+        if (TileSize == SmallTileSize)
             cv.Rectangle(19, 19, 22, 22);
         else
             cv.Rectangle(30, 30, 33, 33);

@@ -13,6 +13,7 @@
 #include "state/map_grid.h"
 #include "state/map_objects.h"
 #include "state/scenario_records.h"
+#include "state/ship_geometry.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_objects.h"
 
@@ -32,25 +33,23 @@ double ViewZoom() {
 }
 
 // Terrain codes and unit ids; the codes between and above them name no cell content.
-bool Decodable(std::uint16_t code) { return code < 59901 || (code >= FirstUnitId && code <= LastUnitId); }
-
-bool InsideMap(int x, int y) { return x >= 1 && x <= MapCols && y >= 1 && y <= MapRows; }
+bool Decodable(std::uint16_t code) { return IsTerrainCode(code) || IsUnitCode(code); }
 
 // Composes cell (x, y) of the view into CellBitmap. Cells beyond the map (a map smaller than
 // the view, or an origin left of or above it) are painted as open sea.
 void ComposeViewCell(int x, int y) {
-    if (!InsideMap(x, y)) {
+    if (!IsOnMap(x, y)) {
         const int sx = std::clamp(x, 1, static_cast<int>(MapSide)), sy = std::clamp(y, 1, static_cast<int>(MapSide));
-        if (x >= 1 && x <= MapSide && y >= 1 && y <= MapSide)
+        if (IsOnGrid(x, y))
             DrawMapPosition(0, static_cast<std::int8_t>(sx), static_cast<std::int8_t>(sy), 0);
         else
             SeaTileImages.Draw(CellBitmap, 0, 0, SeaTileIndex(sx, sy, 0));
         return;
     }
     const std::uint16_t code = MapCells[x][y];
-    if (code < 59901) {
+    if (IsTerrainCode(code)) {
         DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-    } else if (code >= FirstUnitId && code <= LastUnitId) {
+    } else if (IsUnitCode(code)) {
         const UnitObject& u = UnitObjects[code];
         if (u.Visible)
             DrawUnitObject(0, code, true, 0);
@@ -88,8 +87,7 @@ void RedrawTacticalMap() {
     for (int i = 1; i <= ViewCols; ++i)
         for (int j = 1; j <= ViewRows; ++j) {
             const int x = ScrollX + i, y = ScrollY + j;
-            const bool skipped = InsideMap(x, y) && MapCells[x][y] >= 59901 &&
-                                 !(MapCells[x][y] >= FirstUnitId && MapCells[x][y] <= LastUnitId);
+            const bool skipped = IsOnMap(x, y) && !Decodable(MapCells[x][y]);
             const kit::Rect cell{(i - 1) * ts, (j - 1) * ts, i * ts, j * ts};
             if (skipped) {
                 // The cell keeps what the view showed there, as in the direct repaint.
@@ -112,8 +110,7 @@ void DrawTacticalMap() {
     for (int i = 1; i <= ViewCols; ++i)
         for (int j = 1; j <= ViewRows; ++j) {
             const int x = ScrollX + i, y = ScrollY + j;
-            const bool skipped = InsideMap(x, y) && MapCells[x][y] >= 59901 &&
-                                 !(MapCells[x][y] >= FirstUnitId && MapCells[x][y] <= LastUnitId);
+            const bool skipped = IsOnMap(x, y) && !Decodable(MapCells[x][y]);
             if (skipped) continue;
             ComposeViewCell(x, y);
             CopyCellToMapView((i - 1) * ts, (j - 1) * ts);
@@ -186,7 +183,7 @@ void DrawMinimap() {
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy) {
                     const int x = PortList[p].X + dx, y = PortList[p].Y + dy;
-                    if (InsideMap(x, y)) PaintMinimapCells(x, y, 0, 0);
+                    if (IsOnMap(x, y)) PaintMinimapCells(x, y, 0, 0);
                 }
     // 5. The units.
     c.pen.mode = kit::PenMode::Copy;
@@ -195,7 +192,7 @@ void DrawMinimap() {
     for (int x = 1; x <= MapCols; ++x)
         for (int y = 1; y <= MapRows; ++y) {
             const std::uint16_t code = MapCells[x][y];
-            if (code < FirstUnitId || code > LastUnitId) continue;
+            if (!IsUnitCode(code)) continue;
             kit::Color col;
             if (IsPlayerUnit(code))
                 col = own;
@@ -217,7 +214,7 @@ void PaintMinimapCells(int x, int y, int x2, int y2) {
     if (mc == nullptr) return;
     kit::Canvas& c = *mc;
     const int s = MinimapScale;
-    if (x != 0 && y != 0 && InsideMap(x, y) && Decodable(MapCells[x][y])) {
+    if (x != 0 && y != 0 && IsOnMap(x, y) && Decodable(MapCells[x][y])) {
         c.brush.style = kit::BrushStyle::Solid;
         c.pen.mode = kit::PenMode::Copy;
         DecodeTerrainCell(x, y);
@@ -241,7 +238,7 @@ void PaintMinimapCells(int x, int y, int x2, int y2) {
         } else {
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy) {
-                    if ((dx == 0 && dy == 0) || !InsideMap(x + dx, y + dy)) continue;
+                    if ((dx == 0 && dy == 0) || !IsOnMap(x + dx, y + dy)) continue;
                     if (!Decodable(MapCells[x + dx][y + dy])) continue;
                     DecodeTerrainCell(x + dx, y + dy);
                     const int k = DecodedCell.PortKind;
@@ -254,7 +251,7 @@ void PaintMinimapCells(int x, int y, int x2, int y2) {
         MinimapRect(c, x, y);
     }
     if (x2 != 0 || y2 != 0) {
-        if (!InsideMap(x2, y2)) return;
+        if (!IsOnMap(x2, y2)) return;
         const std::uint16_t code = MapCells[x2][y2];
         // Any code up to the computer's ids paints the player's colour, a cell with no unit too.
         if (code <= EnemyIdBase) {

@@ -128,7 +128,7 @@ void DrawSpaceUnitObject(UnitId id) {
 kit::Point UnitSpriteOffset(UnitId id, std::uint8_t heading) {
     const int type = UnitObjects[id].TypeId;
     const int ts = TileSize, c = SpriteInsetC, d = SpriteInsetD;
-    if (IsAircraftType(type)) return ts == 42 ? kit::Point{0, 32} : kit::Point{ts - 14, 3};
+    if (IsAircraftType(type)) return ts == SmallTileSize ? kit::Point{0, 32} : kit::Point{ts - 14, 3};
     if (IsPortInstallationType(type)) heading = 0;
     switch (heading) {
     case 0: return {ts - 14, c + 3};
@@ -145,7 +145,7 @@ kit::Point UnitSpriteOffset(UnitId id, std::uint8_t heading) {
 
 kit::Point TypeSpriteOffset(UnitTypeId type, std::uint8_t heading) {
     const int ts = TileSize, a = SpriteInsetA, b = SpriteInsetB;
-    if (IsAircraftType(type)) return ts == 42 ? kit::Point{ts - a, ts - b} : kit::Point{ts - 14 - (a + 2), 3};
+    if (IsAircraftType(type)) return ts == SmallTileSize ? kit::Point{ts - a, ts - b} : kit::Point{ts - 14 - (a + 2), 3};
     switch (heading) {
     case 0: return {-(a + 2), 0};
     case 2: return {0, -(b + 2)};
@@ -198,11 +198,11 @@ void DrawStrengthBars(UnitId id, std::uint8_t heading, int x, bool onCell, int y
     }
     int ox = (TileSize - UnitTypes[type].TypeArmour * pitch) / 2;
     if (IsPortArtilleryType(type)) {
-        ox = TileSize == 42 ? 5 : 17;
-        oy = TileSize == 42 ? 6 : 17;
+        ox = TileSize == SmallTileSize ? 5 : 17;
+        oy = TileSize == SmallTileSize ? 6 : 17;
     } else if (IsRadarType(type)) {
-        ox = TileSize == 42 ? 5 : 17;
-        oy = TileSize == 42 ? 7 : 17;
+        ox = TileSize == SmallTileSize ? 5 : 17;
+        oy = TileSize == SmallTileSize ? 7 : 17;
     }
 
     const kit::Color pen = c.pen.color, brush = c.brush.color;
@@ -253,7 +253,7 @@ void DrawUnitObject(std::uint8_t mode, UnitId id, bool bars, std::uint8_t style)
 
     if (IsPortInstallationType(type)) {
         const int nation = computer ? EnemyNation : PlayerNation;
-        if (TileSize == 42)
+        if (TileSize == SmallTileSize)
             TinyFlagImages.Draw(CellBitmap, 21, 8, nation - 1);
         else
             TinyFlagImages.Draw(CellBitmap, 36, 15, nation - 1);

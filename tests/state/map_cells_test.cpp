@@ -56,6 +56,37 @@ TEST_F(MapCellsTest, NavalCodes) {
     }
 }
 
+TEST(MapCellCodes, DigitsAndRangesOfACode) {
+    struct Case {
+        MapCellCode code;
+        int cls, tens, ones, family, coverage, range;
+    };
+    // A marked cell's tens digit reads 5..9 and keeps its coverage mark.
+    const Case cases[] = {
+        {1234, 12, 3, 4, 0, 3, 0}, {1284, 12, 8, 4, 0, 3, 1}, {57123, 571, 2, 3, 15, 2, 0},
+        {3850, 38, 5, 0, 1, 0, 1}, {37000 + RangeMarkStep, 370, 5, 0, 10, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const CellCodeDigits d = SplitCellCode(c.code);
+        EXPECT_EQ(d.Class, c.cls) << c.code;
+        EXPECT_EQ(d.Tens, c.tens) << c.code;
+        EXPECT_EQ(d.Ones, c.ones) << c.code;
+        EXPECT_EQ(d.Family, c.family) << c.code;
+        EXPECT_EQ(d.Coverage, c.coverage) << c.code;
+        EXPECT_EQ(d.Range, c.range) << c.code;
+    }
+    struct Range {
+        long code;
+        bool terrain, unit;
+    };
+    for (const Range r : {Range{0, true, false}, Range{59900, true, false}, Range{59901, false, false},
+                          Range{60000, false, false}, Range{60001, false, true}, Range{60400, false, true},
+                          Range{60401, false, false}}) {
+        EXPECT_EQ(IsTerrainCode(r.code), r.terrain) << r.code;
+        EXPECT_EQ(IsUnitCode(r.code), r.unit) << r.code;
+    }
+}
+
 TEST_F(MapCellsTest, UnitCellDecodesItsBackground) {
     SpaceMode = 0;
     UnitObjects[60005].Background = 4012;

@@ -46,9 +46,9 @@ public:
         SpriteLoadProgress = nullptr;
         kit::Headless::ClearRecords();
         kit::Headless::SetActive(wasHeadless_);
-        TileSize = 64;
-        SpriteInsetA = 12;
-        SpriteInsetB = 9;
+        TileSize = LargeTileSize;
+        SpriteInsetA = LargeTileInsets.A;
+        SpriteInsetB = LargeTileInsets.B;
         AppFolder.clear();
         SpriteFolder.clear();
         BitmapFolder.clear();
@@ -57,8 +57,9 @@ public:
 
     void UseTileSize(int ts) {
         TileSize = static_cast<std::uint16_t>(ts);
-        SpriteInsetA = ts == 64 ? 12 : 11;
-        SpriteInsetB = ts == 64 ? 9 : 8;
+        const SpriteInsetSet& insets = ts == LargeTileSize ? LargeTileInsets : SmallTileInsets;
+        SpriteInsetA = insets.A;
+        SpriteInsetB = insets.B;
     }
     fs::path S() const { return TileSize == 42 ? B() : B() / ("str" + std::to_string(TileSize)); }
     fs::path B() const { return root_.Path() / "BMP"; }

@@ -104,10 +104,11 @@ protected:
     // Lists, view bitmaps and insets for a cell size.
     void Use(int ts) {
         TileSize = static_cast<std::uint16_t>(ts);
-        SpriteInsetA = ts == 64 ? 12 : 11;
-        SpriteInsetB = ts == 64 ? 9 : 8;
-        SpriteInsetC = ts == 64 ? 4 : 0;
-        SpriteInsetD = ts == 64 ? 6 : 0;
+        const SpriteInsetSet& insets = ts == LargeTileSize ? LargeTileInsets : SmallTileInsets;
+        SpriteInsetA = insets.A;
+        SpriteInsetB = insets.B;
+        SpriteInsetC = insets.C;
+        SpriteInsetD = insets.D;
         FillFlat(SeaTileImages, kSea, ts, ts, false, 52);
         FillFlat(SeaTileLightImages, kSeaLight, ts, ts, false, 52);
         FillFlat(SymbolImages, kSymbol, ts, ts, true, 30);
