@@ -85,3 +85,25 @@ private:
     const std::uint8_t* data_;
     std::size_t size_;
 };
+
+// The two directions of one field list. A record that is a file has one template
+// Walk(codec, record) naming each field once with its offset; run with a FieldEncoder it writes
+// the record, with a FieldDecoder it reads it, so the two directions cannot drift apart.
+struct FieldEncoder {
+    FieldWriter w;
+    void u8(std::size_t at, std::uint8_t v) { w.U8(at, v); }
+    void u16(std::size_t at, std::uint16_t v) { w.U16(at, v); }
+    // A 16-bit field that the file holds in one byte.
+    void u16as8(std::size_t at, std::uint16_t v) { w.U8(at, static_cast<std::uint8_t>(v)); }
+    template <std::size_t N>
+    void str(std::size_t at, const ShortString<N>& s) { w.Str(at, s); }
+};
+
+struct FieldDecoder {
+    FieldReader r;
+    void u8(std::size_t at, std::uint8_t& v) { v = r.U8(at); }
+    void u16(std::size_t at, std::uint16_t& v) { v = r.U16(at); }
+    void u16as8(std::size_t at, std::uint16_t& v) { v = r.U8(at); }
+    template <std::size_t N>
+    void str(std::size_t at, ShortString<N>& s) { r.Str(at, s); }
+};

@@ -1,5 +1,6 @@
 #include "state/scenario_records.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -12,174 +13,134 @@
 
 namespace {
 
-template <typename Rec>
-void Objective(FieldWriter& w, std::size_t at, const Rec& b) {
-    std::array<std::uint8_t, ObjectiveBlockSize> bytes{};
-    EncodeObjectiveBlock(b, bytes.data());
-    w.Bytes(at, bytes.data(), bytes.size());
+template <typename Codec, typename Block>
+void WalkObjective(Codec& c, std::size_t at, Block& b) {
+    c.u8(at + 0, b.ObjectiveKind);
+    c.u8(at + 1, b.MajorThreshold);
+    c.u8(at + 2, b.VictoryThreshold);
+    c.u8(at + 3, b.MinorThreshold);
+    c.u8(at + 4, b.Reserved4);
+    c.u8(at + 5, b.ObjectiveType);
+    c.u8(at + 6, b.ObjectiveCount);
+    c.u8(at + 7, b.ObjectivePort);
+    c.u8(at + 8, b.ObjectiveProgress);
+    c.u8(at + 9, b.Reserved9);
+    c.u8(at + 10, b.TimeLimit);
 }
 
-ObjectiveBlock Objective(const FieldReader& r, std::size_t at) {
-    std::array<std::uint8_t, ObjectiveBlockSize> bytes{};
-    r.Bytes(at, bytes.data(), bytes.size());
-    return DecodeObjectiveBlock(bytes.data());
+// The blocks both layouts share, each at its own offset: placements, then both sides' grants.
+template <typename Codec, typename Rec>
+void WalkPlacements(Codec& c, std::size_t at, int count, Rec& r) {
+    for (int i = 1; i <= count; ++i) {
+        const std::size_t p = at + 3 * (i - 1);
+        c.u8(p, r.FixedPlacements[i].TypeId);
+        c.u8(p + 1, r.FixedPlacements[i].Column);
+        c.u8(p + 2, r.FixedPlacements[i].Row);
+    }
 }
 
-// Offsets of the fields that the two layouts place differently.
-struct Layout {
-    std::size_t size;
-    bool byteScenarioId;  // the space file holds the scenario code in one byte
-    std::size_t gameType, title, landTileSet, seaStyle, landStyle, playerNation, enemyNation, spareText,
-        spareText2, members, memberWidth, memberEnd, mapNumber, geography, checkA, checkB, startPoints,
-        artilleryPerPort, artilleryGrades, spareA, spareB, portAttack, condition, portDefence, playerObjective,
-        enemyObjective, target1, target2, targetType1, targetType2, typeRange1, typeRange2, placements;
-    int placementCount;
-    std::size_t heading, reserved, playerGrants, enemyGrants, station;  // station 0: none
-};
-
-constexpr std::size_t None = static_cast<std::size_t>(-1);
-
-constexpr Layout Naval{ScenarioRecordSize, false, 4, 5, 31, 42, 43, 44, 45, 46, None, 58, 2, 90, 92, 94,
-                       96, 98, 100, 102, 104, 105, 106, 107, 108, 109, 110, 121, 132, 148, 164, 165, 166,
-                       167, 168, NavalFixedPlacements, 186, 187, 188, 218, None};
-
-constexpr Layout Space{SpaceScenarioRecordSize, true, 3, 4, None, None, None, 41, 42, 30, 43, 54, 1, 70, 72,
-                       74, 76, 78, 80, 82, 84, 85, 86, 87, 88, 89, 90, 101, 112, 128, 144, 145, 146, 147,
-                       148, SpaceFixedPlacements, 193, 194, 195, 225, 255};
-
-std::vector<std::uint8_t> Encode(const ScenarioRecord& r, const Layout& L) {
-    FieldWriter w(L.size);
-    w.U16(0, r.RecordNumber);
-    if (L.byteScenarioId)
-        w.U8(2, static_cast<std::uint8_t>(r.ScenarioId));
-    else
-        w.U16(2, r.ScenarioId);
-    w.U8(L.gameType, r.GameType);
-    w.Str(L.title, r.Title);
-    if (L.landTileSet != None) w.Str(L.landTileSet, r.LandTileSet);
-    if (L.seaStyle != None) w.U8(L.seaStyle, r.SeaStyle);
-    if (L.landStyle != None) w.U8(L.landStyle, r.LandStyle);
-    w.U8(L.playerNation, r.PlayerNation);
-    w.U8(L.enemyNation, r.EnemyNation);
-    w.Str(L.spareText, r.SpareText);
-    if (L.spareText2 != None) w.Str(L.spareText2, r.SpareText2);
-    for (int i = 1; i <= 16; ++i) {
-        const std::size_t at = L.members + L.memberWidth * (i - 1);
-        if (L.memberWidth == 2)
-            w.U16(at, r.CampaignMembers[i]);
-        else
-            w.U8(at, static_cast<std::uint8_t>(r.CampaignMembers[i]));
-    }
-    if (L.memberWidth == 2)
-        w.U16(L.memberEnd, r.MemberEnd);
-    else
-        w.U8(L.memberEnd, static_cast<std::uint8_t>(r.MemberEnd));
-    w.U16(L.mapNumber, r.MapNumber);
-    w.U8(L.geography, r.GeographyNumber);
-    w.U16(L.checkA, r.CheckWordA);
-    w.U16(L.checkB, r.CheckWordB);
-    w.U16(L.startPoints, r.StartPoints);
-    w.U16(L.artilleryPerPort, r.ArtilleryPerPort);
-    w.U8(L.artilleryGrades, r.ArtilleryGrades);
-    w.U8(L.spareA, r.SpareByteA);
-    w.U8(L.spareB, r.SpareByteB);
-    w.U8(L.portAttack, r.PortAttackPeriod);
-    w.U8(L.condition, r.MissionCondition);
-    w.U8(L.portDefence, r.PortDefenceSwitch);
-    Objective(w, L.playerObjective, r.PlayerObjective);
-    Objective(w, L.enemyObjective, r.EnemyObjective);
-    w.Str(L.target1, r.TargetName1);
-    w.Str(L.target2, r.TargetName2);
-    w.U8(L.targetType1, r.TargetType1);
-    w.U8(L.targetType2, r.TargetType2);
-    w.U8(L.typeRange1, r.TypeRange1);
-    w.U8(L.typeRange2, r.TypeRange2);
-    for (int i = 1; i <= L.placementCount; ++i) {
-        const std::size_t at = L.placements + 3 * (i - 1);
-        w.U8(at, r.FixedPlacements[i].TypeId);
-        w.U8(at + 1, r.FixedPlacements[i].Column);
-        w.U8(at + 2, r.FixedPlacements[i].Row);
-    }
-    w.U8(L.heading, r.PlacementHeading);
-    w.U8(L.reserved, r.Reserved187);
+template <typename Codec, typename Grants>
+void WalkGrants(Codec& c, std::size_t at, Grants& g) {
     for (int i = 1; i <= 10; ++i) {
-        const std::size_t p = L.playerGrants + 3 * (i - 1), e = L.enemyGrants + 3 * (i - 1);
-        w.U8(p, r.PlayerTechGrants[i].Category);
-        w.U8(p + 1, r.PlayerTechGrants[i].Kind);
-        w.U8(p + 2, r.PlayerTechGrants[i].Level);
-        w.U8(e, r.EnemyTechGrants[i].Category);
-        w.U8(e + 1, r.EnemyTechGrants[i].Kind);
-        w.U8(e + 2, r.EnemyTechGrants[i].Level);
+        const std::size_t p = at + 3 * (i - 1);
+        c.u8(p, g[i].Category);
+        c.u8(p + 1, g[i].Kind);
+        c.u8(p + 2, g[i].Level);
     }
-    if (L.station != None) {
-        w.U8(L.station, r.StationChance);
-        w.U8(L.station + 1, r.StationGrades);
-        w.U8(L.station + 2, r.FieldInstallations);
-        w.U8(L.station + 3, r.FieldGrades);
-    }
-    return w.Take();
 }
 
-ScenarioRecord Decode(const std::uint8_t* data, std::size_t size, const Layout& L) {
-    if (size < L.size)
-        throw std::out_of_range("scenario record of " + std::to_string(size) + " bytes, " +
-                                std::to_string(L.size) + " needed");
-    const FieldReader r(data, size);
-    ScenarioRecord s;
-    s.RecordNumber = r.U16(0);
-    s.ScenarioId = L.byteScenarioId ? r.U8(2) : r.U16(2);
-    s.GameType = r.U8(L.gameType);
-    r.Str(L.title, s.Title);
-    if (L.landTileSet != None) r.Str(L.landTileSet, s.LandTileSet);
-    if (L.seaStyle != None) s.SeaStyle = r.U8(L.seaStyle);
-    if (L.landStyle != None) s.LandStyle = r.U8(L.landStyle);
-    s.PlayerNation = r.U8(L.playerNation);
-    s.EnemyNation = r.U8(L.enemyNation);
-    r.Str(L.spareText, s.SpareText);
-    if (L.spareText2 != None) r.Str(L.spareText2, s.SpareText2);
-    for (int i = 1; i <= 16; ++i) {
-        const std::size_t at = L.members + L.memberWidth * (i - 1);
-        s.CampaignMembers[i] = L.memberWidth == 2 ? r.U16(at) : r.U8(at);
-    }
-    s.MemberEnd = L.memberWidth == 2 ? r.U16(L.memberEnd) : r.U8(L.memberEnd);
-    s.MapNumber = r.U16(L.mapNumber);
-    s.GeographyNumber = r.U8(L.geography);
-    s.CheckWordA = r.U16(L.checkA);
-    s.CheckWordB = r.U16(L.checkB);
-    s.StartPoints = r.U16(L.startPoints);
-    s.ArtilleryPerPort = r.U16(L.artilleryPerPort);
-    s.ArtilleryGrades = r.U8(L.artilleryGrades);
-    s.SpareByteA = r.U8(L.spareA);
-    s.SpareByteB = r.U8(L.spareB);
-    s.PortAttackPeriod = r.U8(L.portAttack);
-    s.MissionCondition = r.U8(L.condition);
-    s.PortDefenceSwitch = r.U8(L.portDefence);
-    s.PlayerObjective = Objective(r, L.playerObjective);
-    s.EnemyObjective = Objective(r, L.enemyObjective);
-    r.Str(L.target1, s.TargetName1);
-    r.Str(L.target2, s.TargetName2);
-    s.TargetType1 = r.U8(L.targetType1);
-    s.TargetType2 = r.U8(L.targetType2);
-    s.TypeRange1 = r.U8(L.typeRange1);
-    s.TypeRange2 = r.U8(L.typeRange2);
-    for (int i = 1; i <= L.placementCount; ++i) {
-        const std::size_t at = L.placements + 3 * (i - 1);
-        s.FixedPlacements[i] = FixedPlacement{r.U8(at), r.U8(at + 1), r.U8(at + 2)};
-    }
-    s.PlacementHeading = r.U8(L.heading);
-    s.Reserved187 = r.U8(L.reserved);
-    for (int i = 1; i <= 10; ++i) {
-        const std::size_t p = L.playerGrants + 3 * (i - 1), e = L.enemyGrants + 3 * (i - 1);
-        s.PlayerTechGrants[i] = TechGrant{r.U8(p), r.U8(p + 1), r.U8(p + 2)};
-        s.EnemyTechGrants[i] = TechGrant{r.U8(e), r.U8(e + 1), r.U8(e + 2)};
-    }
-    if (L.station != None) {
-        s.StationChance = r.U8(L.station);
-        s.StationGrades = r.U8(L.station + 1);
-        s.FieldInstallations = r.U8(L.station + 2);
-        s.FieldGrades = r.U8(L.station + 3);
-    }
-    return s;
+// The naval layout, 248 bytes; gaps 57 and 95 stay zero.
+template <typename Codec, typename Rec>
+void WalkNaval(Codec& c, Rec& r) {
+    c.u16(0, r.RecordNumber);
+    c.u16(2, r.ScenarioId);
+    c.u8(4, r.GameType);
+    c.str(5, r.Title);
+    c.str(31, r.LandTileSet);
+    c.u8(42, r.SeaStyle);
+    c.u8(43, r.LandStyle);
+    c.u8(44, r.PlayerNation);
+    c.u8(45, r.EnemyNation);
+    c.str(46, r.SpareText);
+    for (int i = 1; i <= 16; ++i) c.u16(58 + 2 * (i - 1), r.CampaignMembers[i]);
+    c.u16(90, r.MemberEnd);
+    c.u16(92, r.MapNumber);
+    c.u8(94, r.GeographyNumber);
+    c.u16(96, r.CheckWordA);
+    c.u16(98, r.CheckWordB);
+    c.u16(100, r.StartPoints);
+    c.u16(102, r.ArtilleryPerPort);
+    c.u8(104, r.ArtilleryGrades);
+    c.u8(105, r.SpareByteA);
+    c.u8(106, r.SpareByteB);
+    c.u8(107, r.PortAttackPeriod);
+    c.u8(108, r.MissionCondition);
+    c.u8(109, r.PortDefenceSwitch);
+    WalkObjective(c, 110, r.PlayerObjective);
+    WalkObjective(c, 121, r.EnemyObjective);
+    c.str(132, r.TargetName1);
+    c.str(148, r.TargetName2);
+    c.u8(164, r.TargetType1);
+    c.u8(165, r.TargetType2);
+    c.u8(166, r.TypeRange1);
+    c.u8(167, r.TypeRange2);
+    WalkPlacements(c, 168, NavalFixedPlacements, r);
+    c.u8(186, r.PlacementHeading);
+    c.u8(187, r.Reserved187);
+    WalkGrants(c, 188, r.PlayerTechGrants);
+    WalkGrants(c, 218, r.EnemyTechGrants);
+}
+
+// The space layout, 260 bytes: the scenario code and the campaign members are bytes, there is
+// no sea or land style and no land tile set, fifteen placements, and the installation fields at
+// the end; gaps 71, 75 and 259 stay zero.
+template <typename Codec, typename Rec>
+void WalkSpace(Codec& c, Rec& r) {
+    c.u16(0, r.RecordNumber);
+    c.u16as8(2, r.ScenarioId);
+    c.u8(3, r.GameType);
+    c.str(4, r.Title);
+    c.str(30, r.SpareText);
+    c.u8(41, r.PlayerNation);
+    c.u8(42, r.EnemyNation);
+    c.str(43, r.SpareText2);
+    for (int i = 1; i <= 16; ++i) c.u16as8(54 + (i - 1), r.CampaignMembers[i]);
+    c.u16as8(70, r.MemberEnd);
+    c.u16(72, r.MapNumber);
+    c.u8(74, r.GeographyNumber);
+    c.u16(76, r.CheckWordA);
+    c.u16(78, r.CheckWordB);
+    c.u16(80, r.StartPoints);
+    c.u16(82, r.ArtilleryPerPort);
+    c.u8(84, r.ArtilleryGrades);
+    c.u8(85, r.SpareByteA);
+    c.u8(86, r.SpareByteB);
+    c.u8(87, r.PortAttackPeriod);
+    c.u8(88, r.MissionCondition);
+    c.u8(89, r.PortDefenceSwitch);
+    WalkObjective(c, 90, r.PlayerObjective);
+    WalkObjective(c, 101, r.EnemyObjective);
+    c.str(112, r.TargetName1);
+    c.str(128, r.TargetName2);
+    c.u8(144, r.TargetType1);
+    c.u8(145, r.TargetType2);
+    c.u8(146, r.TypeRange1);
+    c.u8(147, r.TypeRange2);
+    WalkPlacements(c, 148, SpaceFixedPlacements, r);
+    c.u8(193, r.PlacementHeading);
+    c.u8(194, r.Reserved187);
+    WalkGrants(c, 195, r.PlayerTechGrants);
+    WalkGrants(c, 225, r.EnemyTechGrants);
+    c.u8(255, r.StationChance);
+    c.u8(256, r.StationGrades);
+    c.u8(257, r.FieldInstallations);
+    c.u8(258, r.FieldGrades);
+}
+
+void RequireSize(std::size_t size, std::size_t needed) {
+    if (size < needed)
+        throw std::out_of_range("scenario record of " + std::to_string(size) + " bytes, " + std::to_string(needed) +
+                                " needed");
 }
 
 struct SlotEntry {
@@ -324,40 +285,45 @@ ScenarioRecord DecodeFor(const std::vector<std::uint8_t>& bytes) {
 std::size_t ScenarioRecordSizeFor(bool space) { return space ? SpaceScenarioRecordSize : ScenarioRecordSize; }
 
 void EncodeObjectiveBlock(const ObjectiveBlock& b, std::uint8_t* out) {
-    out[0] = b.ObjectiveKind;
-    out[1] = b.MajorThreshold;
-    out[2] = b.VictoryThreshold;
-    out[3] = b.MinorThreshold;
-    out[4] = b.Reserved4;
-    out[5] = b.ObjectiveType;
-    out[6] = b.ObjectiveCount;
-    out[7] = b.ObjectivePort;
-    out[8] = b.ObjectiveProgress;
-    out[9] = b.Reserved9;
-    out[10] = b.TimeLimit;
+    FieldEncoder e{FieldWriter(ObjectiveBlockSize)};
+    WalkObjective(e, 0, b);
+    const std::vector<std::uint8_t> bytes = e.w.Take();
+    std::copy(bytes.begin(), bytes.end(), out);
 }
 
 ObjectiveBlock DecodeObjectiveBlock(const std::uint8_t* in) {
     ObjectiveBlock b;
-    b.ObjectiveKind = in[0];
-    b.MajorThreshold = in[1];
-    b.VictoryThreshold = in[2];
-    b.MinorThreshold = in[3];
-    b.Reserved4 = in[4];
-    b.ObjectiveType = in[5];
-    b.ObjectiveCount = in[6];
-    b.ObjectivePort = in[7];
-    b.ObjectiveProgress = in[8];
-    b.Reserved9 = in[9];
-    b.TimeLimit = in[10];
+    FieldDecoder d{FieldReader(in, ObjectiveBlockSize)};
+    WalkObjective(d, 0, b);
     return b;
 }
 
-std::vector<std::uint8_t> EncodeScenarioRecord(const ScenarioRecord& r) { return Encode(r, Naval); }
-ScenarioRecord DecodeScenarioRecord(const std::uint8_t* data, std::size_t size) { return Decode(data, size, Naval); }
-std::vector<std::uint8_t> EncodeSpaceScenarioRecord(const ScenarioRecord& r) { return Encode(r, Space); }
+std::vector<std::uint8_t> EncodeScenarioRecord(const ScenarioRecord& r) {
+    FieldEncoder e{FieldWriter(ScenarioRecordSize)};
+    WalkNaval(e, r);
+    return e.w.Take();
+}
+
+ScenarioRecord DecodeScenarioRecord(const std::uint8_t* data, std::size_t size) {
+    RequireSize(size, ScenarioRecordSize);
+    ScenarioRecord r;
+    FieldDecoder d{FieldReader(data, size)};
+    WalkNaval(d, r);
+    return r;
+}
+
+std::vector<std::uint8_t> EncodeSpaceScenarioRecord(const ScenarioRecord& r) {
+    FieldEncoder e{FieldWriter(SpaceScenarioRecordSize)};
+    WalkSpace(e, r);
+    return e.w.Take();
+}
+
 ScenarioRecord DecodeSpaceScenarioRecord(const std::uint8_t* data, std::size_t size) {
-    return Decode(data, size, Space);
+    RequireSize(size, SpaceScenarioRecordSize);
+    ScenarioRecord r;
+    FieldDecoder d{FieldReader(data, size)};
+    WalkSpace(d, r);
+    return r;
 }
 
 std::string ScenarioFileName() {

@@ -76,28 +76,10 @@ void Walk(Codec& c, Unit& u, bool space) {
     c.u8(62 - d, u.FifthValue);
 }
 
-struct Enc {
-    FieldWriter w;
-    void u8(std::size_t at, std::uint8_t v) { w.U8(at, v); }
-    void u16(std::size_t at, std::uint16_t v) { w.U16(at, v); }
-    void u16as8(std::size_t at, std::uint16_t v) { w.U8(at, static_cast<std::uint8_t>(v)); }
-    template <std::size_t N>
-    void str(std::size_t at, const ShortString<N>& s) { w.Str(at, s); }
-};
-
-struct Dec {
-    FieldReader r;
-    void u8(std::size_t at, std::uint8_t& v) { v = r.U8(at); }
-    void u16(std::size_t at, std::uint16_t& v) { v = r.U16(at); }
-    void u16as8(std::size_t at, std::uint16_t& v) { v = r.U8(at); }
-    template <std::size_t N>
-    void str(std::size_t at, ShortString<N>& s) { r.Str(at, s); }
-};
-
 }  // namespace
 
 std::vector<std::uint8_t> EncodeUnitObject(const UnitObject& u, bool space) {
-    Enc e{FieldWriter(UnitRecordSizeFor(space))};
+    FieldEncoder e{FieldWriter(UnitRecordSizeFor(space))};
     Walk(e, u, space);
     return e.w.Take();
 }
@@ -105,7 +87,7 @@ std::vector<std::uint8_t> EncodeUnitObject(const UnitObject& u, bool space) {
 UnitObject DecodeUnitObject(const std::uint8_t* data, std::size_t size, bool space) {
     if (size < UnitRecordSizeFor(space)) throw std::out_of_range("unit record too short");
     UnitObject u;
-    Dec d{FieldReader(data, size)};
+    FieldDecoder d{FieldReader(data, size)};
     Walk(d, u, space);
     return u;
 }

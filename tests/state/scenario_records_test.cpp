@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/file_error.h"
 #include "screens/global_config.h"
@@ -149,6 +151,198 @@ TEST(ScenarioRecordCodec, SpaceOffsets) {
     EXPECT_EQ(At(b, 259, 1), 0u);
     const ScenarioRecord back = DecodeSpaceScenarioRecord(b.data(), b.size());
     EXPECT_EQ(EncodeSpaceScenarioRecord(back), b);
+}
+
+// A full layout table: every field of a layout with the value it must hold; every byte that no
+// field covers is a gap and must be 0.
+struct Pin {
+    std::string field;
+    std::size_t at;
+    int width;
+    unsigned value;
+};
+
+void PinString(std::vector<Pin>& t, const std::string& field, std::size_t at, const std::string& text) {
+    t.push_back({field + " length", at, 1, static_cast<unsigned>(text.size())});
+    for (std::size_t i = 0; i < text.size(); ++i)
+        t.push_back({field + " char " + std::to_string(i + 1), at + 1 + i, 1, static_cast<unsigned char>(text[i])});
+}
+
+// Fields whose distinct value is their own offset: a run of bytes from `at`.
+void PinBytes(std::vector<Pin>& t, const std::string& field, std::size_t at, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        t.push_back({field + " byte " + std::to_string(i), at + i, 1, static_cast<unsigned>(at + i)});
+}
+
+void PinObjective(std::vector<Pin>& t, const std::string& side, std::size_t at) {
+    static const char* const names[ObjectiveBlockSize] = {
+        "ObjectiveKind", "MajorThreshold", "VictoryThreshold", "MinorThreshold", "reserved 4", "ObjectiveType",
+        "ObjectiveCount", "ObjectivePort", "ObjectiveProgress", "reserved 9", "TimeLimit"};
+    for (std::size_t i = 0; i < ObjectiveBlockSize; ++i)
+        t.push_back({side + " " + names[i], at + i, 1, static_cast<unsigned>(at + i)});
+}
+
+void ExpectLayout(const std::vector<std::uint8_t>& b, const std::vector<Pin>& table) {
+    std::vector<bool> covered(b.size(), false);
+    for (const Pin& p : table) {
+        EXPECT_EQ(At(b, p.at, p.width), p.value) << p.field << " at " << p.at;
+        for (int k = 0; k < p.width; ++k) {
+            ASSERT_LT(p.at + k, b.size()) << p.field;
+            EXPECT_FALSE(covered[p.at + k]) << p.field << " overlaps another field at " << p.at + k;
+            covered[p.at + k] = true;
+        }
+    }
+    for (std::size_t k = 0; k < b.size(); ++k) EXPECT_TRUE(covered[k] || b[k] == 0) << "gap byte " << k;
+}
+
+ObjectiveBlock ObjectiveAt(std::size_t at) {
+    ObjectiveBlock o;
+    std::uint8_t* bytes[] = {&o.ObjectiveKind, &o.MajorThreshold, &o.VictoryThreshold, &o.MinorThreshold,
+                             &o.Reserved4, &o.ObjectiveType, &o.ObjectiveCount, &o.ObjectivePort,
+                             &o.ObjectiveProgress, &o.Reserved9, &o.TimeLimit};
+    for (std::size_t i = 0; i < ObjectiveBlockSize; ++i) *bytes[i] = static_cast<std::uint8_t>(at + i);
+    return o;
+}
+
+TEST(ScenarioRecordCodec, NavalLayoutPinsEveryFieldAndGap) {
+    const ScenarioRecord r = DistinctRecord();
+    std::vector<Pin> t = {
+        {"RecordNumber", 0, 2, 0x0201}, {"ScenarioId", 2, 2, 0x0403}, {"GameType", 4, 1, 3},
+        {"SeaStyle", 42, 1, 42},        {"LandStyle", 43, 1, 43},     {"PlayerNation", 44, 1, 44},
+        {"EnemyNation", 45, 1, 45},     {"MemberEnd", 90, 2, 0x5A5A}, {"MapNumber", 92, 2, 0x5C5C},
+        {"GeographyNumber", 94, 1, 94}, {"CheckWordA", 96, 2, 0x6061}, {"CheckWordB", 98, 2, 0x6263},
+        {"StartPoints", 100, 2, 0x6465}, {"ArtilleryPerPort", 102, 2, 0x6667},
+        {"ArtilleryGrades", 104, 1, 104}, {"SpareByteA", 105, 1, 105}, {"SpareByteB", 106, 1, 106},
+        {"PortAttackPeriod", 107, 1, 107}, {"MissionCondition", 108, 1, 108},
+        {"PortDefenceSwitch", 109, 1, 109}, {"TargetType1", 164, 1, 164}, {"TargetType2", 165, 1, 165},
+        {"TypeRange1", 166, 1, 166},    {"TypeRange2", 167, 1, 167},  {"PlacementHeading", 186, 1, 186},
+        {"reserved 187", 187, 1, 187},
+    };
+    PinString(t, "Title", 5, r.Title.Str());
+    PinString(t, "LandTileSet", 31, r.LandTileSet.Str());
+    PinString(t, "SpareText", 46, r.SpareText.Str());
+    for (int i = 1; i <= 16; ++i) {
+        const std::size_t at = 58 + 2 * (i - 1);
+        t.push_back({"member " + std::to_string(i), at, 2, static_cast<unsigned>(0x1000 + at)});
+    }
+    PinObjective(t, "PlayerObjective", 110);
+    PinObjective(t, "EnemyObjective", 121);
+    PinString(t, "TargetName1", 132, r.TargetName1.Str());
+    PinString(t, "TargetName2", 148, r.TargetName2.Str());
+    PinBytes(t, "FixedPlacements", 168, 6 * 3);
+    PinBytes(t, "PlayerTechGrants", 188, 10 * 3);
+    PinBytes(t, "EnemyTechGrants", 218, 10 * 3);
+
+    ScenarioRecord withSpaceFields = r;  // fields the naval file has no room for are not written
+    withSpaceFields.SpareText2 = "spare-two";
+    withSpaceFields.FixedPlacements[7] = FixedPlacement{7, 7, 7};
+    withSpaceFields.StationChance = 99;
+    const auto b = EncodeScenarioRecord(withSpaceFields);
+    ASSERT_EQ(b.size(), ScenarioRecordSize);
+    ExpectLayout(b, t);
+    const ScenarioRecord back = DecodeScenarioRecord(b.data(), b.size());
+    EXPECT_EQ(EncodeScenarioRecord(back), b);
+    EXPECT_EQ(back.StationChance, 0);
+}
+
+// Every field of the space layout gets its own value, most of them their offset.
+ScenarioRecord DistinctSpaceRecord() {
+    ScenarioRecord r;
+    r.RecordNumber = 0x0201;
+    r.ScenarioId = 0xF2;
+    r.GameType = 3;
+    r.Title = "ABCDEFGHIJKLMNOPQRSTUVWXY";
+    r.LandTileSet = "not-stored";
+    r.SeaStyle = 201;
+    r.LandStyle = 202;
+    r.SpareText = "spare-text";
+    r.PlayerNation = 41;
+    r.EnemyNation = 42;
+    r.SpareText2 = "second-txt";
+    for (int i = 1; i <= 16; ++i) r.CampaignMembers[i] = static_cast<std::uint16_t>(54 + i - 1);
+    r.MemberEnd = 70;
+    r.MapNumber = 0x4948;
+    r.GeographyNumber = 74;
+    r.CheckWordA = 0x4D4C;
+    r.CheckWordB = 0x4F4E;
+    r.StartPoints = 0x5150;
+    r.ArtilleryPerPort = 0x5352;
+    r.ArtilleryGrades = 84;
+    r.SpareByteA = 85;
+    r.SpareByteB = 86;
+    r.PortAttackPeriod = 87;
+    r.MissionCondition = 88;
+    r.PortDefenceSwitch = 89;
+    r.PlayerObjective = ObjectiveAt(90);
+    r.EnemyObjective = ObjectiveAt(101);
+    r.TargetName1 = "TARGET-NAME-ONE";
+    r.TargetName2 = "TARGET-NAME-TWO";
+    r.TargetType1 = 144;
+    r.TargetType2 = 145;
+    r.TypeRange1 = 146;
+    r.TypeRange2 = 147;
+    for (int i = 1; i <= SpaceFixedPlacements; ++i) {
+        const auto at = static_cast<std::uint8_t>(148 + 3 * (i - 1));
+        r.FixedPlacements[i] = FixedPlacement{at, static_cast<std::uint8_t>(at + 1), static_cast<std::uint8_t>(at + 2)};
+    }
+    r.PlacementHeading = 193;
+    r.Reserved187 = 194;
+    for (int i = 1; i <= 10; ++i) {
+        const auto p = static_cast<std::uint8_t>(195 + 3 * (i - 1));
+        const auto e = static_cast<std::uint8_t>(225 + 3 * (i - 1));
+        r.PlayerTechGrants[i] = TechGrant{p, static_cast<std::uint8_t>(p + 1), static_cast<std::uint8_t>(p + 2)};
+        r.EnemyTechGrants[i] = TechGrant{e, static_cast<std::uint8_t>(e + 1), static_cast<std::uint8_t>(e + 2)};
+    }
+    r.StationChance = 255;
+    r.StationGrades = 0xFE;  // 256 does not fit a byte: values near the offset, still distinct
+    r.FieldInstallations = 0xFD;
+    r.FieldGrades = 0xFC;
+    return r;
+}
+
+TEST(ScenarioRecordCodec, SpaceLayoutPinsEveryFieldAndGap) {
+    const ScenarioRecord r = DistinctSpaceRecord();
+    std::vector<Pin> t = {
+        {"RecordNumber", 0, 2, 0x0201}, {"ScenarioCode", 2, 1, 0xF2},   {"GameType", 3, 1, 3},
+        {"PlayerNation", 41, 1, 41},    {"EnemyNation", 42, 1, 42},     {"MemberEnd", 70, 1, 70},
+        {"MapNumber", 72, 2, 0x4948},   {"GeographyNumber", 74, 1, 74}, {"CheckWordA", 76, 2, 0x4D4C},
+        {"CheckWordB", 78, 2, 0x4F4E},  {"StartPoints", 80, 2, 0x5150}, {"ArtilleryPerPort", 82, 2, 0x5352},
+        {"ArtilleryGrades", 84, 1, 84}, {"SpareByteA", 85, 1, 85},      {"SpareByteB", 86, 1, 86},
+        {"PortAttackPeriod", 87, 1, 87}, {"MissionCondition", 88, 1, 88}, {"PortDefenceSwitch", 89, 1, 89},
+        {"TargetType1", 144, 1, 144},   {"TargetType2", 145, 1, 145},   {"TypeRange1", 146, 1, 146},
+        {"TypeRange2", 147, 1, 147},    {"PlacementHeading", 193, 1, 193}, {"reserved 194", 194, 1, 194},
+        {"StationChance", 255, 1, 255}, {"StationGrades", 256, 1, 0xFE}, {"FieldInstallations", 257, 1, 0xFD},
+        {"FieldGrades", 258, 1, 0xFC},
+    };
+    PinString(t, "Title", 4, r.Title.Str());
+    PinString(t, "SpareText", 30, r.SpareText.Str());
+    PinString(t, "SpareText2", 43, r.SpareText2.Str());
+    PinBytes(t, "CampaignMembers", 54, 16);
+    PinObjective(t, "PlayerObjective", 90);
+    PinObjective(t, "EnemyObjective", 101);
+    PinString(t, "TargetName1", 112, r.TargetName1.Str());
+    PinString(t, "TargetName2", 128, r.TargetName2.Str());
+    PinBytes(t, "FixedPlacements", 148, 15 * 3);
+    PinBytes(t, "PlayerTechGrants", 195, 10 * 3);
+    PinBytes(t, "EnemyTechGrants", 225, 10 * 3);
+
+    const auto b = EncodeSpaceScenarioRecord(r);
+    ASSERT_EQ(b.size(), SpaceScenarioRecordSize);
+    ExpectLayout(b, t);  // no sea or land style and no land tile set in this layout
+    const ScenarioRecord back = DecodeSpaceScenarioRecord(b.data(), b.size());
+    EXPECT_EQ(EncodeSpaceScenarioRecord(back), b);
+    EXPECT_EQ(back.FixedPlacements[15].Row, 192);
+    EXPECT_EQ(back.SeaStyle, 0);
+    EXPECT_THROW(DecodeSpaceScenarioRecord(b.data(), 259), std::out_of_range);
+}
+
+TEST(ScenarioRecordCodec, ObjectiveBlockBytesInOrder) {
+    const ObjectiveBlock o = ObjectiveAt(20);
+    std::uint8_t bytes[ObjectiveBlockSize] = {};
+    EncodeObjectiveBlock(o, bytes);
+    for (std::size_t i = 0; i < ObjectiveBlockSize; ++i) EXPECT_EQ(bytes[i], 20 + i) << i;
+    EXPECT_EQ(DecodeObjectiveBlock(bytes).TimeLimit, 30);
+    EXPECT_EQ(DecodeObjectiveBlock(bytes).ObjectivePort, 27);
 }
 
 class ScenarioFileTest : public ::testing::Test {
