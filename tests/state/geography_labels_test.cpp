@@ -13,7 +13,7 @@
 #include "state/map_objects.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
-#include "tests/support/flat_sheets.h"
+#include "tests/support/flat_probes.h"
 #include "tests/support/temp_data_root.h"
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include "screens/global_config.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
-#include "tests/support/flat_sheets.h"
+#include "tests/support/flat_probes.h"
 #include "tests/support/temp_data_root.h"
 
 namespace fs = std::filesystem;

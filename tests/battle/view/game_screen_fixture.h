@@ -1,5 +1,5 @@
 #pragma once
-// A headless game screen over a small map whose image lists hold flat-colour cells.
+// A headless game screen over a small map whose image lists hold flat-colour probe cells.
 #include <gtest/gtest.h>
 
 #include "battle/view/game_screen.h"
@@ -15,17 +15,12 @@
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
+#include "tests/support/flat_probes.h"
 
 namespace gs_test {
 
-inline kit::Color Flat(int list, int index) {
-    return kit::Color(static_cast<std::uint8_t>(list * 20 + 5), static_cast<std::uint8_t>(index % 256), 90);
-}
-
-inline void FillFlat(kit::ImageList& l, int list, int w, int h, bool masked, int count) {
-    l = kit::ImageList(w, h, masked);
-    for (int i = 0; i < count; ++i) l.Add(kit::Bitmap(w, h, Flat(list, i)));
-}
+using flat::FillFlat;
+using flat::Flat;
 
 class GameScreenTest : public ::testing::Test {
 protected:

@@ -1,5 +1,5 @@
-// Painter probes on a small map: every image list holds flat-colour cells, so the colour of a
-// pixel tells which cell of which list was drawn there.
+// Painter probes on a small map: every image list holds flat-colour cells (tests/support), so
+// the colour of a pixel tells which cell of which list was drawn there.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,6 +19,7 @@
 #include "state/sprite_sheets.h"
 #include "state/unit_creation.h"
 #include "state/unit_types.h"
+#include "tests/support/flat_probes.h"
 
 namespace {
 
@@ -29,24 +30,9 @@ enum ListNo {
     kMarker2, kTinyFlag, kPlayerUnit, kEnemyUnit, kNewUnit, kNewEnemyUnit, kJungle, kCornerPiece
 };
 
-// A colour no other cell has: never white, never the ground texture's green key.
-Color Flat(int list, int index) {
-    return Color(static_cast<std::uint8_t>(list * 12 + 5), static_cast<std::uint8_t>(index % 256),
-                 static_cast<std::uint8_t>(20 + 40 * (index / 256)));
-}
-
-void FillFlat(kit::ImageList& l, int list, int w, int h, bool masked, int count) {
-    l = kit::ImageList(w, h, masked);
-    for (int i = 0; i < count; ++i) l.Add(kit::Bitmap(w, h, Flat(list, i)));
-}
-
-// Cell index of a list made white outside rect r, so the layers under it show there.
-void Partial(kit::ImageList& l, int index, Color c, kit::Rect r) {
-    kit::Bitmap b(l.Width(), l.Height(), kit::colors::White);
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) b.SetPixel(x, y, c);
-    l.Replace(index, b);
-}
+using flat::FillFlat;
+using flat::Flat;
+using flat::Partial;
 
 Color Px(int x, int y) { return CellBitmap.GetPixel(x, y); }
 

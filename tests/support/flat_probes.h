@@ -1,7 +1,14 @@
 #pragma once
-// Sprite sheets for cutting tests: every cell one flat colour (tag, row, column) that says
-// where it came from, with one pure white pixel at (1, 1) to show the masking; separators and
-// the space outside the cells in a colour no cell has.
+// Flat-colour probes: pictures whose every cell is one flat colour that tells where it came
+// from, so the colour of a drawn pixel names the cell that was drawn there.
+//
+// Image lists for painter and screen tests: cell i of probe list n has the colour Flat(n, i);
+// the red channel names the list, the others the cell. No probe colour is white (the masked
+// lists' transparent colour) or the ground texture's green key.
+//
+// Sprite sheets on disk for cutting tests: every cell the colour (tag, row, column), with one
+// pure white pixel at (1, 1) to show the masking; separators and the space outside the cells in
+// a colour no cell has.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -11,9 +18,34 @@
 
 #include "platform/bitmap.h"
 #include "platform/color.h"
+#include "platform/image_list.h"
 #include "platform/picture.h"
 
 namespace flat {
+
+// ---- image lists ----
+
+// Probe lists are numbered 1..20; a list holds at most 768 cells.
+inline kit::Color Flat(int list, int index) {
+    return kit::Color(static_cast<std::uint8_t>(list * 12 + 5), static_cast<std::uint8_t>(index % 256),
+                      static_cast<std::uint8_t>(20 + 40 * (index / 256)));
+}
+
+// Refills l with count cells of w x h, each Flat(list, i).
+inline void FillFlat(kit::ImageList& l, int list, int w, int h, bool masked, int count) {
+    l = kit::ImageList(w, h, masked);
+    for (int i = 0; i < count; ++i) l.Add(kit::Bitmap(w, h, Flat(list, i)));
+}
+
+// Cell index of a list made white outside rect r, so the layers under it show there.
+inline void Partial(kit::ImageList& l, int index, kit::Color c, kit::Rect r) {
+    kit::Bitmap b(l.Width(), l.Height(), kit::colors::White);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) b.SetPixel(x, y, c);
+    l.Replace(index, b);
+}
+
+// ---- sprite sheets ----
 
 inline constexpr kit::Color Separator{254, 1, 254};
 
