@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kCell = 64;
+constexpr int kCell = LargeTileSize;
 
 // A masked cell: a coloured blob in the middle, white around it.
 kit::Bitmap Blob(int seed) {
@@ -41,17 +41,17 @@ void Fill(kit::ImageList& l, int w, int h, bool masked, int count) {
 void SetUpMap() {
     SpaceMode = 0;
     TileSize = kCell;
-    SpriteInsetA = 12;
-    SpriteInsetB = 9;
-    SpriteInsetC = 4;
-    SpriteInsetD = 6;
+    SpriteInsetA = LargeTileInsets.A;
+    SpriteInsetB = LargeTileInsets.B;
+    SpriteInsetC = LargeTileInsets.C;
+    SpriteInsetD = LargeTileInsets.D;
     FillNavalUnitTypeTable();
     Fill(SeaTileImages, kCell, kCell, false, 52);
     Fill(SeaTileLightImages, kCell, kCell, false, 52);
     Fill(SymbolImages, kCell, kCell, true, 30);
     Fill(LandTileImages, kCell, kCell, true, 50);
     Fill(SmallFlagImages, 18, 13, false, 8);
-    Fill(TinyFlagImages, 12, 9, false, 8);
+    Fill(TinyFlagImages, LargeTileInsets.A, LargeTileInsets.B, false, 8);
     Fill(MarkerImages, 14, 10, false, 51);
     Fill(MarkerImages2, 14, 10, false, 51);
     Fill(EnemyMarkerImages, 14, 10, false, 51);

@@ -15,6 +15,7 @@
 #include "state/objectives.h"
 #include "state/range_masks.h"
 #include "state/rule_messages.h"
+#include "state/ship_geometry.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void SpaceObject(int code, int x, int y) {
             for (int j = 0; j <= j1; ++j) {
                 if (s == 5 && (i == i0 || i == i1) && (j == 0 || j == j1)) continue;  // no corners
                 const int cx = x + i, cy = y + j;
-                if (cx < 1 || cx > MapCols || cy < 1 || cy > MapRows || cx > MapSide || cy > MapSide) continue;
+                if (!IsOnMap(cx, cy)) continue;
                 MapCells[cx][cy] = static_cast<std::uint16_t>((code + base + i + 10 * j) * 100);
             }
     }

@@ -10,6 +10,7 @@
 #include "state/random.h"
 #include "state/rule_messages.h"
 #include "state/scenario_records.h"
+#include "state/ship_geometry.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int CountWithChance(int countCode) {
 }
 
 bool FreeLand(int x, int y) {
-    if (x < 1 || x > MapCols || y < 1 || y > MapRows || x > MapSide || y > MapSide) return false;
+    if (!IsOnMap(x, y)) return false;
     const std::uint16_t code = MapCells[x][y];
     if (code >= PlayerIdBase || code == 0) return false;
     DecodeTerrainCell(x, y);
