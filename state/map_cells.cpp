@@ -23,12 +23,12 @@ void NavalFamilies(DecodedCellRecord& d) {
     const std::uint32_t c = d.TileClass, f = d.Family;
     if (f == 0)
         d.BaseTile = ByteOrThrow(c, "base tile");
-    else if (f <= 9)
+    else if (f < FirstLandFamily)
         d.ObjectClass = ByteOrThrow(c, "object class");
-    else if (f <= 14) {
+    else if (f <= LastLandSetFamily) {
         d.BaseTile = ByteOrThrow(c - ClassesPerFamily * f, "base tile");
         d.LandSet = ByteOrThrow(f + 1, "land set");
-    } else if (f <= 16) {
+    } else if (f <= LastLandFamily) {
         d.BaseTile = 0;
         d.LandSet = ByteOrThrow(c - ClassesPerFamily * f, "land set");
     }

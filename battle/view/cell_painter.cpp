@@ -252,7 +252,7 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
             LandTileImages.Draw(CellBitmap, 0, 0, d.Family - 8);
             TextureImages.Draw(CellBitmap, 0, 0, d.Class - plainLandClass - 1);
         }
-    } else if (d.Family >= 1 && d.Family <= 9) {
+    } else if (d.Family >= 1 && d.Family < FirstLandFamily) {
         result = 1;
         const bool small = TileSize == SmallTileSize;
         if (d.Class >= FirstObjectClass && d.Class <= LastSymbolClass) {
