@@ -82,7 +82,7 @@ void SaveLabelMap(const fs::path& path) {
     for (int x = 1; x <= cols; ++x)
         for (int y = 1; y <= rows; ++y) {
             const int px = (x - 1) * ts, py = (y - 1) * ts;
-            SeaTileImages.Draw(map, px, py, 5);
+            SeaTileImages.Draw(map, px, py, PlainSeaTile);
             const int v = MapLayers[3][x][y];
             if (v >= GeoLabelBase) GeoLabelImages.Draw(map, px, py, v - GeoLabelBase);
         }
