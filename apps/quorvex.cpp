@@ -1,7 +1,7 @@
 // The space program: the same engine with the space switch on.
 #include "apps/form_lists.h"
 #include "platform/app.h"
-#include "screens/global_config.h"
+#include "screens/startup.h"
 
 int main() {
     StartUpQuorvex();

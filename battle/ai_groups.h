@@ -1,25 +1,6 @@
 #pragma once
-// Computer-side groups of up to four units, each patrolling one zone sector.
-#include <cstdint>
-
-#include "state/checked_array.h"
-#include "state/unit_objects.h"
-
-struct AiGroup {
-    std::uint8_t GroupId = 0;
-    std::uint8_t GroupSector = 0;
-    std::uint8_t GroupZone = 0;
-    std::uint8_t PreviousZone = 0;
-    char GroupSectorKind = 0;
-    std::uint8_t MemberCount = 0;
-    CheckedArray<UnitId, 1, 4> Members;
-    std::uint32_t GroupTurns = 0;
-    std::uint8_t TurnsInZone = 0;
-};
-
-inline constexpr int MaxAiGroups = 20;
-inline CheckedArray<AiGroup, 1, MaxAiGroups> AiGroups;
-inline std::uint8_t AiGroupCount = 0;
+// The computer opponent's groups at a mission start; the AiGroups records are in state/ai_groups.h.
+#include "state/ai_groups.h"
 
 // Binds every computer unit (port installations aside) into the group it was created in, each
 // group starting in the computer's home zone.

@@ -1,10 +1,11 @@
 #include "battle/ai_groups.h"
 
+#include "state/engine_calls.h"
+#include "state/game_state.h"
 #include "state/map_objects.h"
 #include "state/ship_geometry.h"
 #include "state/unit_creation.h"
 #include "state/unit_objects.h"
-#include "state/game_state.h"
 
 // Every computer unit joins the group it was created in, and every group starts out bound to
 // the computer's home zone; the deployment rules move groups into the sea zones afterwards.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/view/map_painters.h"
-#include "screens/global_config.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "state/map_grid.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"

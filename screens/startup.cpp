@@ -1,8 +1,10 @@
 // The start-up initialization of both programs: the compiled-in configuration, then the
 // unit-type table, the scenario-base step and the resets.
+#include "screens/startup.h"
+
 #include <filesystem>
 
-#include "screens/global_config.h"
+#include "state/global_config.h"
 #include "state/game_state.h"
 #include "state/sprite_sheets.h"
 #include "screens/startup_hooks.h"

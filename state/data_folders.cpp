@@ -6,8 +6,8 @@
 
 #include "platform/data_path.h"
 #include "platform/file_error.h"
-#include "screens/global_config.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "state/rule_messages.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/ai_groups.h"
+#include "state/ai_groups.h"
 #include "state/game_state.h"
 #include "state/map_cells.h"
 #include "state/map_grid.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/ai_groups.h"
 #include "platform/data_path.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "screens/campaign_state.h"
+#include "state/ai_groups.h"
+#include "state/campaign_state.h"
 #include "state/game_state.h"
 #include "state/number_lines.h"
 #include "state/objectives.h"

@@ -4,20 +4,21 @@
 #include <exception>
 #include <string>
 
-#include "battle/ai_groups.h"
 #include "platform/file_error.h"
-#include "screens/campaign_state.h"
+#include "state/ai_groups.h"
+#include "state/campaign_state.h"
 #include "state/deployment.h"
+#include "state/engine_calls.h"
 #include "state/game_state.h"
+#include "state/geography_labels.h"
 #include "state/initial_forces.h"
 #include "state/map_object_file.h"
-#include "state/geography_labels.h"
-#include "state/sprite_sheets.h"
 #include "state/objectives.h"
 #include "state/port_artillery.h"
 #include "state/range_masks.h"
 #include "state/rule_messages.h"
 #include "state/scenario_records.h"
+#include "state/sprite_sheets.h"
 #include "state/tech_bonus.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "screens/global_config.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "state/rule_messages.h"
 #include "state/scenario_records.h"
 

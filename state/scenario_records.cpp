@@ -6,9 +6,9 @@
 
 #include "platform/data_path.h"
 #include "platform/files.h"
-#include "screens/global_config.h"
 #include "state/field_codec.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "state/rule_messages.h"
 
 namespace {

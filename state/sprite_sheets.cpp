@@ -8,8 +8,8 @@
 #include "platform/data_path.h"
 #include "platform/file_error.h"
 #include "platform/picture.h"
-#include "screens/global_config.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "state/rule_messages.h"
 #include "state/unit_types.h"
 

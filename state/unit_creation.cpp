@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "battle/view/reach.h"
 #include "platform/data_path.h"
 #include "platform/files.h"
+#include "state/engine_calls.h"
 #include "state/game_state.h"
 #include "state/map_cells.h"
 #include "state/map_grid.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/data_path.h"
-#include "screens/global_config.h"
 #include "state/game_state.h"
 #include "state/sprite_sheets.h"
+#include "state/global_config.h"
 #include "state/unit_types.h"
 
 inline void PrepareNavalSpriteLoad(const std::string& dataFolder) {

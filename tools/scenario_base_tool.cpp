@@ -10,7 +10,7 @@
 #include "platform/data_path.h"
 #include "platform/files.h"
 #include "platform/headless.h"
-#include "screens/global_config.h"
+#include "screens/startup.h"
 #include "state/game_state.h"
 #include "state/scenario_records.h"
 

@@ -2,9 +2,9 @@
 
 #include "battle/view/map_painters.h"
 #include "battle/view/space_sprites.h"
-#include "screens/global_config.h"
 #include "state/game_state.h"
 #include "state/geography_labels.h"
+#include "state/global_config.h"
 #include "state/map_cells.h"
 #include "state/scenario_records.h"
 #include "state/ship_geometry.h"

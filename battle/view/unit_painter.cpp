@@ -3,9 +3,9 @@
 #include "battle/corner_pieces.h"
 #include "battle/view/map_painters.h"
 #include "battle/view/view_marks.h"
-#include "screens/global_config.h"
 #include "state/game_state.h"
 #include "state/ship_geometry.h"
+#include "state/global_config.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "screens/global_config.h"
+#include "screens/startup.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/unit_types.h"

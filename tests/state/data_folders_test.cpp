@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "screens/global_config.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "tests/support/temp_data_root.h"
 
 namespace {

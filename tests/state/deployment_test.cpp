@@ -6,6 +6,7 @@
 #include "battle/ai_groups.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "state/ai_groups.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/map_objects.h"

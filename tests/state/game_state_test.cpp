@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/ai_groups.h"
-#include "battle/losses.h"
 #include "platform/clock.h"
-#include "screens/campaign_state.h"
+#include "state/ai_groups.h"
+#include "state/campaign_state.h"
+#include "state/losses.h"
 #include "state/map_grid.h"
 #include "state/map_objects.h"
 #include "state/objectives.h"

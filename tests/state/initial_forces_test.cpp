@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/ai_groups.h"
 #include "platform/file_error.h"
 #include "platform/headless.h"
+#include "state/ai_groups.h"
 #include "state/game_state.h"
 #include "state/objectives.h"
 #include "state/tech_bonus.h"

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "platform/headless.h"
-#include "screens/campaign_state.h"
-#include "screens/global_config.h"
+#include "state/campaign_state.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "state/objectives.h"
 #include "state/scenario_records.h"
 #include "state/tech_bonus.h"

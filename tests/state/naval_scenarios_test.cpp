@@ -7,8 +7,8 @@
 
 #include "platform/files.h"
 #include "platform/headless.h"
-#include "screens/global_config.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "state/scenario_records.h"
 #include "tests/support/temp_data_root.h"
 

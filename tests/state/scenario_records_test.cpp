@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/file_error.h"
-#include "screens/global_config.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "tests/support/temp_data_root.h"
 
 namespace {

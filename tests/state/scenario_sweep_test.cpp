@@ -9,12 +9,12 @@
 #include <sstream>
 #include <string>
 
-#include "battle/ai_groups.h"
 #include "platform/data_path.h"
 #include "platform/headless.h"
-#include "screens/campaign_state.h"
-#include "screens/global_config.h"
+#include "state/ai_groups.h"
+#include "state/campaign_state.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "state/map_cells.h"
 #include "state/map_grid.h"
 #include "state/map_objects.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "screens/global_config.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "state/unit_types.h"
 #include "tests/support/flat_probes.h"
 #include "tests/support/temp_data_root.h"

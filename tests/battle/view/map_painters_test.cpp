@@ -11,7 +11,7 @@
 #include "battle/view/space_sprites.h"
 #include "battle/view/view_marks.h"
 #include "platform/headless.h"
-#include "screens/global_config.h"
+#include "state/global_config.h"
 #include "state/game_state.h"
 #include "state/geography_labels.h"
 #include "state/map_grid.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The compiled-in configuration of the naval program: the GlobalConfig record and the
-// per-edition tables, all indexed by EditionIndex (0..2). Nothing is read from outside.
+// per-edition tables, all indexed by EditionIndex (0..2). Nothing is read from outside; the
+// programs' start-up (screens/startup.h) fills them.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -49,20 +50,5 @@ inline std::uint8_t SpriteInsetB = 8;
 inline std::uint8_t SpriteInsetC = 0;
 inline std::uint8_t SpriteInsetD = 0;
 
-// Screen flags of the menu unit.
+// The factor by which every screen multiplies the font sizes it sets.
 inline double FontScale = 1.0;
-inline std::uint8_t SpritesLoaded = 0;
-inline std::uint8_t MenuLayoutDone = 0;
-inline std::uint8_t SkipLevelScreen = 0;
-
-// The start-up initialization of each program; each runs once (a second call does nothing).
-// The shipped naval program selects edition 2; the scenario-base tool builds the others too.
-void StartUpMarvesh(std::uint8_t edition = 2);
-void StartUpQuorvex();
-// Lets tests run a start-up again from a clean slate.
-void ResetStartUpForTests();
-
-// The three editions' version texts; the first follows the first edition's store flag.
-std::array<std::string, 3> MakeVersionTexts(const EditionTriple& storeEdition);
-// The version text the splash and the menu show.
-std::string CurrentVersionText();

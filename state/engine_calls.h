@@ -1,0 +1,12 @@
+#pragma once
+// The battle-engine and game-screen routines that set-up rules of state/ call at their steps.
+// They are declared here in game types so state/ includes nothing above it; battle/ and
+// battle/view/ define them (battle/ai_groups.h, battle/view/reach.h) in the same engine.
+#include <cstdint>
+
+#include "state/unit_objects.h"
+
+// Binds every computer unit into the group it was created in.
+void BuildAiGroups();
+// Mode 0 clears the unit's reach marks on the game screen; any other mode shows them.
+void RevealRadarRange(UnitId id, std::uint8_t mode);
