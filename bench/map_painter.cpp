@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "battle/view/map_painters.h"
+#include "battle/view/painter_internals.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/map_grid.h"

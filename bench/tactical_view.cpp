@@ -8,7 +8,7 @@
 #include <string>
 
 #include "battle/view/game_screen.h"
-#include "battle/view/map_painters.h"
+#include "battle/view/painter_internals.h"
 #include "battle/view/tactical_view.h"
 #include "platform/app.h"
 #include "platform/headless.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "battle/view/map_painters.h"
+#include "battle/view/painter_internals.h"
 #include "battle/view/space_sprites.h"
 #include "state/game_state.h"
 #include "state/geography_labels.h"

@@ -5,7 +5,7 @@
 #include "battle/ai_zones.h"
 #include "battle/turn_cycle.h"
 #include "battle/view/aircraft_panel.h"
-#include "battle/view/map_painters.h"
+#include "battle/view/painter_internals.h"
 #include "battle/view/screen_buttons.h"
 #include "battle/view/strategic_view.h"
 #include "battle/view/tactical_view.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/view/game_screen.h"
-#include "battle/view/map_painters.h"
+#include "battle/view/painter_internals.h"
 #include "battle/view/selection_marks.h"
 #include "battle/view/strategic_view.h"
 #include "platform/canvas.h"

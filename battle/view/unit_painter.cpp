@@ -1,7 +1,7 @@
 #include <array>
 
 #include "battle/corner_pieces.h"
-#include "battle/view/map_painters.h"
+#include "battle/view/painter_internals.h"
 #include "battle/view/view_marks.h"
 #include "state/game_state.h"
 #include "state/ship_geometry.h"

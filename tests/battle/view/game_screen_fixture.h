@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/view/game_screen.h"
-#include "battle/view/map_painters.h"
+#include "battle/view/painter_internals.h"
 #include "battle/view/tactical_view.h"
 #include "platform/app.h"
 #include "platform/headless.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/corner_pieces.h"
-#include "battle/view/map_painters.h"
+#include "battle/view/painter_internals.h"
 #include "battle/view/space_sprites.h"
 #include "battle/view/view_marks.h"
 #include "platform/headless.h"
