@@ -58,38 +58,13 @@ void ClearGameState() {
     MapFileRows = 0;
     NameCellCount = 0;
 
-    TurnNumber = 0;
-    SelectedUnit = 0;
-    OrderMode = 0;
-    GroupMode = 0;
-    GroupList = GroupListRecord{};
-    DestinationMode = 0;
-    DragActive = 0;
-    FlashSelected = 0;
-    HoverUnit = 0;
-    ScrollX = 0;
-    ScrollY = 0;
-    MinimapScale = 0;
-    MinimapOffsetX = 0;
-    MinimapOffsetY = 0;
+    MissionScalars = {};
     PlayerUnitCount = 0;
     PlayerAircraftCount = 0;
     EnemyUnitCount = 0;
     AiGroupCount = 0;
-    AircraftToDeploy = 0;
-    AircraftDeployMode = 0;
-    DeployAircraftId = 0;
     SeaZoneCount = 0;
-    MapNumber = 0;
-    ScenarioRecordNumber = 0;
-    ScenarioId = 0;
-    GameLoaded = 0;
-    MissionSetUpDone = 0;
-    EnemySpentPoints = 0;
-    MessageCode = 0;
-    MissionScore = 0;
-    EnemyNation = 0;
-    if (GameType != 3) PlayerNation = 0;
+    if (GameType != 3) PlayerNation = 0;  // a campaign keeps the player's nation
 
     for (int side = 1; side <= 2; ++side) {
         ObjectiveBlock& b = ObjectiveBlocks[side];
@@ -98,19 +73,15 @@ void ClearGameState() {
         b.TimeLimit = limit;
     }
 
-    LossList = LossListRecord{};
+    LossList = {};
     WreckList.Fill(WreckEntry{});
     PortList.Fill(PortRecord{});
 }
 
 void ClearMissionState() {
-    Difficulty = 2;
-    PlayerProductionPoints = 0;
+    GameScalars = {};
     MissionScore = 0;
-    EnemyProductionPoints = 0;
-    MissionResult = 0;
-    PlayerNation = 0;
-    CampaignState = CampaignStateRecord{};
+    CampaignState = {};
 }
 
 void BusyWaitMs(std::int32_t ms) {
