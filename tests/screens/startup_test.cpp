@@ -6,16 +6,15 @@
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/unit_types.h"
+#include "tests/support/state_scope.h"
 
 namespace {
 
 class StartUp : public ::testing::Test {
 protected:
     void SetUp() override { ResetStartUpForTests(); }
-    void TearDown() override {
-        ResetStartUpForTests();
-        SpaceMode = 0;
-    }
+    void TearDown() override { ResetStartUpForTests(); }
+    StateScope state_;
 };
 
 TEST_F(StartUp, ShippedNavalConfiguration) {

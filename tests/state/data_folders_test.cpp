@@ -8,6 +8,7 @@
 
 #include "state/game_state.h"
 #include "state/global_config.h"
+#include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
 
 namespace {
@@ -17,9 +18,6 @@ namespace fs = std::filesystem;
 class DataFoldersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedApp_ = AppFolder;
-        savedConfig_ = GlobalConfig;
-        savedEdition_ = EditionIndex;
         const char* xdg = std::getenv("XDG_DATA_HOME");
         hadXdg_ = xdg != nullptr;
         if (xdg) savedXdg_ = xdg;
@@ -30,9 +28,6 @@ protected:
         setenv("XDG_DATA_HOME", userDir_.c_str(), 1);
     }
     void TearDown() override {
-        AppFolder = savedApp_;
-        GlobalConfig = savedConfig_;
-        EditionIndex = savedEdition_;
         if (hadXdg_)
             setenv("XDG_DATA_HOME", savedXdg_.c_str(), 1);
         else
@@ -42,10 +37,9 @@ protected:
     }
     TempDataRoot root_;
     fs::path userDir_;
-    std::string savedApp_, savedXdg_;
+    StateScope state_;
+    std::string savedXdg_;
     bool hadXdg_ = false;
-    Tglo savedConfig_;
-    std::uint8_t savedEdition_ = 2;
 };
 
 TEST_F(DataFoldersTest, ShippedConfigurationUsesLocalFolders) {

@@ -13,6 +13,8 @@
 #include "state/objectives.h"
 #include "state/scenario_records.h"
 #include "state/unit_types.h"
+#include "tests/support/headless_scope.h"
+#include "tests/support/state_scope.h"
 
 namespace {
 
@@ -22,8 +24,6 @@ constexpr std::uint16_t PlayerPort = 3900, EnemyPort = 4000;
 class Deployment : public ::testing::Test {
 protected:
     void SetUp() override {
-        wasHeadless_ = kit::Headless::Active();
-        kit::Headless::SetActive(true);
         SpaceMode = 0;
         FillUnitTypeTable();
         ClearGameState();
@@ -35,8 +35,6 @@ protected:
         SeaZoneCount = 0;
     }
     void TearDown() override {
-        kit::Headless::ClearRecords();
-        kit::Headless::SetActive(wasHeadless_);
         ClearGameState();
     }
     static UnitId Unit(int side, int slot, int type) {
@@ -59,7 +57,8 @@ protected:
         Zones[z].OriginY = static_cast<std::uint8_t>(y);
         if (z - 4 > SeaZoneCount) SeaZoneCount = static_cast<std::uint8_t>(z - 4);
     }
-    bool wasHeadless_ = false;
+    HeadlessScope headless_;
+    StateScope state_;
 };
 
 TEST_F(Deployment, AFixedEntryOnATakenCellGoesToTheNearestFreeSea) {

@@ -14,6 +14,8 @@
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
 #include "tests/support/flat_probes.h"
+#include "tests/support/headless_scope.h"
+#include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
 
 namespace fs = std::filesystem;
@@ -25,9 +27,6 @@ constexpr int TEX = 40;
 class GeographyLabelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        wasHeadless_ = kit::Headless::Active();
-        kit::Headless::SetActive(true);
-        kit::Headless::ClearRecords();
         SpaceMode = 0;
         TileSize = 64;
         AppFolder = root_.Path().string();
@@ -42,17 +41,6 @@ protected:
                 flat::FillCell(tex, (i / 2) * 129 + (i % 2) * 64, (g - 1) * 65, 64, 64, flat::CellColour(TEX, g - 1, i));
         flat::Save(tex, s / "MR_TEX.BMP");
     }
-    void TearDown() override {
-        kit::Headless::ClearRecords();
-        kit::Headless::SetActive(wasHeadless_);
-        for (auto& column : MapLayers[3]) column.Fill(0);
-        AppFolder.clear();
-        SpriteFolder.clear();
-        BitmapFolder.clear();
-        CurrentMission = ScenarioRecord{};
-        PortList.Fill(PortRecord{});
-        NameCellCount = 0;
-    }
 
     int LabelCellsInLayer3() const {
         int n = 0;
@@ -62,7 +50,8 @@ protected:
     }
 
     TempDataRoot root_;
-    bool wasHeadless_ = false;
+    HeadlessScope headless_;
+    StateScope state_;
 };
 
 TEST_F(GeographyLabelsTest, GeographiesWithoutATableDrawNothing) {

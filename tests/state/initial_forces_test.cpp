@@ -10,6 +10,8 @@
 #include "state/objectives.h"
 #include "state/tech_bonus.h"
 #include "state/unit_types.h"
+#include "tests/support/headless_scope.h"
+#include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
 
 namespace {
@@ -17,8 +19,6 @@ namespace {
 class InitialForces : public ::testing::Test {
 protected:
     void SetUp() override {
-        wasHeadless_ = kit::Headless::Active();
-        kit::Headless::SetActive(true);
         SpaceMode = 0;
         FillUnitTypeTable();
         ClearGameState();
@@ -26,8 +26,6 @@ protected:
         GameType = 0;  // no names, no ship-name files needed
     }
     void TearDown() override {
-        kit::Headless::ClearRecords();
-        kit::Headless::SetActive(wasHeadless_);
         ClearGameState();
     }
     static std::string Line(std::initializer_list<int> groups) {
@@ -45,7 +43,8 @@ protected:
         return kit::Headless::RecordsOf("messagebox");
     }
     TempDataRoot root_;
-    bool wasHeadless_ = false;
+    HeadlessScope headless_;
+    StateScope state_;
 };
 
 TEST_F(InitialForces, KeysOneApartGiveEachSideItsOwnLine) {

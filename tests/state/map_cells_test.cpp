@@ -4,6 +4,7 @@
 
 #include "state/game_state.h"
 #include "state/map_grid.h"
+#include "tests/support/state_scope.h"
 
 namespace {
 
@@ -14,15 +15,8 @@ struct Expect {
 
 class MapCellsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = SpaceMode;
-        ClearGameState();
-    }
-    void TearDown() override {
-        SpaceMode = saved_;
-        ClearGameState();
-    }
-    std::uint8_t saved_ = 0;
+    void SetUp() override { ClearGameState(); }
+    StateScope state_;
 };
 
 TEST_F(MapCellsTest, NavalCodes) {

@@ -10,6 +10,8 @@
 #include "state/map_grid.h"
 #include "state/map_objects.h"
 #include "state/objectives.h"
+#include "tests/support/headless_scope.h"
+#include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
 
 namespace {
@@ -17,18 +19,12 @@ namespace {
 class MapObjectFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        wasHeadless_ = kit::Headless::Active();
-        kit::Headless::SetActive(true);
-        kit::Headless::ClearRecords();
         SpaceMode = 0;
         ClearGameState();
         ObjectiveBlocks[1] = ObjectiveBlock{};
         ObjectiveBlocks[2] = ObjectiveBlock{};
     }
     void TearDown() override {
-        kit::Headless::ClearRecords();
-        kit::Headless::SetActive(wasHeadless_);
-        SpaceMode = 0;
         ClearGameState();
     }
     // A map file: its first line, object lines, the four zero lines, zone lines, the fifth zero.
@@ -39,7 +35,8 @@ protected:
         return out;
     }
     TempDataRoot root_;
-    bool wasHeadless_ = false;
+    HeadlessScope headless_;
+    StateScope state_;
 };
 
 TEST_F(MapObjectFile, MajorPortsBecomeOrdinaryWithoutAPortObjective) {

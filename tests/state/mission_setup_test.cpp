@@ -14,6 +14,8 @@
 #include "state/scenario_records.h"
 #include "state/tech_bonus.h"
 #include "state/unit_types.h"
+#include "tests/support/headless_scope.h"
+#include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
 
 namespace {
@@ -21,9 +23,6 @@ namespace {
 class MissionSetUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        wasHeadless_ = kit::Headless::Active();
-        kit::Headless::SetActive(true);
-        kit::Headless::ClearRecords();
         SpaceMode = 0;
         EditionIndex = 2;
         GlobalConfig.DataFileSuffix.clear();
@@ -32,9 +31,6 @@ protected:
         Difficulty = 2;
     }
     void TearDown() override {
-        kit::Headless::ClearRecords();
-        kit::Headless::SetActive(wasHeadless_);
-        Difficulty = 2;
         ClearGameState();
     }
     void WriteRecords(const std::vector<ScenarioRecord>& rs) {
@@ -59,7 +55,8 @@ protected:
         return kit::Headless::RecordsOf("messagebox");
     }
     TempDataRoot root_;
-    bool wasHeadless_ = false;
+    HeadlessScope headless_;
+    StateScope state_;
 };
 
 TEST_F(MissionSetUp, TheObjectiveFollowsTheDifficulty) {

@@ -10,6 +10,8 @@
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/scenario_records.h"
+#include "tests/support/headless_scope.h"
+#include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
 
 namespace {
@@ -17,19 +19,7 @@ namespace {
 class NavalScenarios : public ::testing::Test {
 protected:
     void SetUp() override {
-        wasHeadless_ = kit::Headless::Active();
-        kit::Headless::SetActive(true);
-        kit::Headless::ClearRecords();
         SpaceMode = 0;
-    }
-    void TearDown() override {
-        kit::Headless::ClearRecords();
-        kit::Headless::SetActive(wasHeadless_);
-        EditionIndex = 2;
-        GFINALE = 1;
-        MakeScenarioBase = 0;
-        GlobalConfig.StoreEdition = {1, 0, 0};
-        GlobalConfig.DataFileSuffix.clear();
     }
     // The edition's configuration as the start-up sets it, then the developer-path step.
     std::vector<ScenarioRecord> Write(std::uint8_t edition) {
@@ -53,7 +43,8 @@ protected:
         throw std::runtime_error("no scenario " + std::to_string(id));
     }
     TempDataRoot root_;
-    bool wasHeadless_ = false;
+    HeadlessScope headless_;
+    StateScope state_;
 };
 
 TEST_F(NavalScenarios, EachEditionWritesItsRecordsNumberedInSlotOrder) {

@@ -5,26 +5,22 @@
 #include <array>
 
 #include "platform/headless.h"
+#include "tests/support/headless_scope.h"
+#include "tests/support/state_scope.h"
 
 namespace {
 
 class NumberLinesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        wasHeadless_ = kit::Headless::Active();
-        kit::Headless::SetActive(true);
-        kit::Headless::ClearRecords();
-    }
-    void TearDown() override {
-        kit::Headless::ClearRecords();
-        kit::Headless::SetActive(wasHeadless_);
     }
     static std::vector<std::string> Messages() {
         auto out = kit::Headless::RecordsOf("messagebox");
         kit::Headless::ClearRecords();
         return out;
     }
-    bool wasHeadless_ = false;
+    HeadlessScope headless_;
+    StateScope state_;
 };
 
 TEST_F(NumberLinesTest, CollapseBlanks) {

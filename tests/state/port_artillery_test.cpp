@@ -11,6 +11,7 @@
 #include "state/map_grid.h"
 #include "state/map_objects.h"
 #include "state/scenario_records.h"
+#include "tests/support/state_scope.h"
 
 namespace {
 
@@ -33,13 +34,8 @@ protected:
         MapCols = 20;
         MapRows = 20;
     }
-    void TearDown() override {
-        SpaceMode = 0;
-        FillUnitTypeTable();
-        ClearGameState();
-        CurrentMission = ScenarioRecord{};
-        kit::Clock::SetVirtual(false);
-    }
+    void TearDown() override { kit::Clock::SetVirtual(false); }
+    StateScope state_;
     static void AddPort(int x, int y, int owner) {
         const int n = ++PortList[0].X;
         PortList[n].X = static_cast<std::uint8_t>(x);

@@ -4,6 +4,7 @@
 
 #include "state/game_state.h"
 #include "state/map_grid.h"
+#include "tests/support/state_scope.h"
 
 namespace {
 
@@ -17,15 +18,10 @@ int Cells(int radius) {
 class RangeMasksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = SpaceMode;
         SpaceMode = 0;
         ClearGameState();
     }
-    void TearDown() override {
-        SpaceMode = saved_;
-        ClearGameState();
-    }
-    std::uint8_t saved_ = 0;
+    StateScope state_;
 };
 
 TEST_F(RangeMasksTest, CellCountsAndShapes) {

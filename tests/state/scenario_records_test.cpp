@@ -9,6 +9,7 @@
 #include "platform/file_error.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
+#include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
 
 namespace {
@@ -348,22 +349,9 @@ TEST(ScenarioRecordCodec, ObjectiveBlockBytesInOrder) {
 class ScenarioFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedSpace_ = SpaceMode;
-        savedEdition_ = EditionIndex;
-        savedFinale_ = GFINALE;
-        savedMake_ = MakeScenarioBase;
-        savedSuffix_ = GlobalConfig.DataFileSuffix;
         SpaceMode = 0;
         EditionIndex = 2;
         GlobalConfig.DataFileSuffix = "";
-        ScenarioTable.Fill(ScenarioRecord{});
-    }
-    void TearDown() override {
-        SpaceMode = savedSpace_;
-        EditionIndex = savedEdition_;
-        GFINALE = savedFinale_;
-        MakeScenarioBase = savedMake_;
-        GlobalConfig.DataFileSuffix = savedSuffix_;
         ScenarioTable.Fill(ScenarioRecord{});
     }
     static std::vector<std::uint8_t> FileOf(int records) {
@@ -378,8 +366,7 @@ protected:
         return all;
     }
     TempDataRoot root_;
-    std::uint8_t savedSpace_ = 0, savedEdition_ = 0, savedFinale_ = 0, savedMake_ = 0;
-    std::string savedSuffix_;
+    StateScope state_;
 };
 
 TEST_F(ScenarioFileTest, FileNameFollowsEditionAndSuffix) {

@@ -22,6 +22,8 @@
 #include "state/scenario_records.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
+#include "tests/support/headless_scope.h"
+#include "tests/support/state_scope.h"
 
 namespace {
 
@@ -34,9 +36,6 @@ protected:
             GTEST_SKIP() << "build the target marvesh_scenarios first: " << DataTree;
         previousRoot_ = kit::DataPath::Root();
         kit::DataPath::SetRoot(DataTree);
-        wasHeadless_ = kit::Headless::Active();
-        kit::Headless::SetActive(true);
-        kit::Headless::ClearRecords();
         SpaceMode = 0;
         EditionIndex = 2;
         GlobalConfig.DataFileSuffix.clear();
@@ -44,8 +43,6 @@ protected:
     }
     void TearDown() override {
         if (previousRoot_.empty()) return;
-        kit::Headless::ClearRecords();
-        kit::Headless::SetActive(wasHeadless_);
         kit::DataPath::SetRoot(previousRoot_);
         ClearGameState();
     }
@@ -57,7 +54,8 @@ protected:
         return out;
     }
     std::string previousRoot_;
-    bool wasHeadless_ = false;
+    HeadlessScope headless_;
+    StateScope state_;
 };
 
 // The map as the set-up leaves it: '#' land, '.' sea, 'P'/'p' player's/computer's port, and

@@ -6,6 +6,8 @@
 #include "platform/headless.h"
 #include "platform/music.h"
 #include "state/game_state.h"
+#include "tests/support/headless_scope.h"
+#include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
 
 namespace {
@@ -13,9 +15,6 @@ namespace {
 class SoundEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        wasHeadless_ = kit::Headless::Active();
-        kit::Headless::SetActive(true);
-        kit::Headless::ClearRecords();
         kit::Clock::SetVirtual(true);
         SpaceMode = 0;
         GFINALE = 1;
@@ -24,14 +23,8 @@ protected:
     }
     void TearDown() override {
         StopMusic();
-        SpaceMode = 0;
-        GFINALE = 1;
-        EffectsBoxTicked = 1;
-        MusicBoxTicked = 1;
         SetMusicEnabled(0);
-        kit::Headless::ClearRecords();
         kit::Clock::SetVirtual(false);
-        kit::Headless::SetActive(wasHeadless_);
     }
     // The sounds asked for since the last call: (kind, file name at the end of the path).
     static std::vector<std::pair<std::string, std::string>> Sounds() {
@@ -51,7 +44,8 @@ protected:
         return kit::Clock::NowMs() - start;
     }
     TempDataRoot root_;
-    bool wasHeadless_ = false;
+    HeadlessScope headless_;
+    StateScope state_;
 };
 
 using Heard = std::vector<std::pair<std::string, std::string>>;

@@ -12,6 +12,8 @@
 #include "state/global_config.h"
 #include "state/unit_types.h"
 #include "tests/support/flat_probes.h"
+#include "tests/support/headless_scope.h"
+#include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
 
 namespace fs = std::filesystem;
@@ -31,9 +33,6 @@ enum Tag {
 class SheetWorld {
 public:
     SheetWorld() {
-        wasHeadless_ = kit::Headless::Active();
-        kit::Headless::SetActive(true);
-        kit::Headless::ClearRecords();
         SpaceMode = 0;
         EditionIndex = 2;
         FillNavalUnitTypeTable();
@@ -44,15 +43,6 @@ public:
     }
     ~SheetWorld() {
         SpriteLoadProgress = nullptr;
-        kit::Headless::ClearRecords();
-        kit::Headless::SetActive(wasHeadless_);
-        TileSize = LargeTileSize;
-        SpriteInsetA = LargeTileInsets.A;
-        SpriteInsetB = LargeTileInsets.B;
-        AppFolder.clear();
-        SpriteFolder.clear();
-        BitmapFolder.clear();
-        FillNavalUnitTypeTable();
     }
 
     void UseTileSize(int ts) {
@@ -111,7 +101,8 @@ public:
 
 private:
     TempDataRoot root_;
-    bool wasHeadless_ = false;
+    HeadlessScope headless_;
+    StateScope state_;
 };
 
 class SpriteSheetsTest : public ::testing::Test, public SheetWorld {};

@@ -10,21 +10,17 @@
 #include <utility>
 
 #include "state/game_state.h"
+#include "tests/support/state_scope.h"
 
 namespace {
 
 class UnitTypesTest : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = SpaceMode; }
-    void TearDown() override {
-        SpaceMode = saved_;
-        FillUnitTypeTable();
-    }
     void Fill(bool space) {
         SpaceMode = space ? 1 : 0;
         FillUnitTypeTable();
     }
-    std::uint8_t saved_ = 0;
+    StateScope state_;
 };
 
 int NamedTypes() {

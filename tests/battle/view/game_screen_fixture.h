@@ -16,6 +16,7 @@
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
 #include "tests/support/flat_probes.h"
+#include "tests/support/state_scope.h"
 
 namespace gs_test {
 
@@ -64,10 +65,8 @@ protected:
         FreeSidePanelBitmaps();
         kit::Headless::Stop();
         Form1 = nullptr;
-        GlobalConfig.UnitStripUnderMap = 0;
-        ClearGameState();
-        MapCols = MapRows = 96;
     }
+    StateScope state_;
 };
 
 }  // namespace gs_test

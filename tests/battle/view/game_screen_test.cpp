@@ -11,6 +11,7 @@
 #include "platform/file_error.h"
 #include "state/mission_setup.h"
 #include "tests/battle/view/game_screen_fixture.h"
+#include "tests/support/state_scope.h"
 #include "tools/naval_sprite_setup.h"
 
 namespace {
@@ -224,8 +225,6 @@ protected:
         kit::Headless::Stop();
         Form1 = nullptr;
         if (!previousRoot_.empty()) kit::DataPath::SetRoot(previousRoot_);
-        ClearGameState();
-        ClearMissionState();
     }
     // Sets up the shipped scenario with the loaded sprites, the view over the given unit (the
     // enemy near it in sight) and the game screen shown; the screen is saved as the named shot.
@@ -284,6 +283,7 @@ protected:
         HideUnseenEnemies = 1;
     }
     std::string previousRoot_;
+    StateScope state_;
 };
 
 UnitId FirstPlayerUnit() { return PlayerIdBase + 1; }

@@ -20,6 +20,7 @@
 #include "state/unit_creation.h"
 #include "state/unit_types.h"
 #include "tests/support/flat_probes.h"
+#include "tests/support/state_scope.h"
 
 namespace {
 
@@ -48,13 +49,6 @@ Color Mix50(Color c, Color blend) {
 class PainterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!saved_) {
-            saved_ = true;
-            savedTile_ = TileSize;
-            savedInsets_ = {SpriteInsetA, SpriteInsetB, SpriteInsetC, SpriteInsetD};
-            savedConfig_ = GlobalConfig;
-            savedMission_ = CurrentMission;
-        }
         SpaceMode = 0;
         EditionIndex = 2;
         FillNavalUnitTypeTable();
@@ -75,16 +69,8 @@ protected:
     }
     void TearDown() override {
         EKRCanvas = nullptr;
-        SpaceMode = 0;
         StrategicViewShown = nullptr;
         MapViewMarks.Clear();
-        TileSize = savedTile_;
-        SpriteInsetA = savedInsets_[0];
-        SpriteInsetB = savedInsets_[1];
-        SpriteInsetC = savedInsets_[2];
-        SpriteInsetD = savedInsets_[3];
-        GlobalConfig = savedConfig_;
-        CurrentMission = savedMission_;
     }
 
     // Lists, view bitmaps and insets for a cell size.
@@ -146,11 +132,7 @@ protected:
     kit::Bitmap ekr_;
 
 private:
-    bool saved_ = false;
-    std::uint16_t savedTile_ = 0;
-    std::array<std::uint8_t, 4> savedInsets_{};
-    Tglo savedConfig_;
-    ScenarioRecord savedMission_;
+    StateScope state_;
 };
 
 // ---- map cell painter ----
