@@ -1,5 +1,10 @@
 #include "state/game_state.h"
 
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
@@ -10,6 +15,7 @@
 #include "state/map_objects.h"
 #include "state/objectives.h"
 #include "state/random.h"
+#include "tests/support/state_scope.h"
 
 namespace {
 
@@ -22,6 +28,7 @@ protected:
         ClearMissionState();
     }
     void TearDown() override { SetUp(); }
+    StateScope state_;
 
     // Fills the state that the resets touch with non-zero values.
     static void Dirty() {
@@ -149,6 +156,128 @@ TEST_F(GameStateReset, ClearMissionStateResetsTheWholeGame) {
     EXPECT_EQ(CampaignState.CarriedPoints, 0);
     EXPECT_EQ(CampaignState.CampaignMissions[16].Score, 0);
     EXPECT_EQ(TurnNumber, 12);  // per-mission state is ClearGameState's
+}
+
+// One scalar of the game state read and written as a number, whatever its width.
+struct Scalar {
+    std::string name;
+    std::function<long long()> get;
+    std::function<void(long long)> set;
+};
+template <typename T>
+Scalar Num(const char* name, T& v) {
+    return {name, [&v] { return static_cast<long long>(v); }, [&v](long long x) { v = static_cast<T>(x); }};
+}
+constexpr long long Kept = LLONG_MIN;  // the reset leaves the value as it was
+
+TEST_F(GameStateReset, EachResetClearsExactlyItsOwnScalarsAndKeepsTheRest) {
+    struct Case {
+        Scalar scalar;
+        long long afterGame;     // after ClearGameState outside a campaign
+        long long afterMission;  // after ClearMissionState
+    };
+    const std::vector<Case> cases = {
+        // The start-up settings and the game type survive both resets.
+        {Num("SpaceMode", SpaceMode), Kept, Kept},
+        {Num("EditionIndex", EditionIndex), Kept, Kept},
+        {Num("GFINALE", GFINALE), Kept, Kept},
+        {Num("MakeScenarioBase", MakeScenarioBase), Kept, Kept},
+        {Num("HideUnseenEnemies", HideUnseenEnemies), Kept, Kept},
+        {Num("TileSize", TileSize), Kept, Kept},
+        {Num("ViewCols", ViewCols), Kept, Kept},
+        {Num("ViewRows", ViewRows), Kept, Kept},
+        {Num("MissionOver", MissionOver), Kept, Kept},
+        // Per mission.
+        {Num("TurnNumber", TurnNumber), 0, Kept},
+        {Num("SelectedUnit", SelectedUnit), 0, Kept},
+        {Num("OrderMode", OrderMode), 0, Kept},
+        {Num("GroupMode", GroupMode), 0, Kept},
+        {Num("GroupList.Count", GroupList.Count), 0, Kept},
+        {Num("GroupList.Members[1]", GroupList.Members[1]), 0, Kept},
+        {Num("GroupList.Members[49]", GroupList.Members[49]), 0, Kept},
+        {Num("DestinationMode", DestinationMode), 0, Kept},
+        {Num("DragActive", DragActive), 0, Kept},
+        {Num("FlashSelected", FlashSelected), 0, Kept},
+        {Num("HoverUnit", HoverUnit), 0, Kept},
+        {Num("ScrollX", ScrollX), 0, Kept},
+        {Num("ScrollY", ScrollY), 0, Kept},
+        {Num("MapCols", MapCols), 96, Kept},
+        {Num("MapRows", MapRows), 96, Kept},
+        {Num("MinimapScale", MinimapScale), 0, Kept},
+        {Num("MinimapOffsetX", MinimapOffsetX), 0, Kept},
+        {Num("MinimapOffsetY", MinimapOffsetY), 0, Kept},
+        {Num("PlayerUnitCount", PlayerUnitCount), 0, Kept},
+        {Num("PlayerAircraftCount", PlayerAircraftCount), 0, Kept},
+        {Num("EnemyUnitCount", EnemyUnitCount), 0, Kept},
+        {Num("AiGroupCount", AiGroupCount), 0, Kept},
+        {Num("AircraftToDeploy", AircraftToDeploy), 0, Kept},
+        {Num("AircraftDeployMode", AircraftDeployMode), 0, Kept},
+        {Num("DeployAircraftId", DeployAircraftId), 0, Kept},
+        {Num("SeaZoneCount", SeaZoneCount), 0, Kept},
+        {Num("MapFileCols", MapFileCols), 0, Kept},
+        {Num("MapFileRows", MapFileRows), 0, Kept},
+        {Num("NameCellCount", NameCellCount), 0, Kept},
+        {Num("MapNumber", MapNumber), 0, Kept},
+        {Num("ScenarioRecordNumber", ScenarioRecordNumber), 0, Kept},
+        {Num("ScenarioId", ScenarioId), 0, Kept},
+        {Num("GameLoaded", GameLoaded), 0, Kept},
+        {Num("MissionSetUpDone", MissionSetUpDone), 0, Kept},
+        {Num("EnemySpentPoints", EnemySpentPoints), 0, Kept},
+        {Num("MessageCode", MessageCode), 0, Kept},
+        {Num("MissionScore", MissionScore), 0, 0},
+        {Num("EnemyNation", EnemyNation), 0, Kept},
+        {Num("PlayerNation", PlayerNation), 0, 0},
+        // Per game, the campaign record among it.
+        {Num("PlayerProductionPoints", PlayerProductionPoints), Kept, 0},
+        {Num("EnemyProductionPoints", EnemyProductionPoints), Kept, 0},
+        {Num("MissionResult", MissionResult), Kept, 0},
+        {Num("Difficulty", Difficulty), Kept, 2},
+        {Num("CampaignNumber", CampaignState.CampaignNumber), Kept, 0},
+        {Num("CampaignId", CampaignState.CampaignId), Kept, 0},
+        {Num("CarriedPoints", CampaignState.CarriedPoints), Kept, 0},
+        {Num("CampaignScore", CampaignState.CampaignScore), Kept, 0},
+        {Num("MissionNumber", CampaignState.MissionNumber), Kept, 0},
+        {Num("CampaignSpare", CampaignState.CampaignSpare), Kept, 0},
+        {Num("CampaignMissions[1].Result", CampaignState.CampaignMissions[1].Result), Kept, 0},
+        {Num("CampaignMissions[16].Score", CampaignState.CampaignMissions[16].Score), Kept, 0},
+        {Num("CampaignMissions[16].Maximum", CampaignState.CampaignMissions[16].Maximum), Kept, 0},
+        {Num("CampaignFinished", CampaignState.CampaignFinished), Kept, 0},
+    };
+    // Distinct values, none of them what a reset sets, so a field reset from another's is seen.
+    const auto dirty = [&] {
+        for (std::size_t i = 0; i < cases.size(); ++i) cases[i].scalar.set(static_cast<long long>(i) + 3);
+        AppFolder = "/games/fleet";
+        CampaignState.CampaignName = "ATLANTIC";
+    };
+    const auto check = [&](const char* reset, long long Case::*expected) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const long long want = cases[i].*expected == Kept ? static_cast<long long>(i) + 3 : cases[i].*expected;
+            EXPECT_EQ(cases[i].scalar.get(), want) << cases[i].scalar.name << " after " << reset;
+        }
+        EXPECT_EQ(AppFolder, "/games/fleet") << reset;
+    };
+
+    for (std::uint8_t type : {1, 2}) {
+        dirty();
+        GameType = type;
+        ClearGameState();
+        check("ClearGameState", &Case::afterGame);
+        EXPECT_EQ(GameType, type);
+        EXPECT_EQ(CampaignState.CampaignName, "ATLANTIC");
+    }
+
+    dirty();
+    GameType = 3;  // a campaign keeps the player's nation and everything else as above
+    const long long nation = PlayerNation;
+    ClearGameState();
+    EXPECT_EQ(PlayerNation, nation);
+    PlayerNation = 0;  // the one difference from the table
+    check("ClearGameState in a campaign", &Case::afterGame);
+
+    dirty();
+    ClearMissionState();
+    check("ClearMissionState", &Case::afterMission);
+    EXPECT_TRUE(CampaignState.CampaignName.Empty());
 }
 
 class BusyWait : public ::testing::Test {
