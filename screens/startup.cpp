@@ -33,7 +33,7 @@ void StartUpMarvesh(std::uint8_t edition) {
     // 3.
     GlobalConfig.PictureFolderSuffix.clear();
     GlobalConfig.StoreEdition = {1, 0, 0};
-    GlobalConfig.DataFileSuffix = GlobalConfig.StoreEdition[EditionIndex] ? "_fzk" : "";
+    GlobalConfig.DataFileSuffix = ForEdition(GlobalConfig.StoreEdition) ? "_fzk" : "";
 
     // 4.
     SkipLevelScreen = 1;
@@ -77,7 +77,7 @@ void StartUpMarvesh(std::uint8_t edition) {
     GlobalConfig.ForceRefreshRate = {0, 0, 0};
     GlobalConfig.BigShipHeadingRule = {1, 1, 1};
     GlobalConfig.TurningAnimationByEdition = {0, 0, 0};
-    GlobalConfig.TurningAnimation = GlobalConfig.TurningAnimationByEdition[EditionIndex];
+    GlobalConfig.TurningAnimation = ForEdition(GlobalConfig.TurningAnimationByEdition);
 
     // 13. The first version text follows the first edition's store flag, set in step 3.
     VersionTexts = MakeVersionTexts(GlobalConfig.StoreEdition);
@@ -121,5 +121,5 @@ std::array<std::string, 3> MakeVersionTexts(const EditionTriple& storeEdition) {
 
 std::string CurrentVersionText() {
     if (SpaceMode) return SpaceVersionText;
-    return VersionTexts[EditionIndex];
+    return ForEdition(VersionTexts);
 }

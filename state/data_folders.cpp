@@ -54,7 +54,7 @@ bool DataFolderExists(const std::string& path) {
 }
 
 void SetUpDataFolders() {
-    std::uint8_t& option = GlobalConfig.UseUserDataFolder.at(EditionIndex);
+    std::uint8_t& option = ForEdition(GlobalConfig.UseUserDataFolder);
     DataFolderPath(EditionIndex, DataFolderSaves, option, GlobalConfig.SaveFolder, 1);
     DataFolderPath(EditionIndex, DataFolderScores, option, GlobalConfig.ScoreFolder, 1);
     if (option != 0 && (!DataFolderExists(GlobalConfig.SaveFolder) || !DataFolderExists(GlobalConfig.ScoreFolder))) {

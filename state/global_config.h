@@ -1,10 +1,15 @@
 #pragma once
 // The compiled-in configuration of the naval program: the GlobalConfig record and the
 // per-edition tables, all indexed by EditionIndex (0..2). Nothing is read from outside; the
-// programs' start-up (screens/startup.h) fills them.
+// programs' start-up (screens/startup.h) fills them. Read the running edition's entry of a
+// table through ForEdition, which checks EditionIndex.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "state/checked_array.h"
+#include "state/game_state.h"
 
 using EditionTriple = std::array<std::uint8_t, 3>;
 
@@ -52,3 +57,20 @@ inline std::uint8_t SpriteInsetD = 0;
 
 // The factor by which every screen multiplies the font sizes it sets.
 inline double FontScale = 1.0;
+
+// EditionIndex as an index into a per-edition table; outside 0..2 it throws RangeError, as a bad
+// index into any array of the game state does.
+inline std::size_t EditionSlot() {
+    if (EditionIndex > 2)
+        throw RangeError("Range check error: index " + std::to_string(EditionIndex) + " outside [0..2]");
+    return EditionIndex;
+}
+// The running edition's entry of a per-edition table.
+template <typename T>
+T& ForEdition(std::array<T, 3>& table) {
+    return table[EditionSlot()];
+}
+template <typename T>
+const T& ForEdition(const std::array<T, 3>& table) {
+    return table[EditionSlot()];
+}

@@ -265,7 +265,7 @@ void StoreScenario(const ScenarioDef& d) {
         r.FixedPlacements[k] = FixedPlacement{p.type, p.column, p.row};
     }
     r.PlacementHeading = d.heading;
-    if (TechnologyEnabled[EditionIndex] == 1)
+    if (ForEdition(TechnologyEnabled) == 1)
         for (const GrantDef& g : Grants)
             if (g.id == d.id)
                 for (int k = 1; k <= 10; ++k) {
@@ -279,8 +279,8 @@ void StoreScenario(const ScenarioDef& d) {
 void CheckMembers(const CampaignDef& c, const ScenarioRecord& r) {
     if (GFINALE != 0) return;
     for (const MemberCheck& m : MemberChecks) {
-        if (m.id != c.id || !m.editions[EditionIndex]) continue;
-        if (m.onlyPlainEdition && GlobalConfig.StoreEdition[EditionIndex] != 0) continue;
+        if (m.id != c.id || !ForEdition(m.editions)) continue;
+        if (m.onlyPlainEdition && ForEdition(GlobalConfig.StoreEdition) != 0) continue;
         for (int k = 1; k <= m.positions && k <= 16; ++k) {
             const std::uint16_t member = r.CampaignMembers[k];
             if (member != 0 && SlotOf(member) == ScenarioSlotCount)
@@ -300,7 +300,7 @@ void StoreCampaign(const CampaignDef& c) {
     r.PlayerNation = c.nation;
     for (int k = 1; k <= 16; ++k) r.CampaignMembers[k] = c.members[static_cast<std::size_t>(k - 1)];
     if (c.id == 211 && EditionIndex <= 2) {
-        const auto& tail = Campaign211Tail[EditionIndex];
+        const auto& tail = ForEdition(Campaign211Tail);
         for (int k = 0; k < 3; ++k) r.CampaignMembers[12 + k] = tail[static_cast<std::size_t>(k)];
     }
     CheckMembers(c, r);

@@ -250,7 +250,7 @@ void LoadNavalSheets() {
     CutSheetIntoImageList(EnemyMarkerImages, 16, 2, marker, B, "MR_OZNpc", true);
 
     // 4. Turning frames of the two-cell ships.
-    if (GlobalConfig.BigShipHeadingRule.at(EditionIndex)) CutTurnFrames(ts, diagonal, horizontal, vertical);
+    if (ForEdition(GlobalConfig.BigShipHeadingRule)) CutTurnFrames(ts, diagonal, horizontal, vertical);
 
     // 5.-7. Unit pictures: the player's, the 42-pixel icons, the computer's.
     CutUnitPictures({PlayerUnitImages, ts, S, "MR_new", true,
@@ -327,7 +327,7 @@ void LoadSeaTiles() {
     try {
         kit::Bitmap templ = LoadTemplate(SpriteFolder, "0", ts, ts);
         fill(SeaTileImages, templ, "MR_pozMore");
-        if (GlobalConfig.LightSeaTiles.at(EditionIndex)) fill(SeaTileLightImages, templ, "MR_pozMore_light");
+        if (ForEdition(GlobalConfig.LightSeaTiles)) fill(SeaTileLightImages, templ, "MR_pozMore_light");
     } catch (const kit::FileError& e) {
         ShowRuleMessage(e.what());
     }

@@ -33,8 +33,7 @@ constexpr std::uint8_t MarkerTable[33][2] = {
     {9, 18},  {11, 68}, {11, 58}, {11, 54}, {10, 48}, {12, 74}};
 
 bool LightSeaOn() {
-    return EditionIndex < GlobalConfig.LightSeaTiles.size() &&
-           GlobalConfig.LightSeaTiles[EditionIndex] != 0;
+    return ForEdition(GlobalConfig.LightSeaTiles) != 0;
 }
 
 void DrawGridMarks(int mark, int mode) {

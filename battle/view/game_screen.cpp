@@ -210,7 +210,7 @@ void LayoutGameScreen() {
         p->Top = f.pnHELP.Top;
     }
     // 2.
-    f.sbtTech.Visible = TechnologyEnabled[EditionIndex] != 0;
+    f.sbtTech.Visible = ForEdition(TechnologyEnabled) != 0;
     // 3.
     f.EKR.SetBounds(0, 0, t * vc, t * vr);
     // 4.
@@ -312,7 +312,7 @@ void TForm1::FormActivate() {
     // 6.
     if (SpaceMode) {
         Refresh();
-    } else if (GlobalConfig.HideMenuDuringGame[EditionIndex] && f_zavesa != nullptr) {
+    } else if (ForEdition(GlobalConfig.HideMenuDuringGame) && f_zavesa != nullptr) {
         f_zavesa->Hide();
     }
 }
