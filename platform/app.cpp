@@ -437,6 +437,7 @@ using detail::State;
 void App::CreateForm(Form& form) {
     detail::AppState& st = State();
     if (form.created_) return;
+    form.CheckComponentNames();
     if (!Headless::Active()) detail::window::Open();
     if (st.screenW == 0) {
         int w = 1024, h = 768;

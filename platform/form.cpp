@@ -218,6 +218,17 @@ void Form::SetActiveControl(Control* c) {
     if (c && c->OnEnter) c->OnEnter();
 }
 
+void Form::CheckComponentNames() const {
+    std::vector<std::string> names;
+    EachControl(controls_, [&](Control* c) {
+        if (!c->Name.empty()) names.push_back(c->Name);
+    });
+    std::sort(names.begin(), names.end());
+    const auto twice = std::adjacent_find(names.begin(), names.end());
+    if (twice != names.end())
+        throw std::logic_error("the form " + Name + " has two components named " + *twice);
+}
+
 Control* Form::FindControl(const std::string& name) const { return FindIn(controls_, name); }
 
 Control* Form::ControlAt(int x, int y) const {

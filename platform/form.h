@@ -106,6 +106,10 @@ public:
     Control* ControlAt(int x, int y) const;
 
     // ---- used by the kit ----
+    // Throws std::logic_error naming the form and the name when two of its components, at any
+    // depth, share a non-empty Name (the driver and the screens find components by name).
+    // App::CreateForm checks every form so.
+    void CheckComponentNames() const;
     bool Created() const { return created_; }
     bool NeedsPaint() const { return needsPaint_; }
     void PaintNow();        // erase, OnPaint, paint boxes; handlers guarded

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -375,6 +376,30 @@ TEST_F(Controls, AnImageTakesItsPictureSizeOrStretchesItAndCanKeyOutItsTranspare
     EXPECT_EQ(s.GetPixel(100 + 39, 0), kit::colors::White);
     EXPECT_EQ(s.GetPixel(3, 60), kit::colors::Navy);  // white keyed out
     EXPECT_EQ(s.GetPixel(1, 60), kit::colors::Red);
+}
+
+TEST_F(Controls, AFormWhoseComponentsShareANameIsRefusedNamingTheFormAndTheName) {
+    struct Twice : kit::Form {
+        Twice() : kit::Form("F95_HQ") {
+            btOK.Setup(this, "btOK", 0, 0, 80, 24, "OK");
+            pn.Setup(this, "pn", 0, 40, 100, 60);
+            inPanel.Setup(&pn, "btOK", 4, 4, 80, 24, "OK");
+            unnamed1.Setup(this, "", 0, 0, 10, 10);
+            unnamed2.Setup(this, "", 0, 0, 10, 10);
+        }
+        kit::Button btOK, inPanel;
+        kit::Panel pn;
+        kit::Label unnamed1, unnamed2;
+    } f;
+    try {
+        App::CreateForm(f);
+        FAIL() << "the form was created";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "the form F95_HQ has two components named btOK");
+    }
+    EXPECT_FALSE(f.Created());
+    f.inPanel.Name = "btOK2";  // unnamed components may be many
+    EXPECT_NO_THROW(App::CreateForm(f));
 }
 
 class FileDialogs : public Controls {
