@@ -64,7 +64,7 @@ void DrawTree(Bitmap& screen, Control* c, Point parentOrigin, const Rect& clip) 
 
 void DrawHint(Bitmap& screen) {
     AppState& st = State();
-    if (Headless::Active() || st.captured) return;
+    if ((Headless::Active() && !st.headlessHints) || st.captured) return;
     std::string text;
     if (st.hover) {
         if (!st.hover->Hint.empty() && (st.hover->ShowHint || (st.hover->OwnerForm() && st.hover->OwnerForm()->ShowHint)))
@@ -73,19 +73,7 @@ void DrawHint(Bitmap& screen) {
         text = f->Hint;
     }
     if (text.empty() || Clock::NowMs() - st.hoverSinceMs < 700) return;
-    Font font;
-    font.name = "Arial";
-    font.size = 8;
-    const int w = fonts::TextWidth(font, text) + 8, h = fonts::TextHeight(font) + 4;
-    int x = std::min(st.mouse.x, st.screenW - w), y = st.mouse.y + 20;
-    if (y + h > st.screenH) y = st.mouse.y - h - 4;
-    Canvas c(screen);
-    c.brush.color = Color{255, 255, 225};
-    c.pen.color = colors::Black;
-    c.Rectangle(x, y, x + w, y + h);
-    c.font = font;
-    c.brush.style = BrushStyle::Clear;
-    c.TextOut(x + 4, y + 2, text);
+    DrawHintBox(screen, text, st.mouse);
 }
 
 bool g_dirty = true;

@@ -50,6 +50,7 @@ struct AppState {
     std::deque<std::function<void()>> queued;
     std::int64_t idlePasses = 0;
     std::int64_t timerTicks = 0;
+    bool headlessHints = false;                  // headless screens draw hints (Driver::ShowHints)
 
     int handlerDepth = 0;
 };
@@ -127,5 +128,11 @@ std::vector<std::string> WrapText(const Font& f, const std::string& text, int wi
 int ScrollBarHit(const Rect& bar, int y, int first, int shown, int total);  // -2 -1 0 +1 +2
 constexpr int kScrollBarWidth = 16;
 void DrawVScrollBar(Canvas& c, Rect r, int first, int shown, int total);
+// Hints: each CR, LF or CR LF starts a new line; the box lies below the mouse, or above it when
+// there is no room, and never leaves the screen.
+std::vector<std::string> HintLines(const std::string& text);
+Rect HintBox(const Font& f, const std::string& text, Point mouse, int screenW, int screenH);
+void DrawHintBox(Bitmap& screen, const std::string& text, Point mouse);
+
 
 }  // namespace kit::detail

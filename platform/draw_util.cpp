@@ -1,4 +1,4 @@
-// Drawing shared by the controls: 3D frames, aligned and wrapped text, scroll bars.
+// Drawing shared by the controls: 3D frames, aligned and wrapped text, scroll bars, hints.
 #include <algorithm>
 
 #include "platform/app_internal.h"
@@ -137,6 +137,43 @@ int ScrollBarHit(const Rect& bar, int y, int first, int shown, int total) {
     if (y < bar.top + w + pos) return -2;
     if (y >= bar.top + w + pos + thumb) return 2;
     return 0;
+}
+
+std::vector<std::string> HintLines(const std::string& text) {
+    std::vector<std::string> lines = SplitLines(text);
+    while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+Rect HintBox(const Font& f, const std::string& text, Point mouse, int screenW, int screenH) {
+    int w = 0;
+    const std::vector<std::string> lines = HintLines(text);
+    for (const std::string& line : lines) w = std::max(w, fonts::TextWidth(f, line));
+    w += 8;
+    const int h = fonts::TextHeight(f) * static_cast<int>(lines.size()) + 4;
+    const int x = std::max(0, std::min(mouse.x, screenW - w));
+    int y = mouse.y + 20;
+    if (y + h > screenH) y = std::max(0, mouse.y - h - 4);
+    return Rect{x, y, x + w, y + h};
+}
+
+void DrawHintBox(Bitmap& screen, const std::string& text, Point mouse) {
+    Font font;
+    font.name = "Arial";
+    font.size = 8;
+    const Rect box = HintBox(font, text, mouse, screen.Width(), screen.Height());
+    Canvas c(screen);
+    c.brush.color = Color{255, 255, 225};
+    c.pen.color = colors::Black;
+    c.Rectangle(box.left, box.top, box.right, box.bottom);
+    c.font = font;
+    c.brush.style = BrushStyle::Clear;
+    const int lh = fonts::TextHeight(font);
+    int y = box.top + 2;
+    for (const std::string& line : HintLines(text)) {
+        c.TextOut(box.left + 4, y, line);
+        y += lh;
+    }
 }
 
 }  // namespace kit::detail

@@ -173,7 +173,10 @@ std::string Driver::PendingAnswers() {
     return s.empty() ? "" : " Scripted answers not used: " + s;
 }
 
+void Driver::ShowHints(bool on) { State().headlessHints = on; }
+
 void Driver::Reset() {
+    State().headlessHints = false;
     State().answers.clear();
     State().queued.clear();
     State().idlePasses = 0;

@@ -63,6 +63,9 @@ public:
     static void Run(int ms);
     // Paints what is pending, composes and writes the screen as a PNG.
     static void SaveScreen(const std::string& path);
+    // Headless screens draw hints as the real backend does (off until a test turns them on, so
+    // a mouse left resting over a hinted control does not cover what other tests look at).
+    static void ShowHints(bool on);
     // Scripts not used yet, as "F70_PORUKA, MessageBox"; empty when all were used.
     static std::string PendingAnswers();
     static void Reset();

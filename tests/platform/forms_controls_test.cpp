@@ -1,4 +1,4 @@
-// Controls, input routing, backing surfaces and the file dialogs, driven headless.
+// Controls, input routing, backing surfaces, hints and the file dialogs, driven headless.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/app_internal.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/driver.h"
@@ -400,6 +401,22 @@ TEST_F(Controls, AFormWhoseComponentsShareANameIsRefusedNamingTheFormAndTheName)
     EXPECT_FALSE(f.Created());
     f.inPanel.Name = "btOK2";  // unnamed components may be many
     EXPECT_NO_THROW(App::CreateForm(f));
+}
+
+TEST(HintText, BreaksALineAtEachCarriageReturnOrLineFeed) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Repair", {"Repair"}},
+        {"Scenario HQ\r-mission objective\r-exit to main menu", {"Scenario HQ", "-mission objective", "-exit to main menu"}},
+        {"a\r\nb\nc", {"a", "b", "c"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"ends with a break\r", {"ends with a break"}},
+        {"", {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kit::detail::HintLines(c.text), c.lines) << c.text;
 }
 
 class FileDialogs : public Controls {
