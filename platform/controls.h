@@ -72,12 +72,16 @@ public:
 
 enum class ScrollBars : std::uint8_t { None, Vertical, Horizontal, Both };
 
+// Lines of text, wrapped to the width unless WordWrap is off, each aligned on its own (a credits
+// memo centres them). Without Border the text uses the whole control and no frame is drawn.
 class Memo : public Control {
 public:
     Memo();
     std::vector<std::string> Lines;
     bool ReadOnly = false;
     bool WordWrap = true;
+    kit::Alignment Alignment = kit::Alignment::Left;
+    bool Border = true;
     kit::ScrollBars ScrollBars = kit::ScrollBars::None;
     int TopLine = 0;  // first shown line (after wrapping)
     // Lines from a text file (kit::FileError naming it when it cannot be read).
@@ -95,6 +99,7 @@ public:
 
 private:
     std::vector<std::string> Wrapped(Canvas* measure);
+    int Inset() const { return Border ? 2 : 0; }
 };
 
 class CheckBox : public Control {

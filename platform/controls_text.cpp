@@ -128,7 +128,7 @@ void Memo::SetText(const std::string& text) {
 
 std::vector<std::string> Memo::Wrapped(Canvas*) {
     const bool bar = ScrollBars == kit::ScrollBars::Vertical || ScrollBars == kit::ScrollBars::Both;
-    const int width = Width - 8 - (bar ? kScrollBarWidth : 0);
+    const int width = Width - 2 * Inset() - 4 - (bar ? kScrollBarWidth : 0);
     std::vector<std::string> out;
     for (const std::string& line : Lines) {
         if (!WordWrap) {
@@ -140,7 +140,7 @@ std::vector<std::string> Memo::Wrapped(Canvas*) {
     return out;
 }
 
-int Memo::VisibleLineCount() { return std::max(1, (Height - 4) / std::max(1, fonts::TextHeight(Font))); }
+int Memo::VisibleLineCount() { return std::max(1, (Height - 2 * Inset()) / std::max(1, fonts::TextHeight(Font))); }
 
 int Memo::WrappedLineCount() { return static_cast<int>(Wrapped(nullptr).size()); }
 
@@ -180,9 +180,10 @@ void Memo::HandleChar(char ch) {
 
 void Memo::MouseDown(MouseButton b, ShiftState s, int x, int y) {
     const bool bar = ScrollBars == kit::ScrollBars::Vertical || ScrollBars == kit::ScrollBars::Both;
-    if (bar && b == MouseButton::Left && x >= Width - 2 - kScrollBarWidth) {
+    const int in = Inset();
+    if (bar && b == MouseButton::Left && x >= Width - in - kScrollBarWidth) {
         const int total = WrappedLineCount(), shown = VisibleLineCount();
-        const Rect barRect{Width - 2 - kScrollBarWidth, 2, Width - 2, Height - 2};
+        const Rect barRect{Width - in - kScrollBarWidth, in, Width - in, Height - in};
         const int hit = detail::ScrollBarHit(barRect, y, TopLine, shown, total);
         const int step = hit == -1 || hit == 1 ? hit : hit * shown / 2;
         TopLine = std::clamp(TopLine + step, 0, std::max(0, total - shown));
@@ -192,23 +193,26 @@ void Memo::MouseDown(MouseButton b, ShiftState s, int x, int y) {
 
 void Memo::Draw(Canvas& c) {
     const Rect r = ClientRect();
+    const int in = Inset();
     c.brush.style = BrushStyle::Solid;
     c.brush.color = EffectiveEnabled() ? Color : colors::BtnFace;
     c.FillRect(r);
-    Frame3D(c, r, false, 2);
+    if (Border) Frame3D(c, r, false, 2);
     const auto lines = Wrapped(&c);
     const int lh = std::max(1, fonts::TextHeight(Font));
     const bool bar = ScrollBars == kit::ScrollBars::Vertical || ScrollBars == kit::ScrollBars::Both;
-    const int right = Width - 2 - (bar ? kScrollBarWidth : 0);
+    const int right = Width - in - (bar ? kScrollBarWidth : 0);
     Canvas inner(c.Target(), c.Origin(),
-                 Rect{c.Origin().x + 2, c.Origin().y + 2, c.Origin().x + right, c.Origin().y + Height - 2}.Intersect(c.Clip()));
+                 Rect{c.Origin().x + in, c.Origin().y + in, c.Origin().x + right, c.Origin().y + Height - in}.Intersect(c.Clip()));
     TopLine = std::clamp(TopLine, 0, std::max(0, static_cast<int>(lines.size()) - VisibleLineCount()));
-    int y = 2;
-    for (std::size_t i = static_cast<std::size_t>(TopLine); i < lines.size() && y < Height - 2; ++i, y += lh)
-        detail::DrawTextIn(inner, Rect{4, y, right, y + lh}, lines[i], Font, kit::Alignment::Left,
+    // The text keeps two pixels from each side of its room.
+    const Rect room{in + 2, in, right - 2, Height - in};
+    int y = in;
+    for (std::size_t i = static_cast<std::size_t>(TopLine); i < lines.size() && y < Height - in; ++i, y += lh)
+        detail::DrawTextIn(inner, Rect{room.left, y, room.right, y + lh}, lines[i], Font, Alignment,
                            VerticalAlignment::Top, EffectiveEnabled());
     if (bar)
-        detail::DrawVScrollBar(c, Rect{right, 2, Width - 2, Height - 2}, TopLine, VisibleLineCount(),
+        detail::DrawVScrollBar(c, Rect{right, in, Width - in, Height - in}, TopLine, VisibleLineCount(),
                                static_cast<int>(lines.size()));
 }
 

@@ -379,6 +379,51 @@ TEST_F(Controls, AnImageTakesItsPictureSizeOrStretchesItAndCanKeyOutItsTranspare
     EXPECT_EQ(s.GetPixel(1, 60), kit::colors::Red);
 }
 
+TEST_F(Controls, AMemoCentresItsLinesAndFramesThemOnlyWithABorder) {
+    struct Case {
+        bool border;
+        kit::Alignment alignment;
+    };
+    for (const Case& c : {Case{true, kit::Alignment::Center}, Case{false, kit::Alignment::Center},
+                          Case{true, kit::Alignment::Left}}) {
+        SCOPED_TRACE(std::string(c.border ? "border " : "no border ") +
+                     (c.alignment == kit::Alignment::Center ? "centred" : "left"));
+        kit::Headless::Start(640, 480);
+        struct MemoForm : kit::Form {
+            MemoForm() : kit::Form("MemoForm") {
+                Width = 300;
+                Height = 100;
+                Memo1.Setup(this, "Memo1", 0, 0, 200, 60);
+                Memo1.Font.color = kit::colors::Black;
+                Memo1.Lines = {"Credits", "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiii"};
+            }
+            kit::Memo Memo1;
+        } f;
+        f.Memo1.Border = c.border;
+        f.Memo1.Alignment = c.alignment;
+        App::CreateForm(f);
+        f.Show();
+        const kit::Bitmap& s = App::Screen();
+        EXPECT_EQ(s.GetPixel(0, 0) == kit::colors::White, !c.border);
+        // The ink of the first line: centred, it has as much room on either side.
+        int minX = 200, maxX = -1;
+        const int in = c.border ? 2 : 0;
+        for (int y = in; y < in + 14; ++y)
+            for (int x = in; x < 200 - in; ++x)
+                if (s.GetPixel(x, y) != kit::colors::White) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                }
+        ASSERT_GE(maxX, 0);
+        if (c.alignment == kit::Alignment::Center) {
+            EXPECT_NEAR(minX - 0, 200 - 1 - maxX, 3);
+        } else {
+            EXPECT_LE(minX, in + 5);
+        }
+        kit::Headless::Stop();
+    }
+}
+
 TEST_F(Controls, AFormWhoseComponentsShareANameIsRefusedNamingTheFormAndTheName) {
     struct Twice : kit::Form {
         Twice() : kit::Form("F95_HQ") {
