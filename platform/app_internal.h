@@ -125,14 +125,24 @@ void DrawTextIn(Canvas& c, const Rect& r, const std::string& text, const Font& f
                 VerticalAlignment v, bool enabled, bool wrap = false);
 std::vector<std::string> SplitLines(const std::string& text);
 std::vector<std::string> WrapText(const Font& f, const std::string& text, int width);
+// Scroll bars: first of total items from the top (or left), shown of them in view. The hit and
+// thumb helpers take a vertical bar; a horizontal one goes through Transposed (x for y).
 int ScrollBarHit(const Rect& bar, int y, int first, int shown, int total);  // -2 -1 0 +1 +2
+// True when y is on the thumb; grab is then how far below the thumb's top.
+bool ScrollThumbAt(const Rect& bar, int y, int first, int shown, int total, int& grab);
+// The first item shown when the thumb's top is dragged to thumbTop.
+int ScrollFirstForThumb(const Rect& bar, int thumbTop, int shown, int total);
+Rect Transposed(const Rect& r);
 constexpr int kScrollBarWidth = 16;
 void DrawVScrollBar(Canvas& c, Rect r, int first, int shown, int total);
+void DrawHScrollBar(Canvas& c, Rect r, int first, int shown, int total);
+// Paints a control's own surface: when paint throws, empty draws the surface empty and the
+// failure is shown as any handler's is.
+void PaintSurface(const std::function<void()>& paint, const std::function<void()>& empty);
 // Hints: each CR, LF or CR LF starts a new line; the box lies below the mouse, or above it when
 // there is no room, and never leaves the screen.
 std::vector<std::string> HintLines(const std::string& text);
 Rect HintBox(const Font& f, const std::string& text, Point mouse, int screenW, int screenH);
 void DrawHintBox(Bitmap& screen, const std::string& text, Point mouse);
-
 
 }  // namespace kit::detail

@@ -2,6 +2,7 @@
 // The kinds of controls the screens use. All share kit::Control's fields (position, size,
 // Visible, Enabled, Caption, Font, Color, Hint, Tag) and handlers.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,14 @@ using GridDrawState = std::uint8_t;
 
 // A grid whose cells the screen draws (OnDrawCell on the grid's canvas, in grid coordinates).
 // With DefaultDrawing the kit fills each cell first (selected cells in the highlight colour).
+// Fixed rows and columns stay in place; the others scroll: TopRow and LeftCol are the first
+// scrolling row and column shown. A scroll bar appears on each side ScrollBars names when what
+// scrolls there does not fit; its thumb can be dragged.
+//
+// The cells are painted again when the grid is invalidated, when its form is painted, and when
+// one of its own fields changes (counts, sizes, selection, scrolling, colours, font). A screen
+// whose cell data changes while the grid stays as it is calls Invalidate. A cell painter that
+// throws is reported once; the grid is then drawn empty until the next change.
 class DrawGrid : public Control {
 public:
     DrawGrid();
@@ -248,13 +257,14 @@ public:
     int DefaultColWidth = 64, DefaultRowHeight = 24;
     int GridLineWidth = 1;
     bool DefaultDrawing = true;
-    bool RowSelect = false;
+    bool RowSelect = false;  // the whole row is selected; Left and Right scroll the columns
     bool GridLines = true;
-    kit::ScrollBars ScrollBars = kit::ScrollBars::Vertical;  // vertical only
+    kit::ScrollBars ScrollBars = kit::ScrollBars::Vertical;
     kit::Color FixedColor = colors::BtnFace;
     kit::Color HighlightColor{0, 120, 215};
     int Col = 1, Row = 1;  // the selected cell
     int TopRow = 1;        // the first scrolling row shown
+    int LeftCol = 1;       // the first scrolling column shown
     std::function<void(int col, int row, Rect rect, GridDrawState state)> OnDrawCell;
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
 
@@ -266,43 +276,90 @@ public:
     bool MouseToCell(int x, int y, int& col, int& row) const;
     Rect CellRect(int col, int row) const;  // empty when not shown
     int VisibleRowCount() const;  // scrolling rows that fit
+    int VisibleColCount() const;  // scrolling columns that fit
     // Selects a cell (OnSelectCell may refuse it) and scrolls it into view.
     bool Select(int col, int row);
     kit::Canvas& Canvas();
 
     bool CanFocus() const override { return true; }
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
+    void MouseMove(ShiftState s, int x, int y) override;
     void MouseUp(MouseButton b, ShiftState s, int x, int y, bool inside) override;
     bool HandleKey(int key, ShiftState s) override;
     bool HandleWheel(int delta, ShiftState s) override;
     void Draw(kit::Canvas& c) override;
     void PaintPending() override;
-    void Invalidate() override {}
+    void FormPainted() override { pending_ = true; }
+    void Invalidate() override;
     void Repaint() override;
 
 private:
-    int ScrollBarWidth() const;
+    // Everything the painted cells depend on besides the screen's own data.
+    struct Look {
+        int colCount, rowCount, fixedCols, fixedRows, defaultColWidth, defaultRowHeight, gridLineWidth;
+        bool defaultDrawing, rowSelect, gridLines, enabled, focused, painter;
+        kit::ScrollBars scrollBars;
+        kit::Color fixedColor, highlightColor, color, fontColor;
+        int col, row, topRow, leftCol, width, height;
+        std::string fontName;
+        int fontSize;
+        std::uint8_t fontStyle;
+        std::vector<int> colWidths, rowHeights;
+        bool operator==(const Look&) const = default;
+    };
+    Look CurrentLook() const;
+    void Bars(bool& vertical, bool& horizontal) const;
+    int ClientW() const;  // the width left of the vertical bar
+    int ClientH() const;  // the height above the horizontal bar
+    int FixedWidth() const;
+    int FixedHeight() const;
     void ClampTopRow();
+    void ClampLeftCol();
+    void PaintCells(kit::Canvas& c);
     std::vector<int> colWidths_, rowHeights_;
     Bitmap surface_;
+    Look painted_{};
+    bool pending_ = true, painting_ = false;
+    int drag_ = 0;         // 1: the vertical thumb is dragged, 2: the horizontal one
+    int dragGrab_ = 0;     // where in the thumb it was taken
 };
 
 enum class ListBoxStyle : std::uint8_t { Standard, OwnerDrawFixed };
 enum OwnerDrawStateBits : std::uint8_t { odSelected = 1, odFocused = 2 };
 using OwnerDrawState = std::uint8_t;
 
+// What an item carries beside its text: a colour of its own (the standard style draws the text
+// in it; an item painter reads it) and a number for the screen's use.
+struct ListItem {
+    std::optional<kit::Color> color;
+    int data = 0;
+    bool operator==(const ListItem&) const = default;
+};
+
+// A list of text items. Objects runs beside Items; an item without an entry there carries the
+// default. Items changed through AddItem, InsertItem, DeleteItem and Clear keep the two together.
+//
+// Painting follows the draw grid's rule: again when invalidated, when the form is painted or when
+// the items, the selection, the scrolling or the look change; an item painter that throws is
+// reported once and the list is drawn empty until the next change.
 class ListBox : public Control {
 public:
     ListBox();
     std::vector<std::string> Items;
+    std::vector<ListItem> Objects;
     int ItemIndex = -1;
     int TopIndex = 0;
     int ItemHeight = 16;
     ListBoxStyle Style = ListBoxStyle::Standard;
     kit::Color HighlightColor{0, 120, 215};
     std::function<void(int index, Rect rect, OwnerDrawState state)> OnDrawItem;
-    void Clear() { Items.clear(); ItemIndex = -1; TopIndex = 0; }
+    void Clear() { Items.clear(); Objects.clear(); ItemIndex = -1; TopIndex = 0; }
     int Count() const { return static_cast<int>(Items.size()); }
+    void AddItem(std::string text, ListItem item = {});
+    // Inserts before index (0: at the top; Count(): at the end). The selected item stays selected.
+    void InsertItem(int index, std::string text, ListItem item = {});
+    void DeleteItem(int index);
+    ListItem ItemObject(int index) const;  // the default when there is none
     int ItemAtPos(int x, int y) const;  // -1 when none
     int VisibleItemCount() const;
     kit::Canvas& Canvas();
@@ -313,13 +370,30 @@ public:
     bool HandleWheel(int delta, ShiftState s) override;
     void Draw(kit::Canvas& c) override;
     void PaintPending() override;
-    void Invalidate() override {}
+    void FormPainted() override { pending_ = true; }
+    void Invalidate() override;
     void Repaint() override;
 
 private:
+    struct Look {
+        std::vector<std::string> items;
+        std::vector<ListItem> objects;
+        int itemIndex, topIndex, itemHeight, width, height;
+        ListBoxStyle style;
+        kit::Color highlightColor, color, fontColor;
+        std::string fontName;
+        int fontSize;
+        std::uint8_t fontStyle;
+        bool enabled, focused, painter;
+        bool operator==(const Look&) const = default;
+    };
+    Look CurrentLook() const;
     void ClampTop();
     void DrawItems(kit::Canvas& c, bool ownerDraw);
+    void DrawEmpty(kit::Canvas& c);
     Bitmap surface_;
+    Look painted_{};
+    bool pending_ = true, painting_ = false;
 };
 
 }  // namespace kit

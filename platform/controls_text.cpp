@@ -230,6 +230,32 @@ bool NeedsBar(const ListBox& l) { return l.Count() > l.VisibleItemCount(); }
 
 ListBox::ListBox() { Color = colors::White; }
 
+void ListBox::AddItem(std::string text, ListItem item) { InsertItem(Count(), std::move(text), item); }
+
+void ListBox::InsertItem(int index, std::string text, ListItem item) {
+    index = std::clamp(index, 0, Count());
+    if (Objects.size() < Items.size()) Objects.resize(Items.size());
+    Items.insert(Items.begin() + index, std::move(text));
+    Objects.insert(Objects.begin() + index, item);
+    if (ItemIndex >= index) ++ItemIndex;
+}
+
+void ListBox::DeleteItem(int index) {
+    if (index < 0 || index >= Count()) return;
+    Items.erase(Items.begin() + index);
+    if (index < static_cast<int>(Objects.size())) Objects.erase(Objects.begin() + index);
+    if (ItemIndex == index)
+        ItemIndex = -1;
+    else if (ItemIndex > index)
+        --ItemIndex;
+    ClampTop();
+}
+
+ListItem ListBox::ItemObject(int index) const {
+    if (index < 0 || index >= static_cast<int>(Objects.size()) || index >= Count()) return ListItem{};
+    return Objects[static_cast<std::size_t>(index)];
+}
+
 int ListBox::VisibleItemCount() const { return std::max(1, (Height - 4) / RowHeightOf(*this)); }
 
 int ListBox::ItemAtPos(int x, int y) const {
@@ -299,43 +325,75 @@ void ListBox::DrawItems(kit::Canvas& c, bool ownerDraw) {
     const int right = Width - 2 - (bar ? kScrollBarWidth : 0);
     const Rect saved = c.Clip();
     c.SetClip(Rect{c.Origin().x + 2, c.Origin().y + 2, c.Origin().x + right, c.Origin().y + Height - 2}.Intersect(saved));
-    auto paint = [&] {
-        for (int i = TopIndex, y = 2; i < Count() && y < Height - 2; ++i, y += ih) {
-            const Rect ir{2, y, right, y + ih};
-            const bool selected = i == ItemIndex;
-            c.brush.style = BrushStyle::Solid;
-            c.brush.color = selected ? HighlightColor : Color;
-            c.FillRect(ir);
-            c.font = Font;
-            if (selected) c.font.color = colors::White;
-            if (ownerDraw) {
-                OwnerDrawState st = selected ? odSelected : 0;
-                if (selected && Focused()) st |= odFocused;
-                OnDrawItem(i, ir, st);
-            } else {
-                kit::Font f = c.font;
-                detail::DrawTextIn(c, Rect{ir.left + 2, ir.top + 1, ir.right, ir.bottom}, Items[static_cast<std::size_t>(i)],
-                                   f, kit::Alignment::Left, VerticalAlignment::Top, enabled);
-            }
+    for (int i = TopIndex, y = 2; i < Count() && y < Height - 2; ++i, y += ih) {
+        const Rect ir{2, y, right, y + ih};
+        const bool selected = i == ItemIndex;
+        c.brush.style = BrushStyle::Solid;
+        c.brush.color = selected ? HighlightColor : Color;
+        c.FillRect(ir);
+        c.font = Font;
+        const ListItem item = ItemObject(i);
+        if (selected)
+            c.font.color = colors::White;
+        else if (item.color)
+            c.font.color = *item.color;
+        if (ownerDraw) {
+            OwnerDrawState st = selected ? odSelected : 0;
+            if (selected && Focused()) st |= odFocused;
+            OnDrawItem(i, ir, st);
+        } else {
+            kit::Font f = c.font;
+            detail::DrawTextIn(c, Rect{ir.left + 2, ir.top + 1, ir.right, ir.bottom}, Items[static_cast<std::size_t>(i)],
+                               f, kit::Alignment::Left, VerticalAlignment::Top, enabled);
         }
-    };
-    if (ownerDraw)
-        detail::Guard(paint);
-    else
-        paint();
+    }
     c.SetClip(saved);
     Frame3D(c, r, false, 2);
     if (bar) detail::DrawVScrollBar(c, Rect{right, 2, Width - 2, Height - 2}, TopIndex, VisibleItemCount(), Count());
 }
 
+void ListBox::DrawEmpty(kit::Canvas& c) {
+    c.SetOrigin(Point{0, 0});
+    c.ClearClip();
+    c.brush.style = BrushStyle::Solid;
+    c.brush.color = EffectiveEnabled() ? Color : colors::BtnFace;
+    c.FillRect(ClientRect());
+    Frame3D(c, ClientRect(), false, 2);
+}
+
+ListBox::Look ListBox::CurrentLook() const {
+    return Look{Items, Objects, ItemIndex, TopIndex, ItemHeight, Width, Height, Style, HighlightColor, Color,
+                Font.color, Font.name, Font.size, Font.style, EffectiveEnabled(), Focused(), OnDrawItem != nullptr};
+}
+
+void ListBox::Invalidate() {
+    pending_ = true;
+    detail::MarkDirty();
+}
+
 void ListBox::PaintPending() {
+    // A painter that fails shows a message box whose loop paints too: this list waits meanwhile.
+    if (painting_) return;
+    ClampTop();
+    Look now = CurrentLook();
+    if (!pending_ && now == painted_ && surface_.Width() == Width && surface_.Height() == Height) return;
+    pending_ = false;
+    painted_ = std::move(now);
+    painting_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{painting_};
     kit::Canvas& c = Canvas();
     c.SetOrigin(Point{0, 0});
     c.ClearClip();
-    DrawItems(c, Style == ListBoxStyle::OwnerDrawFixed && OnDrawItem != nullptr);
+    const bool ownerDraw = Style == ListBoxStyle::OwnerDrawFixed && OnDrawItem != nullptr;
+    detail::PaintSurface([&] { DrawItems(c, ownerDraw); }, [&] { DrawEmpty(c); });
+    detail::MarkDirty();
 }
 
 void ListBox::Repaint() {
+    pending_ = true;
     if (Showing()) PaintPending();
     detail::PresentScreen(true);
 }

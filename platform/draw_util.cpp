@@ -1,4 +1,5 @@
-// Drawing shared by the controls: 3D frames, aligned and wrapped text, scroll bars, hints.
+// Drawing shared by the controls: 3D frames, aligned and wrapped text, scroll bars, hints, and
+// the guarded painting of a control's own surface.
 #include <algorithm>
 
 #include "platform/app_internal.h"
@@ -99,6 +100,23 @@ void DrawTextIn(Canvas& c, const Rect& r, const std::string& text, const Font& f
     }
 }
 
+namespace {
+
+// The thumb of a vertical bar: its top in the track and its length; false when none is shown
+// (everything fits, or the track is too short).
+bool Thumb(const Rect& bar, int first, int shown, int total, int& pos, int& len) {
+    const int w = bar.Width();
+    const int track = bar.Height() - 2 * w;
+    if (total <= 0 || shown >= total || track <= 8) return false;
+    len = std::max(8, track * shown / total);
+    pos = (track - len) * std::clamp(first, 0, total - shown) / std::max(1, total - shown);
+    return true;
+}
+
+}  // namespace
+
+Rect Transposed(const Rect& r) { return Rect{r.top, r.left, r.bottom, r.right}; }
+
 void DrawVScrollBar(Canvas& c, Rect r, int first, int shown, int total) {
     c.brush.style = BrushStyle::Solid;
     c.brush.color = Color{230, 230, 230};
@@ -116,11 +134,33 @@ void DrawVScrollBar(Canvas& c, Rect r, int first, int shown, int total) {
         HLine(c, cx - i, cx + i + 1, up.top + w / 2 - 2 + i, colors::Black);
         HLine(c, cx - i, cx + i + 1, down.top + w / 2 + 1 - i, colors::Black);
     }
-    const int track = r.Height() - 2 * w;
-    if (total <= 0 || shown >= total || track <= 8) return;
-    const int thumb = std::max(8, track * shown / total);
-    const int pos = (track - thumb) * std::clamp(first, 0, total - shown) / std::max(1, total - shown);
-    const Rect t{r.left, r.top + w + pos, r.right, r.top + w + pos + thumb};
+    int pos = 0, len = 0;
+    if (!Thumb(r, first, shown, total, pos, len)) return;
+    const Rect t{r.left, r.top + w + pos, r.right, r.top + w + pos + len};
+    c.brush.color = colors::BtnFace;
+    c.FillRect(t);
+    Frame3D(c, t, true);
+}
+
+void DrawHScrollBar(Canvas& c, Rect r, int first, int shown, int total) {
+    c.brush.style = BrushStyle::Solid;
+    c.brush.color = Color{230, 230, 230};
+    c.FillRect(r);
+    const int h = r.Height();
+    const Rect left{r.left, r.top, r.left + h, r.bottom}, right{r.right - h, r.top, r.right, r.bottom};
+    for (const Rect& b : {left, right}) {
+        c.brush.color = colors::BtnFace;
+        c.FillRect(b);
+        Frame3D(c, b, true);
+    }
+    const int cy = r.top + h / 2;
+    for (int i = 0; i < 4; ++i) {
+        VLine(c, left.left + h / 2 - 2 + i, cy - i, cy + i + 1, colors::Black);
+        VLine(c, right.left + h / 2 + 1 - i, cy - i, cy + i + 1, colors::Black);
+    }
+    int pos = 0, len = 0;
+    if (!Thumb(Transposed(r), first, shown, total, pos, len)) return;
+    const Rect t{r.left + h + pos, r.top, r.left + h + pos + len, r.bottom};
     c.brush.color = colors::BtnFace;
     c.FillRect(t);
     Frame3D(c, t, true);
@@ -130,13 +170,41 @@ int ScrollBarHit(const Rect& bar, int y, int first, int shown, int total) {
     const int w = bar.Width();
     if (y < bar.top + w) return -1;
     if (y >= bar.bottom - w) return 1;
-    const int track = bar.Height() - 2 * w;
-    if (total <= 0 || shown >= total || track <= 8) return 0;
-    const int thumb = std::max(8, track * shown / total);
-    const int pos = (track - thumb) * std::clamp(first, 0, total - shown) / std::max(1, total - shown);
+    int pos = 0, len = 0;
+    if (!Thumb(bar, first, shown, total, pos, len)) return 0;
     if (y < bar.top + w + pos) return -2;
-    if (y >= bar.top + w + pos + thumb) return 2;
+    if (y >= bar.top + w + pos + len) return 2;
     return 0;
+}
+
+bool ScrollThumbAt(const Rect& bar, int y, int first, int shown, int total, int& grab) {
+    int pos = 0, len = 0;
+    if (!Thumb(bar, first, shown, total, pos, len)) return false;
+    const int top = bar.top + bar.Width() + pos;
+    if (y < top || y >= top + len) return false;
+    grab = y - top;
+    return true;
+}
+
+int ScrollFirstForThumb(const Rect& bar, int thumbTop, int shown, int total) {
+    int pos = 0, len = 0;
+    if (!Thumb(bar, 0, shown, total, pos, len)) return 0;
+    const int track = bar.Height() - 2 * bar.Width();
+    const int room = std::max(1, track - len);
+    const int at = std::clamp(thumbTop - bar.top - bar.Width(), 0, room);
+    // The nearest first item, so a thumb dropped where it was drawn stays on its item.
+    return ((total - shown) * at * 2 + room) / (room * 2);
+}
+
+void PaintSurface(const std::function<void()>& paint, const std::function<void()>& empty) {
+    Guard([&] {
+        try {
+            paint();
+        } catch (...) {
+            empty();
+            throw;
+        }
+    });
 }
 
 std::vector<std::string> HintLines(const std::string& text) {

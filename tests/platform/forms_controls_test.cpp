@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <fstream>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/driver.h"
 #include "platform/file_error.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/headless.h"
 #include "platform/picture.h"
@@ -230,6 +233,7 @@ TEST_F(Controls, ADrawGridDrawsItsVisibleCellsAndMovesItsSelectionByKeysAndWheel
     EXPECT_EQ(f.dg.VisibleRowCount(), 4);
 
     f.drawn.clear();
+    f.dg.Invalidate();  // cells are painted again when invalidated, not on every pass
     App::ProcessMessages();
     // Header and rows 1..4, three columns each, the third column at 40 + 1 + 64 + 1.
     ASSERT_EQ(f.drawn.size(), 15u);
@@ -303,6 +307,7 @@ TEST_F(Controls, ListBoxesCheckBoxesRadioButtonsAndPagesAnswerTheirInput) {
     EXPECT_EQ(f.lb.ItemIndex, 4);
     EXPECT_EQ(f.lb.TopIndex, 1);  // four items of 24 pixels fit; item 4 is the last shown
     drawnItems.clear();
+    f.lb.Invalidate();
     App::ProcessMessages();
     EXPECT_EQ(drawnItems, (std::vector<int>{1, 2, 3, 4}));
 
@@ -377,6 +382,201 @@ TEST_F(Controls, AnImageTakesItsPictureSizeOrStretchesItAndCanKeyOutItsTranspare
     EXPECT_EQ(s.GetPixel(100 + 39, 0), kit::colors::White);
     EXPECT_EQ(s.GetPixel(3, 60), kit::colors::Navy);  // white keyed out
     EXPECT_EQ(s.GetPixel(1, 60), kit::colors::Red);
+}
+
+// An owner-drawn list and a grid whose painters count their calls and can be made to fail; a
+// failing painter first fills what it was given in red.
+struct PaintedLists : kit::Form {
+    PaintedLists() : kit::Form("PaintedLists") {
+        Width = 400;
+        Height = 200;
+        lb.Setup(this, "lb", 0, 0, 150, 100);
+        lb.Style = kit::ListBoxStyle::OwnerDrawFixed;
+        lb.ItemHeight = 20;
+        lb.Items = {"one", "two"};
+        lb.OnDrawItem = [this](int, kit::Rect r, kit::OwnerDrawState) { Paint(lb.Canvas(), r, itemCalls, itemFails); };
+        dg.Setup(this, "dg", 200, 0, 150, 100);
+        dg.ColCount = dg.RowCount = 3;
+        dg.OnDrawCell = [this](int, int, kit::Rect r, kit::GridDrawState) { Paint(dg.Canvas(), r, cellCalls, cellFails); };
+    }
+    static void Paint(kit::Canvas& c, kit::Rect r, int& calls, bool fails) {
+        ++calls;
+        if (!fails) return;
+        c.brush.color = kit::colors::Red;
+        c.FillRect(r);
+        throw std::runtime_error("the painter failed");
+    }
+    kit::ListBox lb;
+    kit::DrawGrid dg;
+    int itemCalls = 0, cellCalls = 0;
+    bool itemFails = false, cellFails = false;
+};
+
+TEST_F(Controls, OwnerDrawnListsAndGridsPaintOnChangeAndReportAFailingPainterOnce) {
+    PaintedLists f;
+    App::CreateForm(f);
+    f.Show();
+    App::ProcessMessages();
+    EXPECT_EQ(f.itemCalls, 2);
+    EXPECT_EQ(f.cellCalls, 9);
+    auto passes = [](int n) {
+        for (int i = 0; i < n; ++i) App::ProcessMessages();
+    };
+    f.itemCalls = f.cellCalls = 0;
+    passes(10);
+    EXPECT_EQ(f.itemCalls, 0);
+    EXPECT_EQ(f.cellCalls, 0);
+
+    // A change of the list's own fields paints that list once, and only it.
+    f.lb.Items.push_back("three");
+    passes(10);
+    EXPECT_EQ(f.itemCalls, 3);
+    EXPECT_EQ(f.cellCalls, 0);
+    f.dg.Invalidate();
+    f.dg.Row = 2;
+    passes(10);
+    EXPECT_EQ(f.cellCalls, 9);
+
+    struct Case {
+        const char* what;
+        bool& fails;
+        kit::Control& control;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"list", f.itemFails, f.lb, [&] { f.lb.ItemIndex = 1; }},
+        {"grid", f.cellFails, f.dg, [&] { f.dg.Col = 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::Headless::ClearRecords();
+        c.fails = true;
+        c.control.Invalidate();
+        passes(10);
+        // Reported once, and drawn empty: the red of the painter does not stay.
+        EXPECT_EQ(kit::Headless::RecordsOf("messagebox"), (std::vector<std::string>{"the painter failed"}));
+        const kit::Point at = c.control.ClientToScreen(kit::Point{20, 30});
+        EXPECT_EQ(App::Screen().GetPixel(at.x, at.y), c.control.Color);
+        // The next change paints again.
+        c.fails = false;
+        c.change();
+        passes(3);
+        EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 1u);
+    }
+}
+
+TEST_F(Controls, ListItemsCarryTheirOwnColourAndDataAndGoInAtTheTop) {
+    struct LogForm : kit::Form {
+        LogForm() : kit::Form("LogForm") {
+            Width = 300;
+            Height = 200;
+            LBinfo.Setup(this, "LBinfo", 0, 0, 200, 100);
+            LBinfo.Color = kit::colors::Navy;
+        }
+        kit::ListBox LBinfo;
+    } f;
+    kit::ListBox& lb = f.LBinfo;
+    lb.AddItem("sunk", kit::ListItem{kit::colors::Red, 7});
+    lb.ItemIndex = 0;
+    // A repair writes two lines at the top: the amount first, then the unit's name above it.
+    lb.InsertItem(0, "           repaired for 2 armor", kit::ListItem{kit::colors::Lime, 0});
+    lb.InsertItem(0, "BB Bismarck", kit::ListItem{kit::colors::Yellow, 3});
+    EXPECT_EQ(lb.Items, (std::vector<std::string>{"BB Bismarck", "           repaired for 2 armor", "sunk"}));
+    EXPECT_EQ(lb.ItemIndex, 2);  // the selected line stays selected
+    EXPECT_EQ(lb.ItemObject(0).color, kit::colors::Yellow);
+    EXPECT_EQ(lb.ItemObject(2).data, 7);
+    lb.Items.push_back("written without an object");
+    EXPECT_EQ(lb.ItemObject(3), kit::ListItem{});
+    EXPECT_EQ(lb.ItemObject(9), kit::ListItem{});
+    lb.DeleteItem(1);
+    EXPECT_EQ(lb.ItemObject(1).data, 7);
+    EXPECT_EQ(lb.ItemIndex, 1);
+
+    // The standard style draws each line in its colour.
+    lb.ItemIndex = -1;
+    App::CreateForm(f);
+    f.Show();
+    const kit::Bitmap& s = App::Screen();
+    const int lh = kit::fonts::TextHeight(lb.Font) + 2;  // a standard item: a line of text and 2
+    // Antialiased text on navy: the strokes come near their colour.
+    auto near = [](kit::Color a, kit::Color b) {
+        return std::abs(a.r - b.r) < 60 && std::abs(a.g - b.g) < 60 && std::abs(a.b - b.b) < 60;
+    };
+    auto rowHas = [&](int row, kit::Color col) {
+        for (int y = 2 + row * lh; y < 2 + (row + 1) * lh; ++y)
+            for (int x = 2; x < 180; ++x)
+                if (near(s.GetPixel(x, y), col)) return true;
+        return false;
+    };
+    EXPECT_TRUE(rowHas(0, kit::colors::Yellow));
+    EXPECT_FALSE(rowHas(0, kit::colors::Red));
+    EXPECT_TRUE(rowHas(1, kit::colors::Red));
+}
+
+TEST_F(Controls, ADrawGridScrollsItsColumnsByKeysArrowsAndDraggedThumbs) {
+    struct WideGrid : kit::Form {
+        WideGrid() : kit::Form("WideGrid") {
+            Width = 300;
+            Height = 200;
+            dg.Setup(this, "dg", 0, 0, 200, 100);
+            dg.ScrollBars = kit::ScrollBars::Both;
+            dg.ColCount = 10;  // a fixed column and nine of 40 pixels: three fit beside it
+            dg.RowCount = 11;  // a header and ten rows of 19 pixels: three fit above the bar
+            dg.DefaultColWidth = 40;
+            dg.DefaultRowHeight = 19;
+            dg.RowSelect = true;
+            dg.OnDrawCell = [this](int col, int row, kit::Rect, kit::GridDrawState) {
+                if (row == 1) cols.push_back(col);
+            };
+        }
+        kit::DrawGrid dg;
+        std::vector<int> cols;
+    } f;
+    App::CreateForm(f);
+    f.Show();
+    kit::DrawGrid& g = f.dg;
+    EXPECT_EQ(g.VisibleColCount(), 3);
+    EXPECT_EQ(g.VisibleRowCount(), 3);
+    Driver::Click("WideGrid", "dg");  // focus; the middle is row 2 (header 0..19, row 1 20..39)
+    for (int i = 0; i < 10; ++i) Driver::Press(kit::keys::Right);
+    EXPECT_EQ(g.LeftCol, 7);  // the last three columns fill the room
+    EXPECT_EQ(g.Row, 2);
+    Driver::Press(kit::keys::Left);
+    EXPECT_EQ(g.LeftCol, 6);
+    f.cols.clear();
+    g.Invalidate();
+    App::ProcessMessages();
+    EXPECT_EQ(f.cols, (std::vector<int>{0, 6, 7, 8, 9}));  // the fixed column stays; 9 is cut
+    int col = -1, row = -1;
+    EXPECT_TRUE(g.MouseToCell(41 + 5, 25, col, row));
+    EXPECT_EQ(col, 6);
+
+    // The bars: vertical at x 184..199 above y 84, horizontal at y 84..99 left of x 184, each
+    // with arrow buttons 16 pixels long.
+    Driver::ClickAt(8, 92);  // the left arrow
+    EXPECT_EQ(g.LeftCol, 5);
+    Driver::ClickAt(184 - 8, 92);  // the right arrow
+    EXPECT_EQ(g.LeftCol, 6);
+    g.LeftCol = 1;
+    // Horizontal track 152 pixels, thumb 152 * 3 / 9 = 50, 102 pixels of travel for six columns.
+    Driver::MouseDown(16 + 10, 92);
+    Driver::MouseMove(16 + 10 + 51, 92);
+    EXPECT_EQ(g.LeftCol, 4);
+    Driver::MouseMove(16 + 10 + 500, 92);
+    EXPECT_EQ(g.LeftCol, 7);
+    Driver::MouseUp(16 + 10 + 500, 92);
+    // Vertical track 52 pixels, thumb 52 * 3 / 10 = 15, 37 pixels of travel for seven rows.
+    Driver::MouseDown(192, 16 + 4);
+    Driver::MouseMove(192, 16 + 4 + 37);
+    Driver::MouseUp(192, 16 + 4 + 37);
+    EXPECT_EQ(g.TopRow, 8);
+    EXPECT_EQ(g.Row, 2);  // dragging scrolls and leaves the selection
+    Driver::MouseMove(192, 90);  // after the button went up the thumb no longer follows
+    EXPECT_EQ(g.TopRow, 8);
+    // The wheel selects rows, and the selection scrolls into view.
+    Driver::Wheel(50, 50, +2);
+    EXPECT_EQ(g.Row, 1);
+    EXPECT_EQ(g.TopRow, 1);
 }
 
 TEST_F(Controls, AMemoCentresItsLinesAndFramesThemOnlyWithABorder) {
@@ -462,6 +662,72 @@ TEST(HintText, BreaksALineAtEachCarriageReturnOrLineFeed) {
         {"", {""}},
     };
     for (const Case& c : cases) EXPECT_EQ(kit::detail::HintLines(c.text), c.lines) << c.text;
+}
+
+TEST_F(Controls, AHintShowsEachLineOfItsTextAfterTheMouseRestsAndTheNewControlsAreSeen) {
+    struct Shown : kit::Form {
+        Shown() : kit::Form("Shown") {
+            Width = 640;
+            Height = 480;
+            Color = kit::Color{0, 0, 64};
+            LBinfo.Setup(this, "LBinfo", 10, 10, 200, 70);
+            LBinfo.Color = kit::Color{0, 0, 64};
+            LBinfo.Font.color = kit::colors::Yellow;
+            const kit::Color colours[] = {kit::colors::Yellow, kit::colors::Lime, kit::colors::Red, kit::colors::Aqua};
+            const char* lines[] = {"DD Fletcher sunk", "           repaired for 2 armor", "BB Bismarck hit", "port taken"};
+            for (int i = 0; i < 4; ++i) LBinfo.InsertItem(0, lines[i], kit::ListItem{colours[i], i});
+            dg1.Setup(this, "dg1", 230, 10, 278, 153);
+            dg1.Color = kit::colors::Black;
+            dg1.Font.name = "Courier New";
+            dg1.Font.style = kit::fsBold;
+            dg1.Font.color = kit::colors::Yellow;
+            dg1.ScrollBars = kit::ScrollBars::Both;
+            dg1.RowSelect = true;
+            dg1.ColCount = 5;
+            dg1.RowCount = 12;
+            dg1.DefaultRowHeight = 20;
+            for (int c = 0; c < 5; ++c) dg1.SetColWidth(c, c == 0 ? 25 : 110);
+            dg1.OnDrawCell = [this](int col, int row, kit::Rect r, kit::GridDrawState) {
+                kit::Canvas& c = dg1.Canvas();
+                c.brush.style = kit::BrushStyle::Clear;
+                if (row == 0 || col == 0) c.font.color = kit::colors::Navy;
+                c.TextOut(r.left + 5, r.top + 2, col == 0 ? std::to_string(row) : "c" + std::to_string(col) + " r" + std::to_string(row));
+            };
+            Memo1.Setup(this, "Memo1", 10, 200, 300, 90);
+            Memo1.ReadOnly = true;
+            Memo1.Alignment = kit::Alignment::Center;
+            Memo1.Lines = {"Credits and images based on World War 2 photos:", "", "the harbour at dawn",
+                           "a destroyer under way"};
+            btHQ.Setup(this, "btHQ", 10, 320, 60, 24, "HQ");
+            btHQ.ShowHint = true;
+            btHQ.Hint = "Scenario HQ\r-mission objective\r-destroyed units";
+        }
+        kit::ListBox LBinfo;
+        kit::DrawGrid dg1;
+        kit::Memo Memo1;
+        kit::Button btHQ;
+    } f;
+    App::CreateForm(f);
+    f.Show();
+    Driver::Click("Shown", "dg1");
+    for (int i = 0; i < 2; ++i) Driver::Press(kit::keys::Right);
+    EXPECT_EQ(f.dg1.LeftCol, 3);
+
+    Driver::ShowHints(true);
+    const kit::Point mouse{30, 330};
+    Driver::MouseMove(mouse.x, mouse.y);
+    kit::Font hintFont;
+    hintFont.size = 8;
+    const kit::Rect box = kit::detail::HintBox(hintFont, f.btHQ.Hint, mouse, 640, 480);
+    EXPECT_EQ(box.top, mouse.y + 20);
+    EXPECT_EQ(box.Height(), 3 * kit::fonts::TextHeight(hintFont) + 4);  // three lines, not one
+    const kit::Color paper{255, 255, 225};
+    Driver::Run(600);
+    EXPECT_NE(App::Screen().GetPixel(box.left + 2, box.bottom - 3), paper);  // not yet
+    Driver::Run(200);
+    EXPECT_EQ(App::Screen().GetPixel(box.left + 2, box.bottom - 3), paper);
+    EXPECT_EQ(App::Screen().GetPixel(box.left, box.bottom - 1), kit::colors::Black);
+    Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/kit_new_controls.png");
 }
 
 class FileDialogs : public Controls {
