@@ -263,8 +263,8 @@ public:
     kit::Color FixedColor = colors::BtnFace;
     kit::Color HighlightColor{0, 120, 215};
     int Col = 1, Row = 1;  // the selected cell
-    int TopRow = 1;        // the first scrolling row shown
-    int LeftCol = 1;       // the first scrolling column shown
+    int TopRow = 1;        // the first scrolling row shown; follows FixedRows while unscrolled
+    int LeftCol = 1;       // the first scrolling column shown; follows FixedCols likewise
     std::function<void(int col, int row, Rect rect, GridDrawState state)> OnDrawCell;
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
 
@@ -313,10 +313,12 @@ private:
     int ClientH() const;  // the height above the horizontal bar
     int FixedWidth() const;
     int FixedHeight() const;
+    void FollowFixed();
     void ClampTopRow();
     void ClampLeftCol();
     void PaintCells(kit::Canvas& c);
     std::vector<int> colWidths_, rowHeights_;
+    int seenFixedRows_ = 1, seenFixedCols_ = 1;  // the fixed counts TopRow and LeftCol started from
     Bitmap surface_;
     Look painted_{};
     bool pending_ = true, painting_ = false;

@@ -113,7 +113,21 @@ int DrawGrid::VisibleColCount() const {
     return std::max(1, n);
 }
 
+void DrawGrid::FollowFixed() {
+    // A grid not scrolled yet starts at its first scrolling line whatever its fixed counts are
+    // set to after construction (without fixed rows, row 0 is the first).
+    if (FixedRows != seenFixedRows_) {
+        if (TopRow == seenFixedRows_) TopRow = FixedRows;
+        seenFixedRows_ = FixedRows;
+    }
+    if (FixedCols != seenFixedCols_) {
+        if (LeftCol == seenFixedCols_) LeftCol = FixedCols;
+        seenFixedCols_ = FixedCols;
+    }
+}
+
 void DrawGrid::ClampTopRow() {
+    FollowFixed();
     // The largest top row that still fills the grid to its last row.
     const int height = ClientH();
     int maxTop = RowCount - 1;
@@ -127,6 +141,7 @@ void DrawGrid::ClampTopRow() {
 }
 
 void DrawGrid::ClampLeftCol() {
+    FollowFixed();
     const int width = ClientW();
     int maxLeft = ColCount - 1;
     int w = FixedWidth();

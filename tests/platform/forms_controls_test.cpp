@@ -579,6 +579,29 @@ TEST_F(Controls, ADrawGridScrollsItsColumnsByKeysArrowsAndDraggedThumbs) {
     EXPECT_EQ(g.TopRow, 1);
 }
 
+TEST_F(Controls, AGridWithoutFixedRowsOrColumnsShowsItsFirstCellWhenItsCellsOverflow) {
+    struct Bare : kit::Form {
+        Bare() : kit::Form("Bare") {
+            dg.Setup(this, "dg", 0, 0, 100, 60);
+            dg.ScrollBars = kit::ScrollBars::Both;
+            dg.FixedRows = dg.FixedCols = 0;
+            dg.ColCount = dg.RowCount = 8;
+            dg.OnDrawCell = [this](int col, int row, kit::Rect, kit::GridDrawState) {
+                if (col == 0 && row == 0) ++cornerDrawn;
+            };
+        }
+        kit::DrawGrid dg;
+        int cornerDrawn = 0;
+    } f;
+    App::CreateForm(f);
+    f.Show();
+    App::ProcessMessages();
+    EXPECT_EQ(f.dg.TopRow, 0);
+    EXPECT_EQ(f.dg.LeftCol, 0);
+    EXPECT_EQ(f.cornerDrawn, 1);
+    EXPECT_EQ(f.dg.CellRect(0, 0), (kit::Rect{0, 0, 64, 24}));
+}
+
 TEST_F(Controls, AMemoCentresItsLinesAndFramesThemOnlyWithABorder) {
     struct Case {
         bool border;
