@@ -62,22 +62,62 @@ void DrawTree(Bitmap& screen, Control* c, Point parentOrigin, const Rect& clip) 
         if (c->ChildShown(k)) DrawTree(screen, k, Point{r.left, r.top}, area);
 }
 
-void DrawHint(Bitmap& screen) {
+// The hint that the mouse asks for now, shown once it rested 700 ms; empty for none.
+std::string HintText() {
     AppState& st = State();
-    if ((Headless::Active() && !st.headlessHints) || st.captured) return;
-    std::string text;
+    if ((Headless::Active() && !st.headlessHints) || st.captured) return {};
     if (st.hover) {
         if (!st.hover->Hint.empty() && (st.hover->ShowHint || (st.hover->OwnerForm() && st.hover->OwnerForm()->ShowHint)))
-            text = st.hover->Hint;
+            return st.hover->Hint;
     } else if (Form* f = st.active; f && f->ShowHint && f->BoundsRect().Contains(st.mouse.x, st.mouse.y)) {
-        text = f->Hint;
+        return f->Hint;
     }
-    if (text.empty() || Clock::NowMs() - st.hoverSinceMs < 700) return;
+    return {};
+}
+
+constexpr std::int64_t kHintDelayMs = 700;
+
+void DrawHint(Bitmap& screen) {
+    AppState& st = State();
+    const std::string text = HintText();
+    if (text.empty() || Clock::NowMs() - st.hoverSinceMs < kHintDelayMs) return;
     DrawHintBox(screen, text, st.mouse);
 }
 
+// Something may have changed on the screen since the last present.
 bool g_dirty = true;
 std::int64_t g_lastPresentMs = -1000;
+// Presents come at most this often; one held back wakes the loop when the gap has passed.
+constexpr std::int64_t kPresentGapMs = 15;
+// The screen as last presented: a pass whose composed screen equals it presents nothing.
+Bitmap& Presented() {
+    static Bitmap* b = new Bitmap;
+    return *b;
+}
+// While above 0, handlers that run change nothing shown by themselves (a hidden form's timer).
+int g_quiet = 0;
+// The hover time of the hint last marked due, so a hint falls due once.
+std::int64_t g_hintDueFor = -1;
+
+struct Loud {
+    int saved = g_quiet;
+    Loud() { g_quiet = 0; }
+    ~Loud() { g_quiet = saved; }
+};
+
+// Waits as the loop does: until the next event or the next thing that falls due (block), or
+// not at all; then dispatches what came.
+void WaitAndDispatch(bool block) {
+    AppState& st = State();
+    int timeout = 0;
+    if (block && !st.terminated) {
+        const std::int64_t next = NextWakeMs();
+        const std::int64_t now = Clock::NowMs();
+        timeout = next == INT64_MAX ? -1 : static_cast<int>(std::clamp<std::int64_t>(next - now, 0, 1 << 30));
+        ++st.wakeups;
+    }
+    window::PumpAndDispatch(timeout);
+}
 
 }  // namespace
 
@@ -100,7 +140,7 @@ void Guard(const std::function<void()>& f) {
         error = "unknown error";
     }
     --st.handlerDepth;
-    g_dirty = true;
+    if (g_quiet == 0) g_dirty = true;
     if (failed) App::ShowError(error);
 }
 
@@ -161,7 +201,16 @@ void FireDueTimers() {
         if (std::find(st.timers.begin(), st.timers.end(), t) == st.timers.end()) continue;
         if (!t->Running() || t->Firing()) continue;
         const std::int64_t now = Clock::NowMs();
-        if (t->DueAt() <= now) t->Fire(now);
+        if (t->DueAt() > now) continue;
+        // A hidden form's timer (the loading screen's, ticking on after it closed) redraws
+        // nothing by itself; what it shows or paints marks the screen itself.
+        const bool quiet = t->Owner() && !t->Owner()->Visible();
+        g_quiet += quiet;
+        struct Restore {
+            bool q;
+            ~Restore() { g_quiet -= q; }
+        } restore{quiet};
+        t->Fire(now);
     }
 }
 
@@ -200,25 +249,60 @@ void Compose() {
 }
 
 void PresentScreen(bool force) {
+    AppState& st = State();
     if (Headless::Active()) {
-        g_dirty = true;
+        if (force || g_dirty) ++st.presents;
+        g_dirty = false;
         return;
     }
     if (!window::IsOpen()) return;
     const std::int64_t now = Clock::NowMs();
     if (!force && !g_dirty) return;
-    if (!force && now - g_lastPresentMs < 15) return;  // the next pass presents it
+    if (!force && now - g_lastPresentMs < kPresentGapMs) return;  // NextWakeMs comes back for it
     Compose();
-    window::Present(State().screen);
     g_dirty = false;
+    Bitmap& presented = Presented();
+    if (!force && st.screen == presented) return;
+    presented = st.screen;
+    window::Present(st.screen);
+    ++st.presents;
     g_lastPresentMs = now;
 }
 
-void AfterEvent() {
+namespace {
+
+void CheckHintDue() {
+    AppState& st = State();
+    if (HintText().empty() || g_hintDueFor == st.hoverSinceMs) return;
+    if (Clock::NowMs() - st.hoverSinceMs < kHintDelayMs) return;
+    g_hintDueFor = st.hoverSinceMs;
+    g_dirty = true;
+}
+
+}  // namespace
+
+void LoopPass() {
     FireDueTimers();
+    DeliverLaunchReports();
+    CheckHintDue();
     PaintPending();
     PresentScreen(false);
+    CheckScreenshot(true);
 }
+
+std::int64_t NextWakeMs() {
+    AppState& st = State();
+    std::int64_t next = INT64_MAX;
+    for (Timer* t : st.timers)
+        if (t->Running() && !t->Firing()) next = std::min(next, t->DueAt());
+    if (LaunchReportsPending()) next = std::min(next, Clock::NowMs());
+    if (Headless::Active()) return next;
+    if (g_dirty && window::IsOpen()) next = std::min(next, g_lastPresentMs + kPresentGapMs);
+    if (!HintText().empty() && g_hintDueFor != st.hoverSinceMs) next = std::min(next, st.hoverSinceMs + kHintDelayMs);
+    return std::min(next, HooksDueMs());
+}
+
+void AfterEvent() { LoopPass(); }
 
 bool ModalDone(Form* f) {
     AppState& st = State();
@@ -310,18 +394,17 @@ void HeadlessModalLoop(Form* f) {
 
 void RunModalLoop(Form* f) {
     if (Headless::Active()) {
+        Loud loud;
         HeadlessModalLoop(f);
         return;
     }
+    Loud loud;  // a hidden form's timer may show a modal form: what happens in it shows
     PaintPending();
-    PresentScreen(true);
+    PresentScreen(false);
     while (!ModalDone(f)) {
-        window::PumpAndDispatch(-1);
+        WaitAndDispatch(true);
         if (ModalDone(f)) break;
-        FireDueTimers();
-        PaintPending();
-        PresentScreen(false);
-        CheckScreenshot(true);
+        LoopPass();
     }
 }
 
@@ -365,30 +448,58 @@ void SetScreenSize(int w, int h) {
     g_dirty = true;
 }
 
+namespace {
+
+// The smoke tests' hooks, read from the environment the first time the loop looks at them.
+struct Hooks {
+    bool parsed = false;
+    bool shotDone = true, quitDone = true;
+    std::string shotPath;
+    std::int64_t shotAtMs = 0, quitAtMs = 0;
+};
+
+Hooks& TheHooks() {
+    static Hooks h;
+    if (!h.parsed && !Headless::Active()) {
+        h.parsed = true;
+        const std::int64_t now = Clock::NowMs();
+        if (const char* p = std::getenv("KIT_SCREENSHOT"); p && *p) {
+            h.shotDone = false;
+            h.shotPath = p;
+            const char* a = std::getenv("KIT_SCREENSHOT_AFTER_MS");
+            h.shotAtMs = now + (a ? std::atoll(a) : 3000);
+        }
+        // KIT_QUIT_AFTER_MS=<ms> posts the window system's quit event once the loop has run that
+        // long, so the program leaves through the active form's close path.
+        if (const char* a = std::getenv("KIT_QUIT_AFTER_MS"); a && *a) {
+            h.quitDone = false;
+            h.quitAtMs = now + std::atoll(a);
+        }
+    }
+    return h;
+}
+
+}  // namespace
+
+std::int64_t HooksDueMs() {
+    if (Headless::Active()) return INT64_MAX;
+    const Hooks& h = TheHooks();
+    std::int64_t due = INT64_MAX;
+    if (!h.shotDone) due = std::min(due, h.shotAtMs);
+    if (!h.quitDone) due = std::min(due, h.quitAtMs);
+    return due;
+}
+
 void CheckScreenshot(bool canPaint) {
     CheckQuitRequest();
-    static bool parsed = false, done = false;
-    static std::string path;
-    static std::int64_t afterMs = 0, startMs = 0;
-    if (done || Headless::Active()) return;
-    if (!parsed) {
-        parsed = true;
-        const char* p = std::getenv("KIT_SCREENSHOT");
-        if (!p || !*p) {
-            done = true;
-            return;
-        }
-        path = p;
-        const char* a = std::getenv("KIT_SCREENSHOT_AFTER_MS");
-        afterMs = a ? std::atoll(a) : 3000;
-        startMs = Clock::NowMs();
-    }
-    if (Clock::NowMs() - startMs < afterMs) return;
-    done = true;
+    if (Headless::Active()) return;
+    Hooks& h = TheHooks();
+    if (h.shotDone || Clock::NowMs() < h.shotAtMs) return;
+    h.shotDone = true;
     if (canPaint) PaintPending();
     Compose();
     try {
-        SavePng(State().screen, path);
+        SavePng(State().screen, h.shotPath);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "screenshot not written: %s\n", e.what());
     }
@@ -396,27 +507,16 @@ void CheckScreenshot(bool canPaint) {
 }
 
 void CheckQuitRequest() {
-    // Smoke tests: KIT_QUIT_AFTER_MS=<ms> posts the window system's quit event once the loop has
-    // run that long, so the program leaves through the active form's close path.
-    static bool parsed = false, done = false;
-    static std::int64_t afterMs = 0, startMs = 0;
-    if (done || Headless::Active()) return;
-    if (!parsed) {
-        parsed = true;
-        const char* a = std::getenv("KIT_QUIT_AFTER_MS");
-        if (!a || !*a) {
-            done = true;
-            return;
-        }
-        afterMs = std::atoll(a);
-        startMs = Clock::NowMs();
-    }
-    if (Clock::NowMs() - startMs < afterMs) return;
-    done = true;
+    if (Headless::Active()) return;
+    Hooks& h = TheHooks();
+    if (h.quitDone || Clock::NowMs() < h.quitAtMs) return;
+    h.quitDone = true;
     window::PostQuit();
 }
 
 void MarkDirty() { g_dirty = true; }
+
+void WakeLoop() { window::Wake(); }
 
 }  // namespace detail
 
@@ -454,18 +554,33 @@ void App::Run() {
     }
     st.running = true;
     while (!st.terminated) {
-        detail::window::PumpAndDispatch(-1);
-        detail::FireDueTimers();
-        detail::PaintPending();
-        detail::PresentScreen(false);
-        detail::CheckScreenshot(true);
+        detail::WaitAndDispatch(true);
+        detail::LoopPass();
     }
     st.running = false;
 }
 
-void App::ProcessMessages() {
+void App::ProcessMessages(WaitMode wait) {
     detail::AppState& st = State();
+    detail::Loud loud;  // what the player does meanwhile shows, even inside a quiet timer
     if (Headless::Active()) {
+        if (wait == WaitForEvent) {
+            if (st.terminated) return;
+            ++st.wakeups;
+            if (!st.queued.empty()) {
+                auto action = std::move(st.queued.front());
+                st.queued.pop_front();
+                action();
+            } else {
+                const std::int64_t next = detail::NextWakeMs();
+                if (next == INT64_MAX)
+                    throw DriverFailure("the program waits for an event and nothing is queued and no timer runs. "
+                                        "Form stack (top first): " + FormStack());
+                Clock::SetNow(next);
+            }
+            detail::LoopPass();
+            return;
+        }
         bool didSomething = false;
         if (!st.queued.empty()) {
             auto action = std::move(st.queued.front());
@@ -475,7 +590,9 @@ void App::ProcessMessages() {
         }
         const std::int64_t before = st.timerTicks;
         detail::FireDueTimers();
+        detail::DeliverLaunchReports();
         detail::PaintPending();
+        detail::PresentScreen(false);
         if (didSomething || st.timerTicks != before) {
             st.idlePasses = 0;
         } else if (++st.idlePasses > 100000) {
@@ -485,11 +602,8 @@ void App::ProcessMessages() {
         }
         return;
     }
-    detail::window::PumpAndDispatch(0);
-    detail::FireDueTimers();
-    detail::PaintPending();
-    detail::PresentScreen(false);
-    detail::CheckScreenshot(true);
+    detail::WaitAndDispatch(wait == WaitForEvent);
+    detail::LoopPass();
 }
 
 void App::Terminate() {
@@ -541,6 +655,29 @@ void App::Present() {
     detail::PresentScreen(true);
 }
 
+void App::ShowNow() {
+    detail::AppState& st = State();
+    if (Headless::Active()) {
+        detail::Compose();
+        ++st.presents;
+        return;
+    }
+    if (!detail::window::IsOpen()) return;
+    detail::Compose();
+    detail::Presented() = st.screen;
+    detail::window::Present(st.screen);
+    ++st.presents;
+    detail::g_lastPresentMs = Clock::NowMs();
+}
+
+bool App::IsKeyHeld(int key) {
+    if (key < 0 || key > 255) return false;
+    if (State().held[static_cast<std::size_t>(key)]) return true;
+    return !Headless::Active() && detail::window::KeyHeldNow(key);
+}
+
+std::int64_t App::PresentCount() { return State().presents; }
+
 void App::ShowError(const std::string& text) {
     if (detail::g_errorDepth >= 3) {
         std::fprintf(stderr, "%s\n", text.c_str());
@@ -584,6 +721,11 @@ void App::Shutdown() {
     st.timerTicks = 0;
     st.mouse = Point{-1, -1};
     st.lastDownMs = -1000000;
+    st.presents = 0;
+    st.wakeups = 0;
+    st.held.fill(false);
+    detail::Presented() = Bitmap();
+    detail::g_dirty = true;
     detail::window::Close();
     st.screenW = st.screenH = 0;
     st.screen = Bitmap();

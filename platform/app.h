@@ -6,6 +6,7 @@
 // activation) is caught here, shown in a message box with its text, and the handler is
 // abandoned; the program goes on. Driver failures (kit::DriverFailure) are never caught.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,17 @@
 
 namespace kit {
 
+// Thrown when the first form is created and no display can be opened (no X server, or one that
+// refuses us). Only an explicit SDL_VIDEODRIVER in the environment chooses SDL's invisible test
+// drivers (dummy, offscreen); the program never falls back to them by itself.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class App {
 public:
+    enum WaitMode { NoWait, WaitForEvent };
+
     // Registers a form (runs its OnCreate). The first form created, dialogs aside, is the main
     // form. Registering a form twice does nothing.
     static void CreateForm(Form& form);
@@ -30,9 +40,16 @@ public:
 
     // Shows the main form and runs the loop until the main form closes or Terminate is called.
     // Headless: shows the main form, handles what is pending, and returns; tests drive from there.
+    // The loop sleeps until input comes or a timer falls due, and presents only when the
+    // screen changed: an idle program costs nothing.
     static void Run();
-    // One pass of the loop without waiting: pending input, due timers, painting, presenting.
-    static void ProcessMessages();
+    // One pass of the loop: pending input, due timers, painting, presenting what changed.
+    // NoWait returns at once. WaitForEvent first sleeps until an event comes or a timer falls due
+    // (a handler that waits for the player loops on it without spinning a core); it returns at
+    // once when the application has terminated, and after the event that closed a form.
+    // Headless, WaitForEvent runs one queued driver action or moves the virtual clock to the
+    // next timer; with neither it fails the test naming the form stack.
+    static void ProcessMessages(WaitMode wait = NoWait);
     // Ends every modal loop and the main loop; the running handler goes on to its end.
     static void Terminate();
     static bool Terminated();
@@ -50,10 +67,18 @@ public:
     static int ScreenHeight();
     // Paints what is pending, composes the screen and presents it now.
     static void Present();
+    // Presents what the forms hold now, painting nothing first: what a long handler drew (a
+    // "LOADING" banner on a form it has just shown) shows at once and is not erased.
+    static void ShowNow();
+    // Whether a key (a kit::keys number or a capital letter or digit) is held down now, as the
+    // screens ask in the middle of a handler.
+    static bool IsKeyHeld(int key);
+    // Screens presented so far (headless: times the screen would have been presented).
+    static std::int64_t PresentCount();
     // Shows an error text the way an escaping exception is shown.
     static void ShowError(const std::string& text);
 
-    // Real backend only: the window's title.
+    // Real backend only: the window's title; by default the program's file name.
     static void SetTitle(const std::string& title);
 
     // Forgets every form (destroying those it owns), closes the window and resets the state.

@@ -1,5 +1,6 @@
 #pragma once
 // Shared state of the forms half of the kit, used by its own sources only.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -52,6 +53,14 @@ struct AppState {
     std::int64_t timerTicks = 0;
     bool headlessHints = false;                  // headless screens draw hints (Driver::ShowHints)
 
+    // What the loop did, for tests and benchmarks: screens presented, and times it woke from a
+    // wait (for input, a timer, a hint or a present that was held back).
+    std::int64_t presents = 0;
+    std::int64_t wakeups = 0;
+
+    // Keys down now, by key number, as the dispatched key events left them.
+    std::array<bool, 256> held{};
+
     int handlerDepth = 0;
 };
 
@@ -72,19 +81,40 @@ bool TakesInput(const Form* f);
 void FireDueTimers();
 void PaintPending();
 void Compose();
+// Presents the composed screen when something changed since the last present (force: always).
 void PresentScreen(bool force);
 void AfterEvent();
 void MarkDirty();
+// What the loop does after it woke: due timers, finished launches, a hint that fell due,
+// painting, presenting what changed, and the screenshot and quit hooks.
+void LoopPass();
+// The clock reading by which the loop must wake again, or INT64_MAX when only input can
+// change anything (an idle loop then sleeps until the next event).
+std::int64_t NextWakeMs();
+
+// Programs started by the launcher report their end here, from any thread; the loop hands the
+// reports to their handlers (launcher.cpp).
+bool LaunchReportsPending();
+void DeliverLaunchReports();
+// Wakes a loop that waits, from any thread.
+void WakeLoop();
 
 // Input as the loop dispatches it (screen coordinates).
 void DispatchMouseDown(int x, int y, MouseButton b, ShiftState s);
 void DispatchMouseMove(int x, int y, ShiftState s);
 void DispatchMouseUp(int x, int y, MouseButton b, ShiftState s);
 void DispatchWheel(int x, int y, int delta, ShiftState s);
-void DispatchKeyDown(int key, ShiftState s);
+// Returns true when a handler took the key (set it to 0) or a control used it.
+bool DispatchKeyDown(int key, ShiftState s);
 void DispatchKeyUp(int key, ShiftState s);
 void DispatchChar(char ch);
+// The window's close request. The active form first gets it as Alt+F4 (key down F4 with the
+// Alt shift state, both keys held), as the platform the screens were written for delivers it;
+// unless a handler takes the key, the active form is closed, and when that leaves no form shown
+// the main form is closed too, so the program never runs on behind a black window.
 void DispatchCloseRequest();
+// Alt+F4 typed on the keyboard: the same path, with the key already dispatched.
+void CloseAfterAltF4();
 // A mouse down/up pair straight to a control (driver clicks by name).
 void DispatchClickOn(Control* c, int x, int y, MouseButton b, ShiftState s);
 
@@ -102,14 +132,22 @@ void SetScreenSize(int w, int h);
 
 // Real backend (sdl_window.cpp).
 namespace window {
-bool Open();                     // idempotent; false in headless mode
+bool Open();                     // idempotent; false in headless mode; throws NoDisplay
 bool IsOpen();
+// The video system is up on a real display (or on a test driver chosen explicitly); why not.
+bool VideoReady(std::string* why = nullptr);
 void Close();
 void Present(const Bitmap& screen);
 void Resize(int w, int h);       // logical size
 void SetTitle(const std::string& title);
-// Waits up to timeoutMs for input and dispatches everything queued.
+// Waits up to timeoutMs (-1: until an event comes) and dispatches everything queued. Without a
+// window it waits for WakeLoop alone.
 void PumpAndDispatch(int timeoutMs);
+void Wake();                     // thread-safe
+std::string Title();             // the window's title as shown
+bool KeyHeldNow(int key);        // the keyboard's state now (real backend)
+// Test support: what the window shows now, at the window's own size (the logical screen scaled).
+Bitmap CaptureWindow();
 void IdleHook();                 // Clock idle: present and keep alive, no input
 bool DesktopSize(int& w, int& h);
 void PostQuit();                 // queues the window system's quit event
@@ -118,6 +156,8 @@ void PostQuit();                 // queues the window system's quit event
 // Headless screenshots at a time (KIT_SCREENSHOT, KIT_SCREENSHOT_AFTER_MS).
 void CheckScreenshot(bool canPaint);
 void CheckQuitRequest();
+// When the screenshot or quit hook falls due; INT64_MAX when neither is waiting.
+std::int64_t HooksDueMs();
 
 // Drawing helpers of the controls.
 void Frame3D(Canvas& c, Rect r, bool raised, int width = 1);

@@ -1,6 +1,7 @@
 #include "platform/driver.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <filesystem>
 
@@ -109,10 +110,17 @@ void Driver::Wheel(int x, int y, int delta, ShiftState shift) {
 
 void Driver::Press(int key, ShiftState shift) {
     LoopHead();
+    // The shift keys in the shift state are held while the key goes down and up.
+    auto& held = State().held;
+    const std::array<bool, 256> before = held;
+    if (shift & ssShift) held[keys::Shift] = true;
+    if (shift & ssCtrl) held[keys::Control] = true;
+    if (shift & ssAlt) held[keys::Alt] = true;
     detail::DispatchKeyDown(key, shift);
     if (key == keys::Return || key == keys::Escape || key == keys::Back || key == keys::Tab)
         detail::DispatchChar(static_cast<char>(key));
     detail::DispatchKeyUp(key, shift);
+    for (int k : {keys::Shift, keys::Control, keys::Alt}) held[k] = before[k];
     LoopTail();
 }
 
@@ -143,22 +151,24 @@ void Driver::Run(int ms) {
             st.queued.pop_front();
             action();
         }
-        detail::FireDueTimers();
-        detail::PaintPending();
-        std::int64_t next = INT64_MAX;
-        for (Timer* t : st.timers)
-            if (t->Running() && !t->Firing()) next = std::min(next, t->DueAt());
+        // The loop's own pass and its own idea of when to wake, as the real loop sleeps.
+        detail::LoopPass();
+        const std::int64_t next = detail::NextWakeMs();
         const std::int64_t now = Clock::NowMs();
         if (next > end || now >= end) {
             Clock::SetNow(end);
             if (next <= end) continue;
-            detail::FireDueTimers();
-            detail::PaintPending();
+            detail::LoopPass();
             return;
         }
+        ++st.wakeups;
         Clock::SetNow(std::max(next, now));
     }
 }
+
+std::int64_t Driver::Presents() { return State().presents; }
+
+std::int64_t Driver::Wakeups() { return State().wakeups; }
 
 void Driver::SaveScreen(const std::string& path) {
     detail::PaintPending();

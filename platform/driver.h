@@ -7,6 +7,7 @@
 // nothing scripted, no queued action and no running timer of its own (or of a form above it)
 // throws kit::DriverFailure naming the form stack; a timer-driven form may run until it closes
 // itself (at most 100000 ticks).
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -48,19 +49,24 @@ public:
     static void MouseMove(int x, int y, ShiftState shift = 0);
     static void MouseUp(int x, int y, MouseButton button = MouseButton::Left, ShiftState shift = 0);
     static void Wheel(int x, int y, int delta, ShiftState shift = 0);
-    // Key down and up (with the character for Enter, Escape, Backspace and Tab).
+    // Key down and up (with the character for Enter, Escape, Backspace and Tab); the shift keys
+    // of the shift state count as held meanwhile (App::IsKeyHeld).
     static void Press(int key, ShiftState shift = 0);
     // Characters (Windows-1252) to the focused control, as text input.
     static void Type(const std::string& text);
-    // The window's close button.
+    // The window's close request (its close button, or Alt+F4 taken by the window manager).
     static void CloseWindow();
 
     // The answer for the next modal loop of that form (answers are used once, in order).
     static void OnModal(const std::string& form, std::function<void()> answer);
     // An action for the next loop pass that finds nothing else to do (a wait on ProcessMessages).
     static void Queue(std::function<void()> action);
-    // Lets virtual time pass in the loop: timers fire as they fall due.
+    // Lets virtual time pass in the loop: timers fire as they fall due, and the loop wakes only
+    // when it would wake on the real backend.
     static void Run(int ms);
+    // Screens presented (App::PresentCount) and times the loop woke from a wait, since Start.
+    static std::int64_t Presents();
+    static std::int64_t Wakeups();
     // Paints what is pending, composes and writes the screen as a PNG.
     static void SaveScreen(const std::string& path);
     // Headless screens draw hints as the real backend does (off until a test turns them on, so

@@ -121,7 +121,10 @@ void DispatchMouseDown(int x, int y, MouseButton b, ShiftState s) {
 
 void DispatchMouseMove(int x, int y, ShiftState s) {
     AppState& st = State();
-    if (st.mouse.x != x || st.mouse.y != y) st.hoverSinceMs = Clock::NowMs();
+    if (st.mouse.x != x || st.mouse.y != y) {
+        st.hoverSinceMs = Clock::NowMs();
+        MarkDirty();  // a hint shown follows the mouse, or goes
+    }
     st.mouse = Point{x, y};
     if (st.captured) {
         Form* f = st.captureForm;
@@ -218,11 +221,21 @@ void DispatchWheel(int x, int y, int delta, ShiftState s) {
     });
 }
 
-void DispatchKeyDown(int key, ShiftState s) {
+namespace {
+
+void SetHeld(int key, bool down) {
+    if (key > 0 && key < 256) State().held[static_cast<std::size_t>(key)] = down;
+}
+
+}  // namespace
+
+bool DispatchKeyDown(int key, ShiftState s) {
     AppState& st = State();
     st.idlePasses = 0;
+    SetHeld(key, true);
     Form* f = st.active;
-    if (!f || !TakesInput(f)) return;
+    if (!f || !TakesInput(f)) return false;
+    bool used = false;
     Guard([&] {
         int k = key;
         Control* c = FocusedOf(f);
@@ -231,19 +244,34 @@ void DispatchKeyDown(int key, ShiftState s) {
         } else {
             if (f->KeyPreview && f->OnKeyDown) {
                 f->OnKeyDown(k, s);
-                if (k == 0) return;
+                if (k == 0) {
+                    used = true;
+                    return;
+                }
             }
             if (c->OnKeyDown) c->OnKeyDown(k, s);
-            if (k == 0 || c->HandleKey(k, s)) return;
+            if (k == 0 || c->HandleKey(k, s)) {
+                used = true;
+                return;
+            }
+        }
+        if (k == 0) {
+            used = true;
+            return;
         }
         if (k == keys::Return || k == keys::Escape) {
             if (!Alive(f) || !f->Visible()) return;
-            if (auto* b = FindButton<Button>(f->Controls(), k == keys::Return)) b->Click();
+            if (auto* b = FindButton<Button>(f->Controls(), k == keys::Return)) {
+                b->Click();
+                used = true;
+            }
         }
     });
+    return used;
 }
 
 void DispatchKeyUp(int key, ShiftState s) {
+    SetHeld(key, false);
     Form* f = State().active;
     if (!f || !TakesInput(f)) return;
     Guard([&] {
@@ -282,17 +310,33 @@ void DispatchChar(char ch) {
     });
 }
 
-void DispatchCloseRequest() {
+void CloseAfterAltF4() {
     AppState& st = State();
+    if (st.terminated) return;
     Form* f = st.active;
     if (!f && !st.modal.empty()) f = st.modal.back();
     if (!f && !st.stack.empty()) f = st.stack.back();
     if (!f) f = st.mainForm;
-    if (!f) {
-        st.terminated = true;
-        return;
+    if (f) Guard([&] { f->Close(); });
+    if (st.terminated || !st.stack.empty()) return;
+    // Nothing is shown any more (the game screen closed while the menu is hidden under it):
+    // the program ends through the main form's close path, and ends even if that refuses.
+    if (Form* m = st.mainForm; m && m != f && Alive(m)) Guard([&] { m->Close(); });
+    if (st.stack.empty()) st.terminated = true;
+}
+
+void DispatchCloseRequest() {
+    AppState& st = State();
+    if (Form* f = st.active; f && TakesInput(f)) {
+        const bool altWasHeld = st.held[keys::Alt], f4WasHeld = st.held[keys::F4];
+        SetHeld(keys::Alt, true);
+        const bool used = DispatchKeyDown(keys::F4, ssAlt);
+        DispatchKeyUp(keys::F4, ssAlt);
+        SetHeld(keys::F4, f4WasHeld);
+        SetHeld(keys::Alt, altWasHeld);
+        if (used) return;
     }
-    Guard([&] { f->Close(); });
+    CloseAfterAltF4();
 }
 
 }  // namespace kit::detail

@@ -6,16 +6,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
+#include "platform/app_internal.h"
+#include "platform/clock.h"
 #include "platform/headless.h"
 
 extern char** environ;
@@ -29,9 +34,33 @@ constexpr const char* kDefaultMail = "xdg-email";
 struct LauncherState {
     std::string openProgram = kDefaultOpen;
     std::string mailProgram = kDefaultMail;
-    int waitLimitMs = 5000;
+    int waitLimitMs = 0;
     std::string headlessFailure;
 };
+
+// Finished programs waiting for the loop to hand their status to their handlers. Reaper threads
+// add to it at any time, also during exit, so it is never destroyed.
+struct Reports {
+    std::mutex mutex;
+    std::deque<std::pair<LaunchHandler, LaunchResult>> queue;
+    std::atomic<int> count{0};
+};
+
+Reports& TheReports() {
+    static Reports* r = new Reports;
+    return *r;
+}
+
+void Report(LaunchHandler done, LaunchResult result) {
+    if (!done) return;
+    Reports& r = TheReports();
+    {
+        std::lock_guard lock(r.mutex);
+        r.queue.emplace_back(std::move(done), std::move(result));
+        ++r.count;
+    }
+    detail::WakeLoop();
+}
 
 LauncherState& State() {
     static LauncherState state;
@@ -63,7 +92,18 @@ struct ChildWait {
     int waitErrno = 0;
 };
 
-LaunchResult Run(const std::vector<std::string>& argv, int waitLimitMs) {
+LaunchResult Outcome(const std::string& program, int waitErrno, int status) {
+    if (waitErrno != 0) return Failure("cannot wait for " + program + ": " + std::strerror(waitErrno));
+    if (WIFEXITED(status)) {
+        int code = WEXITSTATUS(status);
+        if (code == 0) return Success(false);
+        return Failure(program + " exited with status " + std::to_string(code));
+    }
+    if (WIFSIGNALED(status)) return Failure(program + " was stopped by signal " + std::to_string(WTERMSIG(status)));
+    return Failure(program + " ended abnormally");
+}
+
+LaunchResult Run(const std::vector<std::string>& argv, int waitLimitMs, LaunchHandler doneHandler) {
     const std::string& program = argv.front();
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
@@ -96,17 +136,21 @@ LaunchResult Run(const std::vector<std::string>& argv, int waitLimitMs) {
     // The reaper blocks in waitpid and so collects the child whenever it ends, even after we
     // stopped waiting: no zombie is left behind.
     auto wait = std::make_shared<ChildWait>();
-    auto reap = [pid, wait] {
+    auto reap = [pid, wait, program, doneHandler = std::move(doneHandler)]() mutable {
         int status = 0;
         pid_t got;
         do {
             got = waitpid(pid, &status, 0);
         } while (got < 0 && errno == EINTR);
-        std::lock_guard lock(wait->mutex);
-        wait->finished = true;
-        wait->status = status;
-        wait->waitErrno = got < 0 ? errno : 0;
-        wait->done.notify_all();
+        const int waitErrno = got < 0 ? errno : 0;
+        {
+            std::lock_guard lock(wait->mutex);
+            wait->finished = true;
+            wait->status = status;
+            wait->waitErrno = waitErrno;
+            wait->done.notify_all();
+        }
+        Report(std::move(doneHandler), Outcome(program, waitErrno, status));
     };
     try {
         std::thread(reap).detach();
@@ -115,48 +159,48 @@ LaunchResult Run(const std::vector<std::string>& argv, int waitLimitMs) {
         reap();
     }
 
+    // A wait that a test asked for keeps the window painted, in slices.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, waitLimitMs));
     std::unique_lock lock(wait->mutex);
-    if (!wait->done.wait_for(lock, std::chrono::milliseconds(waitLimitMs > 0 ? waitLimitMs : 0),
-                             [&] { return wait->finished; })) {
-        return Success(true);
+    while (!wait->finished) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= until) return Success(true);
+        wait->done.wait_for(lock, std::min<std::chrono::steady_clock::duration>(until - now, std::chrono::milliseconds(10)),
+                            [&] { return wait->finished; });
+        if (!wait->finished) {
+            lock.unlock();
+            Clock::Idle();
+            lock.lock();
+        }
     }
-    if (wait->waitErrno != 0)
-        return Failure("cannot wait for " + program + ": " + std::strerror(wait->waitErrno));
-    if (WIFEXITED(wait->status)) {
-        int code = WEXITSTATUS(wait->status);
-        if (code == 0) return Success(false);
-        return Failure(program + " exited with status " + std::to_string(code));
-    }
-    if (WIFSIGNALED(wait->status))
-        return Failure(program + " was stopped by signal " + std::to_string(WTERMSIG(wait->status)));
-    return Failure(program + " ended abnormally");
+    return Outcome(program, wait->waitErrno, wait->status);
 }
 
 LaunchResult Dispatch(const std::vector<std::string>& argv, const std::string& kind,
-                      const std::string& detail) {
+                      const std::string& detail, LaunchHandler done) {
     LauncherState& s = State();
     if (Headless::Active()) {
         Headless::Record(kind, detail);
-        if (!s.headlessFailure.empty()) return Failure(s.headlessFailure);
-        return Success(false);
+        LaunchResult r = s.headlessFailure.empty() ? Success(false) : Failure(s.headlessFailure);
+        Report(std::move(done), r);  // at the next loop pass, as a real program's end would come
+        return r;
     }
-    return Run(argv, s.waitLimitMs);
+    return Run(argv, s.waitLimitMs, std::move(done));
 }
 
 }  // namespace
 
-LaunchResult Launcher::OpenDocument(const std::string& pathOrUrl) {
+LaunchResult Launcher::OpenDocument(const std::string& pathOrUrl, LaunchHandler done) {
     if (pathOrUrl.empty()) return Failure("nothing to open");
     if (HasNul(pathOrUrl)) return Failure("invalid document name");
     // Addresses never begin with '-', so such an argument is a relative path.
     std::string arg = pathOrUrl.front() == '-' ? "./" + pathOrUrl : pathOrUrl;
-    return Dispatch({State().openProgram, arg}, "launch", arg);
+    return Dispatch({State().openProgram, arg}, "launch", arg, std::move(done));
 }
 
 LaunchResult Launcher::ComposeMail(const std::string& to, const std::string& subject,
                                    const std::string& body,
-                                   const std::vector<std::string>& attachments) {
-    if (to.empty()) return Failure("no recipient");
+                                   const std::vector<std::string>& attachments, LaunchHandler done) {
     if (HasNul(to) || HasNul(subject) || HasNul(body)) return Failure("invalid mail text");
     std::vector<std::string> argv{State().mailProgram};
     if (!subject.empty()) argv.insert(argv.end(), {"--subject", subject});
@@ -171,9 +215,9 @@ LaunchResult Launcher::ComposeMail(const std::string& to, const std::string& sub
         listed += listed.empty() ? file : ", " + file;
     }
     // A recipient beginning with '-' goes in as an address, never as an option.
-    std::string recipient = to.front() == '-' ? "mailto:" + to : to;
-    argv.push_back(recipient);
-    return Dispatch(argv, "mail", recipient + " | " + subject + " | " + listed);
+    std::string recipient = !to.empty() && to.front() == '-' ? "mailto:" + to : to;
+    if (!recipient.empty()) argv.push_back(recipient);
+    return Dispatch(argv, "mail", recipient + " | " + subject + " | " + listed, std::move(done));
 }
 
 void Launcher::SetOpenProgram(const std::string& program) {
@@ -187,5 +231,23 @@ void Launcher::SetMailProgram(const std::string& program) {
 void Launcher::SetWaitLimitMs(int ms) { State().waitLimitMs = ms > 0 ? ms : 0; }
 
 void Launcher::SetHeadlessFailure(const std::string& error) { State().headlessFailure = error; }
+
+namespace detail {
+
+bool LaunchReportsPending() { return TheReports().count.load() > 0; }
+
+void DeliverLaunchReports() {
+    Reports& r = TheReports();
+    if (r.count.load() == 0) return;
+    std::deque<std::pair<LaunchHandler, LaunchResult>> ready;
+    {
+        std::lock_guard lock(r.mutex);
+        ready.swap(r.queue);
+        r.count = 0;
+    }
+    for (auto& [done, result] : ready) Guard([&] { done(result); });
+}
+
+}  // namespace detail
 
 }  // namespace kit

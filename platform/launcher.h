@@ -2,6 +2,12 @@
 // Opens documents and addresses with the desktop's handler and composes mails in the desktop's
 // mail program. Programs are started with an argument vector, never through a shell, and any
 // failure is handed back to the caller.
+//
+// The window never freezes on a launch: by default the call returns as soon as the program has
+// started (pending), and the program's exit status arrives later as an event, the done handler,
+// which the loop runs like any other handler. A wait limit set for tests makes the call wait up
+// to that long for the status, keeping the window painted meanwhile.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,21 +22,27 @@ struct LaunchResult {
     explicit operator bool() const { return ok; }
 };
 
+// Runs once from the loop with the started program's final status (ok for exit status 0).
+// Programs that could not start report through the call's own result only.
+using LaunchHandler = std::function<void(const LaunchResult& result)>;
+
 class Launcher {
 public:
     // Runs "xdg-open pathOrUrl". A path beginning with '-' is passed as "./-..." so that it is
     // never read as an option; an empty argument is refused.
-    static LaunchResult OpenDocument(const std::string& pathOrUrl);
-    // Runs "xdg-email [--subject S] [--body B] [--attach F]... TO". Empty subject or body are
-    // left out; the recipient must not be empty and every attachment must be an existing file.
+    static LaunchResult OpenDocument(const std::string& pathOrUrl, LaunchHandler done = {});
+    // Runs "xdg-email [--subject S] [--body B] [--attach F]... [TO]". Empty subject or body are
+    // left out; an empty recipient is left out too, and the mail program asks for one. Every
+    // attachment must be an existing file.
     static LaunchResult ComposeMail(const std::string& to, const std::string& subject,
                                     const std::string& body,
-                                    const std::vector<std::string>& attachments);
+                                    const std::vector<std::string>& attachments,
+                                    LaunchHandler done = {});
 
     // The programs run, looked up on PATH unless they contain '/'; empty restores the default.
     static void SetOpenProgram(const std::string& program);
     static void SetMailProgram(const std::string& program);
-    // How long to wait for the program to exit (default 5000 ms of real time); past it the
+    // How long the call waits for the program to exit (default 0: not at all); past it the
     // result is pending and the child is reaped in the background when it ends.
     static void SetWaitLimitMs(int ms);
     // Headless mode: a non-empty text makes every valid launch fail with that error.

@@ -3,7 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -21,8 +27,7 @@ struct Window {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int texW = 0, texH = 0;
-    std::int64_t lastIdlePresentMs = -1000;
-    std::string title = "kit";
+    std::string title = program_invocation_short_name;
 };
 
 Window& W() {
@@ -30,11 +35,57 @@ Window& W() {
     return w;
 }
 
+// Events may be pushed from other threads while the video system is up.
+std::atomic<bool> g_eventsUp{false};
+
+// Wakes a wait without a window (no SDL event queue to wait on).
+struct Waker {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool woken = false;
+};
+
+Waker& TheWaker() {
+    static Waker* w = new Waker;  // other threads may wake it during exit
+    return *w;
+}
+
+// SDL's invisible drivers: only a test chooses them, by naming them in SDL_VIDEODRIVER.
+bool ChosenExplicitly(const char* driver) {
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    if (!wanted || !driver) return false;
+    std::string list = wanted;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (SDL_strcasecmp(list.substr(start, end - start).c_str(), driver) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string g_videoError;
+
 bool VideoUp() {
     Window& w = W();
     if (w.videoUp) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        g_videoError = SDL_GetError();
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) g_videoError += " (DISPLAY is not set)";
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+    if (invisible && !ChosenExplicitly(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        const char* display = std::getenv("DISPLAY");
+        g_videoError = display && *display ? std::string("cannot open the X display ") + display
+                                           : std::string("DISPLAY is not set");
+        return false;
+    }
     w.videoUp = true;
+    g_eventsUp = true;
     return true;
 }
 
@@ -134,7 +185,14 @@ void Dispatch(const SDL_Event& e) {
         }
         case SDL_KEYDOWN: {
             const int key = ToKey(e.key.keysym.sym);
-            if (key != 0) DispatchKeyDown(key, ModState());
+            const ShiftState shift = ModState();
+            // Alt+F4 that reaches us as keys (no window manager took it) is a close request
+            // unless a handler takes the key.
+            if (key == keys::F4 && (shift & (ssShift | ssAlt | ssCtrl)) == ssAlt) {
+                if (!DispatchKeyDown(key, shift)) CloseAfterAltF4();
+                break;
+            }
+            if (key != 0) DispatchKeyDown(key, shift);
             // Characters that come as keys rather than text.
             if (key == keys::Return || key == keys::Escape || key == keys::Back || key == keys::Tab)
                 DispatchChar(static_cast<char>(key));
@@ -164,6 +222,66 @@ void Dispatch(const SDL_Event& e) {
 
 }  // namespace
 
+bool VideoReady(std::string* why) {
+    if (Headless::Active()) return false;
+    const bool up = VideoUp();
+    if (!up && why) *why = g_videoError;
+    return up;
+}
+
+void Wake() {
+    {
+        Waker& k = TheWaker();
+        std::lock_guard lock(k.mutex);
+        k.woken = true;
+        k.cv.notify_all();
+    }
+    if (g_eventsUp) {
+        SDL_Event e{};
+        e.type = SDL_USEREVENT;
+        SDL_PushEvent(&e);
+    }
+}
+
+std::string Title() {
+    Window& w = W();
+    return w.window ? Utf8ToCp1252(SDL_GetWindowTitle(w.window)) : w.title;
+}
+
+bool KeyHeldNow(int key) {
+    if (!W().videoUp) return false;
+    int n = 0;
+    const Uint8* state = SDL_GetKeyboardState(&n);
+    auto down = [&](SDL_Scancode sc) { return sc > 0 && sc < n && state[sc] != 0; };
+    switch (key) {
+        case keys::Shift: return down(SDL_SCANCODE_LSHIFT) || down(SDL_SCANCODE_RSHIFT);
+        case keys::Control: return down(SDL_SCANCODE_LCTRL) || down(SDL_SCANCODE_RCTRL);
+        case keys::Alt: return down(SDL_SCANCODE_LALT) || down(SDL_SCANCODE_RALT);
+        default: break;
+    }
+    for (SDL_Scancode sc = SDL_SCANCODE_A; sc < std::min(n, static_cast<int>(SDL_NUM_SCANCODES));
+         sc = static_cast<SDL_Scancode>(sc + 1))
+        if (state[sc] && ToKey(SDL_GetKeyFromScancode(sc)) == key) return true;
+    return false;
+}
+
+Bitmap CaptureWindow() {
+    Window& w = W();
+    if (!w.window || !w.texture) return Bitmap();
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(w.renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return Bitmap();
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+    // Read at the output's own size: the logical scaling is what is looked at.
+    SDL_RenderSetLogicalSize(w.renderer, 0, 0);
+    Bitmap out(ow, oh, colors::Black);
+    const int rc = SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGB888, out.Data(), out.PitchBytes());
+    SDL_RenderSetLogicalSize(w.renderer, w.texW, w.texH);
+    if (rc != 0) return Bitmap();
+    return out;
+}
+
 void PostQuit() {
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -174,7 +292,7 @@ bool Open() {
     Window& w = W();
     if (Headless::Active()) return false;
     if (w.window) return true;
-    if (!VideoUp()) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    if (!VideoUp()) throw NoDisplay("no display: " + g_videoError);
     AppState& st = State();
     if (st.screenW == 0) {
         int dw = 1024, dh = 768;
@@ -193,7 +311,7 @@ bool Open() {
     } else {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    w.window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+    w.window = SDL_CreateWindow(Cp1252ToUtf8(w.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
     if (!w.window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
@@ -224,6 +342,7 @@ void Close() {
     w.window = nullptr;
     w.texW = w.texH = 0;
     if (w.videoUp) {
+        g_eventsUp = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         w.videoUp = false;
     }
@@ -254,26 +373,28 @@ void SetTitle(const std::string& title) {
 }
 
 void PumpAndDispatch(int timeoutMs) {
-    if (!W().window) return;
-    if (timeoutMs < 0) {
-        // Until the next timer falls due, at most 50 ms (the hint and the screenshot look too).
-        std::int64_t wait = 50;
-        const std::int64_t now = Clock::NowMs();
-        for (Timer* t : State().timers)
-            if (t->Running() && !t->Firing()) wait = std::min<std::int64_t>(wait, std::max<std::int64_t>(0, t->DueAt() - now));
-        timeoutMs = static_cast<int>(wait);
-        PresentScreen(false);
-    }
-    SDL_Event e;
-    if (timeoutMs > 0) {
-        if (!SDL_WaitEventTimeout(&e, timeoutMs)) {
-            if (State().hover || State().active) MarkDirty();  // a hint may have fallen due
-            return;
-        }
-        Dispatch(e);
+    if (!W().window) {
+        // No window (a program between its forms, or a test of the launcher): only a wake or
+        // the time can end the wait.
+        if (timeoutMs == 0) return;
+        Waker& k = TheWaker();
+        std::unique_lock lock(k.mutex);
+        if (timeoutMs < 0)
+            k.cv.wait(lock, [&] { return k.woken; });
+        else
+            k.cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return k.woken; });
+        k.woken = false;
         return;
     }
-    // No waiting: everything queued now, one event at a time.
+    SDL_Event e;
+    if (timeoutMs != 0) {
+        // SDL sleeps in the X connection here; a timer, a hint or a held-back present that
+        // falls due gives the timeout, and nothing else wakes an idle program.
+        const int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+        if (!got) return;
+        Dispatch(e);
+    }
+    // Everything queued now, one event at a time.
     int budget = 1000;
     while (budget-- > 0 && SDL_PollEvent(&e)) Dispatch(e);
 }
@@ -291,12 +412,9 @@ void IdleHook() {
             if (events[i].window.event == SDL_WINDOWEVENT_EXPOSED ||
                 events[i].window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 expose = true;
-    const std::int64_t now = Clock::NowMs();
-    if (expose || now - w.lastIdlePresentMs >= 16) {
-        w.lastIdlePresentMs = now;
-        Compose();
-        Present(State().screen);
-    }
+    // What the waiting handler drew shows, at most every frame and only when it changed.
+    MarkDirty();
+    PresentScreen(expose);
     CheckScreenshot(false);
 }
 

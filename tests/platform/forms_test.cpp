@@ -374,4 +374,179 @@ TEST_F(Forms, AWaitOnProcessMessagesRunsQueuedActionsAndFailsWhenNothingIsQueued
     EXPECT_THROW(Driver::Click("Main", "btOpen"), kit::DriverFailure);
 }
 
+// A form that counts its paints.
+struct PaintCounter : TestForm {
+    explicit PaintCounter(const std::string& name) : TestForm(name) {
+        OnPaint = [this] { ++paints; };
+    }
+    int paints = 0;
+};
+
+TEST_F(Forms, AnIdleFormPresentsAHandfulOfTimesInTenSecondsAndTheLoopSleeps) {
+    TestForm main("Main");
+    // The loading screen's timer ticks on after the screen closed: a hidden form's ticks
+    // change nothing shown.
+    struct Hidden : TestForm {
+        Hidden() : TestForm("Loading") {
+            Timer1.Setup(this, "Timer1", 100, true);
+            Timer1.OnTimer = [this] { ++ticks; };
+        }
+        kit::Timer Timer1;
+        int ticks = 0;
+    } loading;
+    App::CreateForm(main);
+    App::CreateForm(loading);
+    App::Run();
+    const std::int64_t presents = Driver::Presents();
+    Driver::Run(10000);
+    EXPECT_EQ(loading.ticks, 100);
+    EXPECT_LE(Driver::Presents() - presents, 3);
+    // It wakes for the hidden timer only: stop that, and ten more seconds wake it not at all.
+    loading.Timer1.SetEnabled(false);
+    const std::int64_t wakeups = Driver::Wakeups();
+    Driver::Run(10000);
+    EXPECT_EQ(Driver::Wakeups() - wakeups, 0);
+    EXPECT_LE(Driver::Presents() - presents, 3);
+    // Input shows at once.
+    Driver::Click("Main", "btOpen");
+    EXPECT_GT(Driver::Presents() - presents, 0);
+}
+
+TEST_F(Forms, AWaitingProcessMessagesSleepsUntilATimerOrAnEventAndStopsWhenTheFormCloses) {
+    TimerForm main;
+    bool fired = false;
+    main.tm.SetInterval(500);
+    main.tm.OnTimer = [&] { fired = true; };
+    App::CreateForm(main);
+    main.Show();
+
+    // The fire-mode wait: it sleeps until the timer falls due, in one wake.
+    const std::int64_t t0 = kit::Clock::NowMs();
+    const std::int64_t w0 = Driver::Wakeups();
+    int passes = 0;
+    while (!fired) {
+        App::ProcessMessages(App::WaitForEvent);
+        ASSERT_LT(++passes, 10);
+    }
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(Driver::Wakeups() - w0, 1);
+    EXPECT_EQ(kit::Clock::NowMs() - t0, 500);
+
+    // An event that closes the form ends the wait after that event.
+    main.tm.SetEnabled(false);
+    Driver::Queue([] { Driver::CloseWindow(); });
+    passes = 0;
+    while (main.Visible()) {
+        App::ProcessMessages(App::WaitForEvent);
+        ASSERT_LT(++passes, 10);
+    }
+    EXPECT_EQ(passes, 1);
+    EXPECT_TRUE(App::Terminated());
+    // Once terminated it returns at once: no time passes and nothing fails.
+    const std::int64_t t1 = kit::Clock::NowMs();
+    App::ProcessMessages(App::WaitForEvent);
+    EXPECT_EQ(kit::Clock::NowMs(), t1);
+}
+
+TEST_F(Forms, AWaitingProcessMessagesWithNothingToWaitForFailsNamingTheFormStack) {
+    TestForm main("Main");
+    App::CreateForm(main);
+    main.Show();
+    try {
+        App::ProcessMessages(App::WaitForEvent);
+        FAIL() << "the wait did not fail";
+    } catch (const kit::DriverFailure& e) {
+        EXPECT_TRUE(Contains(e.what(), "Main")) << e.what();
+    }
+}
+
+TEST_F(Forms, ShowNowPresentsWhatALongHandlerDrewWithoutErasingItFirst) {
+    TestForm main("Main");
+    PaintCounter loading("Loading");
+    loading.Color = kit::colors::Black;
+    App::CreateForm(main);
+    main.Show();
+    kit::Color seen{};
+    int paintsSeen = -1;
+    std::int64_t presented = 0;
+    main.btOpen.OnClick = [&] {
+        loading.Show();  // its first paint is still to come
+        kit::Canvas& c = loading.Canvas();
+        c.brush.color = kit::Color{255, 255, 0};
+        c.FillRect(kit::Rect{10, 50, 110, 70});  // "LOADING"
+        const std::int64_t before = App::PresentCount();
+        App::ShowNow();
+        presented = App::PresentCount() - before;
+        paintsSeen = loading.paints;
+        seen = App::Screen().GetPixel(loading.Left + 60, loading.Top + 60);
+        BusyWait(2000);  // the long part of the handler
+    };
+    Driver::Click("Main", "btOpen");
+    EXPECT_EQ(presented, 1);
+    EXPECT_EQ(paintsSeen, 0);
+    EXPECT_EQ(seen, (kit::Color{255, 255, 0}));
+    EXPECT_EQ(loading.paints, 1);  // the loop paints it after the handler, as usual
+}
+
+TEST_F(Forms, TheCloseRequestReachesTheActiveFormAsAltF4WithBothKeysHeld) {
+    TestForm menu("F2_MENI"), game("Form1");
+    App::CreateForm(menu);
+    App::CreateForm(game);
+    App::Run();
+    game.Show();
+    menu.Hide();  // the menu hides during a mission
+    std::vector<std::string> keysSeen;
+    game.KeyPreview = true;
+    game.OnKeyDown = [&](int& key, kit::ShiftState shift) {
+        keysSeen.push_back(std::to_string(key) + (shift == kit::ssAlt ? " alt" : "") +
+                           (App::IsKeyHeld(kit::keys::F4) ? " F4 held" : "") +
+                           (App::IsKeyHeld(kit::keys::Alt) ? " Alt held" : ""));
+    };
+    Driver::CloseWindow();
+    EXPECT_EQ(keysSeen, std::vector<std::string>{"115 alt F4 held Alt held"});
+    EXPECT_FALSE(App::IsKeyHeld(kit::keys::F4));
+    EXPECT_FALSE(App::IsKeyHeld(kit::keys::Alt));
+    // The game screen closed and nothing was left shown: the program ends, no black window.
+    EXPECT_FALSE(game.Visible());
+    EXPECT_TRUE(App::Terminated());
+}
+
+TEST_F(Forms, AFormThatTakesAltF4ClosesByItsOwnRulesAndAModalDialogIsOnlyClosed) {
+    TestForm menu("F2_MENI"), game("Form1"), dlg("Dlg");
+    App::CreateForm(menu);
+    App::CreateForm(game);
+    App::Run();
+    game.Show();
+    int menuCloses = 0;
+    menu.OnClose = [&](kit::CloseAction&) { ++menuCloses; };
+    // The game screen's own Alt+F4 rule: it asks the key state, closes itself and the menu.
+    game.KeyPreview = true;
+    game.OnKeyDown = [&](int& key, kit::ShiftState shift) {
+        if (App::IsKeyHeld(kit::keys::F4) && shift == kit::ssAlt) {
+            key = 0;
+            game.Close();
+            menu.Close();
+        }
+    };
+    // A dialog over it takes the request itself.
+    game.btOpen.OnClick = [&] { dlg.ShowModal(); };
+    Driver::OnModal("Dlg", [] { Driver::CloseWindow(); });
+    Driver::Click("Form1", "btOpen");
+    EXPECT_FALSE(dlg.Visible());
+    EXPECT_TRUE(game.Visible());
+    EXPECT_FALSE(App::Terminated());
+
+    Driver::CloseWindow();
+    EXPECT_EQ(menuCloses, 1);
+    EXPECT_TRUE(App::Terminated());
+
+    // Alt+F4 pressed as keys holds Alt while it goes down.
+    bool altHeld = false;
+    menu.OnKeyDown = [&](int&, kit::ShiftState) { altHeld = App::IsKeyHeld(kit::keys::Alt); };
+    menu.Show();
+    Driver::Press(kit::keys::F4, kit::ssAlt);
+    EXPECT_TRUE(altHeld);
+    EXPECT_FALSE(App::IsKeyHeld(kit::keys::Alt));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/app.h"
 #include "platform/headless.h"
 #include "platform/launcher.h"
 
@@ -31,6 +32,8 @@ protected:
         attachB_ = (dir_ / "report.txt").string();
         std::ofstream(attachA_) << "a";
         std::ofstream(attachB_) << "b";
+        // These tests read what the program did, so they wait for it to end as a caller may.
+        kit::Launcher::SetWaitLimitMs(5000);
     }
     void TearDown() override {
         kit::Launcher::SetOpenProgram("");
@@ -110,7 +113,7 @@ TEST_F(LauncherTest, InvalidArgumentsAreRefusedBeforeAnythingStarts) {
     const std::vector<kit::LaunchResult> results{
         kit::Launcher::OpenDocument(""),
         kit::Launcher::OpenDocument(std::string("a\0b", 3)),
-        kit::Launcher::ComposeMail("", "s", "b", {}),
+        kit::Launcher::ComposeMail(std::string("a@b\0c", 5), "s", "b", {}),
         kit::Launcher::ComposeMail("a@b.c", "s", "b", {attachA_, missing}),
         kit::Launcher::ComposeMail("a@b.c", "s", "b", {""}),
     };
@@ -120,6 +123,39 @@ TEST_F(LauncherTest, InvalidArgumentsAreRefusedBeforeAnythingStarts) {
     }
     EXPECT_NE(results[3].error.find(missing), std::string::npos) << results[3].error;
     EXPECT_FALSE(fs::exists(out_));
+}
+
+TEST_F(LauncherTest, AMailWithoutRecipientLeavesItToTheMailProgramToAsk) {
+    kit::Launcher::SetMailProgram(script_.string());
+    ASSERT_TRUE(kit::Launcher::ComposeMail("", "Scores", "", {attachA_}));
+    EXPECT_EQ(ArgsSeen(), "[--subject][Scores][--attach][" + attachA_ + "]");
+}
+
+TEST_F(LauncherTest, TheCallReturnsAtOnceAndTheExitStatusArrivesLaterAsAnEvent) {
+    // The mail program keeps running until the test lets it go, then fails with status 3.
+    const fs::path fifo = dir_ / "gate";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path blocker = dir_ / "blocker";
+    WriteScript(blocker, "cat '" + fifo.string() + "' > /dev/null\nexit 3\n");
+    kit::Launcher::SetMailProgram(blocker.string());
+    kit::Launcher::SetWaitLimitMs(0);  // the default: no wait at all
+
+    std::vector<kit::LaunchResult> reports;
+    const kit::LaunchResult r =
+        kit::Launcher::ComposeMail("", "s", "", {}, [&](const kit::LaunchResult& end) { reports.push_back(end); });
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.pending);
+    kit::App::ProcessMessages();
+    EXPECT_TRUE(reports.empty());  // still running
+
+    int fd = open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    // The loop sleeps until the program's end wakes it, then hands the status over.
+    for (int i = 0; i < 100 && reports.empty(); ++i) kit::App::ProcessMessages(kit::App::WaitForEvent);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports[0].ok);
+    EXPECT_NE(reports[0].error.find("status 3"), std::string::npos) << reports[0].error;
 }
 
 TEST_F(LauncherTest, ProgramThatKeepsRunningIsReportedPending) {
@@ -160,6 +196,24 @@ TEST_F(LauncherTest, HeadlessRecordsInsteadOfStarting) {
                            {"mail", "a@b.c | Again | "}};
     EXPECT_EQ(kit::Headless::Records(), expected);
     EXPECT_FALSE(fs::exists(out_));
+}
+
+TEST_F(LauncherTest, HeadlessTheEndOfTheProgramComesFromTheLoopNotFromTheCall) {
+    kit::Headless::Start(800, 600);
+    std::vector<std::string> log;
+    kit::Launcher::ComposeMail("", "Scores", "", {attachA_}, [&](const kit::LaunchResult& end) {
+        log.push_back(end.ok ? "ended ok" : "ended: " + end.error);
+    });
+    kit::Launcher::SetHeadlessFailure("no mail program");
+    kit::Launcher::OpenDocument("help1/help.htm", [&](const kit::LaunchResult& end) {
+        log.push_back(end.ok ? "ended ok" : "ended: " + end.error);
+    });
+    EXPECT_TRUE(log.empty());
+    kit::App::ProcessMessages();
+    const std::vector<std::string> expected{"ended ok", "ended: no mail program"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(kit::Headless::RecordsOf("mail"), std::vector<std::string>{" | Scores | " + attachA_});
+    kit::Headless::Stop();
 }
 
 }  // namespace
