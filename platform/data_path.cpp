@@ -86,6 +86,15 @@ std::vector<std::string> SplitUnderRoot(std::string_view gamePath, const std::st
 
 void DataPath::SetRoot(const std::string& root) { RootStorage() = Normalize(root); }
 
+std::string DataPath::CurrentFolder() {
+    std::error_code ec;
+    const fs::path cwd = fs::current_path(ec);
+    if (ec)
+        throw FileError(".", "the current folder cannot be read (" + ec.message() +
+                                 "); start the program in its data folder");
+    return cwd.string();
+}
+
 const std::string& DataPath::Root() {
     std::string& root = RootStorage();
     if (root.empty()) {

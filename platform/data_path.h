@@ -9,6 +9,9 @@ namespace kit {
 
 class DataPath {
 public:
+    // The current folder, absolute. Throws FileError saying so when it cannot be read (the
+    // folder was removed while the program was started in it).
+    static std::string CurrentFolder();
     // The data folder; by default the current folder when first asked. Stored absolute.
     static void SetRoot(const std::string& root);
     static const std::string& Root();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/data_path.h"
 #include "state/global_config.h"
 #include "state/game_state.h"
 #include "state/sprite_sheets.h"
@@ -21,7 +22,7 @@ void StartUpMarvesh(std::uint8_t edition) {
     SpaceMode = 0;
 
     // 1. The data folder is the current folder, whole: a cut path would name another folder.
-    AppFolder = std::filesystem::current_path().string();
+    AppFolder = kit::DataPath::CurrentFolder();
     SpritesLoaded = 0;
     MenuLayoutDone = 0;
 
@@ -98,7 +99,7 @@ void StartUpQuorvex() {
     if (started) return;
     started = true;
     SpaceMode = 1;
-    AppFolder = std::filesystem::current_path().string();
+    AppFolder = kit::DataPath::CurrentFolder();
     SpritesLoaded = 0;
     MenuLayoutDone = 0;
     HideUnseenEnemies = 1;
