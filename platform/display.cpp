@@ -49,7 +49,7 @@ std::vector<DisplayModeInfo> Display::Modes() {
     modes.push_back(DesktopMode());
     if (Headless::Active()) {
         for (const auto& m : HeadlessModes()) modes.push_back(m);
-    } else if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    } else if (detail::window::VideoReady()) {
         const int n = SDL_GetNumDisplayModes(0);
         for (int i = 0; i < n; ++i) {
             SDL_DisplayMode m;
@@ -63,11 +63,16 @@ std::vector<DisplayModeInfo> Display::Modes() {
 
 DisplayModeInfo Display::DesktopMode() {
     if (Headless::Active()) return DisplayModeInfo{HeadlessDesktop().width, HeadlessDesktop().height, 32, 60};
-    if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    if (detail::window::VideoReady()) {
         SDL_DisplayMode m;
         if (SDL_GetDesktopDisplayMode(0, &m) == 0) return DisplayModeInfo{m.w, m.h, Bits(m.format), m.refresh_rate};
     }
     return DisplayModeInfo{1024, 768, 32, 60};
+}
+
+ScreenCaps Display::ReadScreenCaps() {
+    const DisplayModeInfo m = DesktopMode();
+    return ScreenCaps{m.width, m.height, 1u << (m.bitsPerPixel % 32), m.bitsPerPixel, m.refreshRate};
 }
 
 ScreenSize Display::DesktopSize() {
@@ -77,14 +82,18 @@ ScreenSize Display::DesktopSize() {
 
 ScreenSize Display::CurrentSize() { return ScreenSize{App::ScreenWidth(), App::ScreenHeight()}; }
 
-bool Display::SetLogicalSize(int width, int height) {
-    for (const auto& m : Modes()) {
-        if (m.width == width && m.height == height) {
-            ForceLogicalSize(width, height);
-            return true;
-        }
-    }
+bool Display::CanShow(int width, int height) {
+    // Scaling shows any sensible size; the bounds keep out sizes no screen of ours could mean.
+    if (width >= 640 && height >= 480 && width <= 7680 && height <= 4320) return true;
+    for (const auto& m : Modes())
+        if (m.width == width && m.height == height) return true;
     return false;
+}
+
+bool Display::SetLogicalSize(int width, int height) {
+    if (!CanShow(width, height)) return false;
+    ForceLogicalSize(width, height);
+    return true;
 }
 
 void Display::ForceLogicalSize(int width, int height) {

@@ -1,8 +1,9 @@
 #pragma once
-// Display modes. The modes offered are the desktop's. Switching to one makes the logical screen
-// that size and shows it full screen, scaled to the real screen; switching back restores the
-// desktop's size. The monitor's own mode is never changed. Mouse positions are mapped back to
-// logical coordinates.
+// Display modes. A switch makes the logical screen the size asked for and shows it full screen,
+// scaled to the real screen, whatever sizes the desktop itself lists: every usual screen size
+// works on every desktop. Switching back restores the desktop's size. The monitor's own mode is
+// never changed. Mouse positions are mapped back to logical coordinates.
+#include <cstdint>
 #include <vector>
 
 namespace kit {
@@ -12,6 +13,17 @@ struct DisplayModeInfo {
     int bitsPerPixel = 32;
     int refreshRate = 60;
     friend bool operator==(const DisplayModeInfo&, const DisplayModeInfo&) = default;
+};
+
+// The desktop as the screens read it at start-up: its size, its colour count (1 shifted left by
+// the bits per pixel taken modulo 32, so a 32-bit desktop counts 1), its bits per pixel and its
+// refresh rate (0 when the system does not say).
+struct ScreenCaps {
+    int width = 0, height = 0;
+    std::uint32_t colours = 0;
+    int bitsPerPixel = 0;
+    int refreshRate = 0;
+    friend bool operator==(const ScreenCaps&, const ScreenCaps&) = default;
 };
 
 struct ScreenSize {
@@ -24,11 +36,14 @@ public:
     // The desktop's modes, largest first, one per size, the desktop's own size included.
     static std::vector<DisplayModeInfo> Modes();
     static DisplayModeInfo DesktopMode();
+    static ScreenCaps ReadScreenCaps();
     static ScreenSize DesktopSize();
     // The logical screen's size now.
     static ScreenSize CurrentSize();
-    // Switches to a listed mode's size; false (and nothing changes) for a size not listed.
+    // Switches the logical screen to a size from 640 x 480 to 7680 x 4320, or to any size the
+    // desktop lists, at the desktop's colour depth; false (and nothing changes) for another.
     static bool SetLogicalSize(int width, int height);
+    static bool CanShow(int width, int height);
     // Any size, listed or not (the space program's fixed 800 x 600).
     static void ForceLogicalSize(int width, int height);
     // Back to the desktop's size.
