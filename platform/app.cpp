@@ -381,6 +381,7 @@ void HeadlessModalLoop(Form* f) {
             continue;
         }
         FireDueTimers();
+        DeliverLaunchReports();
         PaintPending();
         if (ModalDone(f)) break;
         std::int64_t next = 0;
