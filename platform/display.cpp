@@ -70,7 +70,7 @@ DisplayModeInfo Display::DesktopMode() {
     return DisplayModeInfo{1024, 768, 32, 60};
 }
 
-ScreenCaps Display::ReadScreenCaps() {
+ScreenCaps Display::DesktopCaps() {
     const DisplayModeInfo m = DesktopMode();
     return ScreenCaps{m.width, m.height, 1u << (m.bitsPerPixel % 32), m.bitsPerPixel, m.refreshRate};
 }

@@ -36,7 +36,7 @@ public:
     // The desktop's modes, largest first, one per size, the desktop's own size included.
     static std::vector<DisplayModeInfo> Modes();
     static DisplayModeInfo DesktopMode();
-    static ScreenCaps ReadScreenCaps();
+    static ScreenCaps DesktopCaps();
     static ScreenSize DesktopSize();
     // The logical screen's size now.
     static ScreenSize CurrentSize();

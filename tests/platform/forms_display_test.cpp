@@ -39,7 +39,7 @@ TEST(DisplayModes, EveryTableSizeIsAcceptedOnEveryDesktopWhichStaysAsItWas) {
         screen.WindowState = kit::WindowState::Maximized;
         kit::App::CreateForm(screen);
         screen.Show();
-        EXPECT_EQ(kit::Display::ReadScreenCaps(), (kit::ScreenCaps{desktop.width, desktop.height, 1, 32, 60}));
+        EXPECT_EQ(kit::Display::DesktopCaps(), (kit::ScreenCaps{desktop.width, desktop.height, 1, 32, 60}));
         for (const kit::ScreenSize& size : kTableSizes) {
             ASSERT_TRUE(kit::Display::SetLogicalSize(size.width, size.height)) << size.width << "x" << size.height;
             EXPECT_EQ(kit::Display::CurrentSize(), size);
@@ -148,7 +148,7 @@ TEST_F(RealDisplay, EveryTableSizeShowsScaledToTheWholeScreenAndTheMonitorKeepsI
         // Under a virtual X server of that size.
         EXPECT_EQ(std::to_string(desktop.width) + "x" + std::to_string(desktop.height), expected);
     }
-    const kit::ScreenCaps caps = kit::Display::ReadScreenCaps();
+    const kit::ScreenCaps caps = kit::Display::DesktopCaps();
     EXPECT_EQ(caps.width, desktop.width);
     EXPECT_EQ(caps.colours, 1u << (caps.bitsPerPixel % 32));
     EXPECT_GE(caps.bitsPerPixel, 24);
