@@ -187,6 +187,35 @@ TEST_F(RealDisplay, EveryTableSizeShowsScaledToTheWholeScreenAndTheMonitorKeepsI
     EXPECT_EQ(kit::Display::CurrentSize(), desktop);
 }
 
+TEST_F(RealDisplay, AltF4TypedOnTheKeyboardGoesToTheFormAndThenClosesUnlessTaken) {
+    kit::Form menu("F2_MENI");
+    int taken = 0;
+    menu.OnKeyDown = [&](int& key, kit::ShiftState shift) {
+        if (key == kit::keys::F4 && shift == kit::ssAlt && taken++ == 0) key = 0;  // the first time only
+    };
+    kit::App::CreateForm(menu);
+    menu.Show();
+    kit::App::ProcessMessages();
+    auto typeAltF4 = [] {
+        SDL_SetModState(KMOD_LALT);
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_F4;
+        e.key.keysym.scancode = SDL_SCANCODE_F4;
+        e.key.keysym.mod = KMOD_LALT;
+        SDL_PushEvent(&e);
+        kit::App::ProcessMessages();
+        SDL_SetModState(KMOD_NONE);
+    };
+    typeAltF4();
+    EXPECT_EQ(taken, 1);
+    EXPECT_TRUE(menu.Visible());
+    EXPECT_FALSE(kit::App::Terminated());
+    typeAltF4();
+    EXPECT_EQ(taken, 2);
+    EXPECT_TRUE(kit::App::Terminated());
+}
+
 TEST_F(RealDisplay, TheWindowCarriesTheProgramsName) {
     kit::Form menu("F2_MENI");
     kit::App::CreateForm(menu);
