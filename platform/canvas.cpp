@@ -161,9 +161,14 @@ public:
     void Line(int x0, int y0, int x1, int y1) {
         WalkLine(x0, y0, x1, y1, [this](int x, int y) { Dot(x, y); });
     }
-    void Apply(Bitmap& bmp, std::uint32_t pen, PenMode mode) {
-        std::sort(pts_.begin(), pts_.end(), [](Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    // Sorts the pixels row by row and drops repeats; Contains and Apply need this first.
+    void Finish() {
+        std::sort(pts_.begin(), pts_.end(), Before);
         pts_.erase(std::unique(pts_.begin(), pts_.end()), pts_.end());
+    }
+    bool Contains(int x, int y) const { return std::binary_search(pts_.begin(), pts_.end(), Point{x, y}, Before); }
+    void Apply(Bitmap& bmp, std::uint32_t pen, PenMode mode) {
+        Finish();
         for (Point p : pts_) {
             std::uint32_t& d = bmp.Row(p.y)[p.x];
             d = Combine(d, pen, mode);
@@ -171,6 +176,8 @@ public:
     }
 
 private:
+    static bool Before(Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
+
     Rect clip_;
     Point origin_;
     int w_;
@@ -209,7 +216,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
             continue;
         }
         Span(r.left, r.left + t - 1, y, pen.color, true);
-        if (fill) Span(r.left + t, r.right - t - 1, y, brush.color, false);
+        if (fill) Span(r.left + t, r.right - t - 1, y, brush.color, true);
         Span(r.right - t, r.right - 1, y, pen.color, true);
     }
 }
@@ -242,10 +249,19 @@ void Canvas::Polyline(const std::vector<Point>& pts) {
     set.Apply(*target_, pen.color.Pixel(), pen.mode);
 }
 
-// Even-odd fill sampled at pixel centres, then the closed outline.
+// Even-odd fill sampled at pixel centres, then the closed outline. The fill leaves out the
+// outline's pixels, so in a combining pen mode every pixel of the shape is combined once.
 void Canvas::Polygon(const std::vector<Point>& pts) {
     if (pts.empty()) return;
     const std::size_t n = pts.size();
+    PixelSet outline(Clip(), origin_, pen.width);
+    if (n == 1) {
+        outline.Dot(pts[0].x, pts[0].y);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            outline.Line(pts[i].x, pts[i].y, pts[(i + 1) % n].x, pts[(i + 1) % n].y);
+    }
+    outline.Finish();
     if (brush.style == BrushStyle::Solid && n >= 3) {
         int ymin = INT_MAX, ymax = INT_MIN;
         for (Point p : pts) {
@@ -270,17 +286,17 @@ void Canvas::Polygon(const std::vector<Point>& pts) {
             for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
                 const double l = std::max(std::ceil(xs[i] - 0.5), static_cast<double>(clip.left) - 1);
                 const double r = std::min(std::ceil(xs[i + 1] - 0.5) - 1, static_cast<double>(clip.right));
-                if (l <= r) Span(static_cast<int>(l), static_cast<int>(r), y, brush.color, false);
+                if (l > r) continue;
+                if (pen.mode == PenMode::Copy) {
+                    Span(static_cast<int>(l), static_cast<int>(r), y, brush.color, false);
+                    continue;
+                }
+                for (int x = static_cast<int>(l); x <= static_cast<int>(r); ++x)
+                    if (!outline.Contains(x + origin_.x, y + origin_.y)) Span(x, x, y, brush.color, true);
             }
         }
     }
-    PixelSet set(Clip(), origin_, pen.width);
-    if (n == 1) {
-        set.Dot(pts[0].x, pts[0].y);
-    } else {
-        for (std::size_t i = 0; i < n; ++i) set.Line(pts[i].x, pts[i].y, pts[(i + 1) % n].x, pts[(i + 1) % n].y);
-    }
-    set.Apply(*target_, pen.color.Pixel(), pen.mode);
+    outline.Apply(*target_, pen.color.Pixel(), pen.mode);
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -319,7 +335,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
             continue;
         }
         Span(r.left + a[j], r.left + il - 1, y, pen.color, true);
-        if (fill) Span(r.left + il, r.left + ir, y, brush.color, false);
+        if (fill) Span(r.left + il, r.left + ir, y, brush.color, true);
         Span(r.left + ir + 1, r.left + b[j], y, pen.color, true);
     }
 }

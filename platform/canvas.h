@@ -2,7 +2,9 @@
 // Drawing on a bitmap with the semantics the game's painters assume:
 // - Rectangle/FillRect cover x1..x2-1, y1..y2-1; LineTo leaves out its end pixel.
 // - Pen mode NotXor (dst := not(src xor dst)) touches every pixel of a shape once, so drawing a
-//   shape twice restores what was under it.
+//   shape twice restores what was under it. The brush inside Rectangle, Ellipse and Polygon
+//   combines in the pen's mode as the outline does, so a filled mark can be erased too;
+//   FillRect and FrameRect always copy the brush colour.
 // - A canvas may have an origin and a clip rectangle (a paint box on a form's surface);
 //   coordinates are relative to the origin and nothing is drawn outside the clip or the bitmap.
 #include <cstdint>

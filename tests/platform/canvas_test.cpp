@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "tests/support/shots.h"
 
 namespace kit {
 namespace {
@@ -312,6 +313,82 @@ TEST(Canvas, NotXorDrawnTwiceRestores) {
             }
         }
     }
+}
+
+// A filled not-xor mark (an arrow head, a selection disc) must come off again: the brush inside
+// combines in the pen's mode, each pixel once, with the colour a copy-mode drawing puts there.
+TEST(Canvas, FilledShapesHonourThePenModeSoNotXorTwiceRestores) {
+    struct Case {
+        std::string name;
+        std::function<void(Canvas&)> draw;
+    };
+    const Case cases[] = {
+        {"arrow head", [](Canvas& c) { c.Polygon({{20, 3}, {30, 14}, {10, 14}}); }},
+        {"arrow head with a notch", [](Canvas& c) { c.Polygon({{20, 2}, {31, 18}, {20, 12}, {9, 18}}); }},
+        {"self-crossing polygon", [](Canvas& c) { c.Polygon({{2, 2}, {30, 20}, {30, 2}, {2, 20}}); }},
+        {"polygon partly outside", [](Canvas& c) { c.Polygon({{-5, -5}, {10, 30}, {45, 3}}); }},
+        {"rectangle", [](Canvas& c) { c.Rectangle(3, 4, 20, 15); }},
+        {"rectangle partly outside", [](Canvas& c) { c.Rectangle(-5, -7, 8, 9); }},
+        {"ellipse", [](Canvas& c) { c.Ellipse(2, 3, 25, 17); }},
+        {"ellipse partly outside", [](Canvas& c) { c.Ellipse(-10, -6, 12, 10); }},
+    };
+    const Color pen(0x5A, 0x00, 0xC3), fill(0x10, 0xE0, 0x33);
+    for (int width : {1, 3}) {
+        for (bool clipped : {false, true}) {
+            for (const Case& k : cases) {
+                auto draw = [&](Bitmap& b, PenMode mode) {
+                    Canvas plain(b);
+                    Canvas boxed(b, {4, 3}, {6, 5, 30, 22});
+                    Canvas& c = clipped ? boxed : plain;
+                    c.pen = Pen{pen, width, mode};
+                    c.brush = Brush{fill, BrushStyle::Solid};
+                    k.draw(c);
+                };
+                const std::string what = k.name + " width " + std::to_string(width) + (clipped ? " clipped" : "");
+                Bitmap mask(40, 30);
+                draw(mask, PenMode::Copy);
+                const Bitmap before = Pattern(40, 30);
+                Bitmap expect = before;
+                int filled = 0;
+                for (int y = 0; y < 30; ++y)
+                    for (int x = 0; x < 40; ++x) {
+                        const std::uint32_t m = mask.Raw(x, y);
+                        if (m == kWhite) continue;
+                        expect.Row(y)[x] = ~(m ^ before.Raw(x, y)) & 0xFFFFFF;
+                        filled += m == fill.Pixel();
+                    }
+                EXPECT_GT(filled, 0) << what << ": the case has no inside";
+                Bitmap b = before;
+                draw(b, PenMode::NotXor);
+                EXPECT_TRUE(b == expect) << what << ": the inside was not combined, or a pixel twice";
+                draw(b, PenMode::NotXor);
+                EXPECT_TRUE(b == before) << what << ": drawing twice left " << CountChanged(b, before) << " pixels";
+            }
+        }
+    }
+
+    // For the eye: on a sea of waves, an arrow with a filled head and a filled disc drawn once
+    // (left) and drawn twice (right, where nothing may be left).
+    Bitmap sea(160, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 160; ++x)
+            sea.SetPixel(x, y, Color(20, std::uint8_t(90 + (x * 3 + y * 5) % 40), std::uint8_t(160 + (x + 2 * y) % 50)));
+    auto marks = [](Canvas& c, int dx) {
+        c.pen = Pen{colors::Black, 2, PenMode::NotXor};
+        c.brush = Brush{colors::Black, BrushStyle::Solid};
+        c.MoveTo(dx + 10, 45);
+        c.LineTo(dx + 42, 22);
+        c.Polygon({{dx + 52, 12}, {dx + 48, 26}, {dx + 38, 16}});
+        c.Ellipse(dx + 55, 30, dx + 75, 50);
+    };
+    Canvas& c = sea.GetCanvas();
+    const Bitmap plain = sea;
+    marks(c, 0);
+    marks(c, 80);
+    marks(c, 80);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 80; x < 160; ++x) ASSERT_EQ(sea.Raw(x, y), plain.Raw(x, y)) << x << "," << y;
+    SaveShot(sea, "canvas_notxor_filled_marks.png", 4);
 }
 
 TEST(Canvas, LinesOfEveryOctantHaveOnePixelPerStep) {
