@@ -381,14 +381,20 @@ void Canvas::DrawTransparent(int x, int y, const Bitmap& src, Color transparent)
 }
 
 void Canvas::StretchDraw(const Rect& dst, const Bitmap& src) {
-    CopyRect(dst, src, Rect{0, 0, src.Width(), src.Height()});
+    Copy(dst, src, Rect{0, 0, src.Width(), src.Height()}, nullptr);
 }
 
-void Canvas::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcRect) {
+void Canvas::StretchDraw(const Rect& dst, const Bitmap& src, Color transparent) {
+    Copy(dst, src, Rect{0, 0, src.Width(), src.Height()}, &transparent);
+}
+
+void Canvas::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcRect) { Copy(dst, src, srcRect, nullptr); }
+
+void Canvas::Copy(const Rect& dst, const Bitmap& src, const Rect& srcRect, const Color* key) {
     if (dst.Empty() || srcRect.Empty() || src.Empty()) return;
     if (&src == target_) {
         const Bitmap copy(src);
-        CopyRect(dst, copy, srcRect);
+        Copy(dst, copy, srcRect, key);
         return;
     }
     // Only the part of srcRect inside the source is copied, to where it would have landed.
@@ -402,11 +408,22 @@ void Canvas::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcRect) {
     const Rect dd = d.Offset(origin_.x, origin_.y);
     const Rect vis = Clip().Intersect(dd);
     if (vis.Empty()) return;
+    const bool keyed = key != nullptr;
+    const std::uint32_t k = keyed ? key->Pixel() : 0;
+    auto put = [&](std::uint32_t& out, std::uint32_t in) {
+        if (!keyed || (in & kRgb) != k) out = in;
+    };
 
     if (d.Width() == s.Width() && d.Height() == s.Height()) {
-        for (int ty = vis.top; ty < vis.bottom; ++ty)
-            std::memcpy(target_->Row(ty) + vis.left, src.Row(s.top + ty - dd.top) + s.left + (vis.left - dd.left),
-                        static_cast<std::size_t>(vis.Width()) * 4);
+        for (int ty = vis.top; ty < vis.bottom; ++ty) {
+            const std::uint32_t* in = src.Row(s.top + ty - dd.top) + s.left + (vis.left - dd.left);
+            std::uint32_t* out = target_->Row(ty) + vis.left;
+            if (!keyed) {
+                std::memcpy(out, in, static_cast<std::size_t>(vis.Width()) * 4);
+                continue;
+            }
+            for (int i = 0; i < vis.Width(); ++i) put(out[i], in[i]);
+        }
         return;
     }
     const Taps tx = MakeTaps(s.left, s.Width(), d.Width(), vis.left - dd.left, vis.right - dd.left);
@@ -416,50 +433,64 @@ void Canvas::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcRect) {
         for (int row = 0; row < vis.Height(); ++row) {
             std::uint32_t* out = target_->Row(vis.top + row) + vis.left;
             const std::uint32_t* in = src.Row(ty.taps[row].index);
-            for (int col = 0; col < vis.Width(); ++col) out[col] = in[tx.taps[col].index];
+            for (int col = 0; col < vis.Width(); ++col) put(out[col], in[tx.taps[col].index]);
         }
         return;
     }
     // Area averaging, one axis at a time: each source row is summed across once, into a small
-    // ring of rows (an output row needs only a few consecutive source rows), then down.
+    // ring of rows (an output row needs only a few consecutive source rows), then down. With a
+    // key, a fourth channel sums the weight of the pixels that are drawn.
+    const int ch = keyed ? 4 : 3;
     const int vw = vis.Width();
     int ring = 1;
     for (int row = 0; row < vis.Height(); ++row) ring = std::max(ring, ty.first[row + 1] - ty.first[row] + 1);
-    std::vector<std::uint32_t> sums(static_cast<std::size_t>(ring) * vw * 3);
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(ring) * vw * ch);
     std::vector<int> held(ring, -1);
     auto across = [&](int sr) -> const std::uint32_t* {
-        std::uint32_t* out = sums.data() + static_cast<std::size_t>(sr % ring) * vw * 3;
+        std::uint32_t* out = sums.data() + static_cast<std::size_t>(sr % ring) * vw * ch;
         if (held[sr % ring] == sr) return out;
         held[sr % ring] = sr;
         const std::uint32_t* in = src.Row(sr);
         for (int col = 0; col < vw; ++col) {
-            std::uint32_t rr = 0, gg = 0, bb = 0;
-            for (int k = tx.first[col]; k < tx.first[col + 1]; ++k) {
-                const std::uint32_t p = in[tx.taps[k].index], w = tx.taps[k].weight;
+            std::uint32_t rr = 0, gg = 0, bb = 0, ww = 0;
+            for (int t = tx.first[col]; t < tx.first[col + 1]; ++t) {
+                const std::uint32_t p = in[tx.taps[t].index], w = tx.taps[t].weight;
+                if (keyed && (p & kRgb) == k) continue;
                 rr += w * ((p >> 16) & 0xFF);
                 gg += w * ((p >> 8) & 0xFF);
                 bb += w * (p & 0xFF);
+                ww += w;
             }
-            out[3 * col] = rr;
-            out[3 * col + 1] = gg;
-            out[3 * col + 2] = bb;
+            std::uint32_t* o = out + static_cast<std::size_t>(col) * ch;
+            o[0] = rr;
+            o[1] = gg;
+            o[2] = bb;
+            if (keyed) o[3] = ww;
         }
         return out;
     };
     constexpr unsigned kShift = 2 * kOneShift;
     constexpr std::uint64_t kHalf = 1ull << (kShift - 1);
-    std::vector<std::uint64_t> acc(static_cast<std::size_t>(vw) * 3);
+    std::vector<std::uint64_t> acc(static_cast<std::size_t>(vw) * ch);
     for (int row = 0; row < vis.Height(); ++row) {
-        std::fill(acc.begin(), acc.end(), kHalf);
+        std::fill(acc.begin(), acc.end(), keyed ? 0 : kHalf);
         for (int i = ty.first[row]; i < ty.first[row + 1]; ++i) {
             const std::uint64_t wy = ty.taps[i].weight;
             const std::uint32_t* in = across(ty.taps[i].index);
-            for (int j = 0; j < vw * 3; ++j) acc[j] += wy * in[j];
+            for (int j = 0; j < vw * ch; ++j) acc[j] += wy * in[j];
         }
         std::uint32_t* out = target_->Row(vis.top + row) + vis.left;
-        for (int col = 0; col < vw; ++col)
-            out[col] = static_cast<std::uint32_t>(((acc[3 * col] >> kShift) << 16) | ((acc[3 * col + 1] >> kShift) << 8) |
-                                                  (acc[3 * col + 2] >> kShift));
+        for (int col = 0; col < vw; ++col) {
+            const std::uint64_t* a = acc.data() + static_cast<std::size_t>(col) * ch;
+            if (!keyed) {
+                out[col] = static_cast<std::uint32_t>(((a[0] >> kShift) << 16) | ((a[1] >> kShift) << 8) | (a[2] >> kShift));
+                continue;
+            }
+            const std::uint64_t w = a[3];  // of kOne * kOne for a whole pixel
+            if (2 * w < (std::uint64_t{1} << kShift)) continue;
+            auto mean = [w](std::uint64_t v) { return (v + w / 2) / w; };
+            out[col] = static_cast<std::uint32_t>((mean(a[0]) << 16) | (mean(a[1]) << 8) | mean(a[2]));
+        }
     }
 }
 

@@ -85,6 +85,10 @@ public:
     void DrawTransparent(int x, int y, const Bitmap& src, Color transparent = colors::White);
     // Scales src into dst (smooth shrink, nearest-neighbour growth).
     void StretchDraw(const Rect& dst, const Bitmap& src);
+    // The same with the pixels of colour `transparent` in src not drawn. Shrinking averages only
+    // the other pixels, so that colour never bleeds into an edge; a destination pixel that is
+    // less than half covered by them is left as it was.
+    void StretchDraw(const Rect& dst, const Bitmap& src, Color transparent);
     // Copies srcRect of src into dstRect (scaled when the sizes differ).
     void CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcRect);
 
@@ -94,6 +98,8 @@ private:
     void Plot(int x, int y, Color c);  // one pixel in the pen's mode, origin and clip applied
     void Span(int x1, int x2, int y, Color c, bool penMode);  // x1..x2 inclusive
     void ThickDot(int x, int y);
+    // CopyRect, leaving out the source pixels of colour *key when key is given.
+    void Copy(const Rect& dst, const Bitmap& src, const Rect& srcRect, const Color* key);
 
     Bitmap* target_;
     Point origin_{0, 0};

@@ -447,6 +447,60 @@ TEST(Canvas, StretchShrinksByAveragingAndGrowsByRepeating) {
     EXPECT_EQ(Picture(big, 6, 2), (std::vector<std::string>{".rrbb.", ".rrbb."}));
 }
 
+// An emblem stretched with its transparent colour: that colour is never drawn, also not mixed
+// into the edge pixels when shrinking, and a pixel mostly of that colour shows the background.
+TEST(Canvas, StretchDrawWithATransparentColourLeavesThatColourOut) {
+    constexpr Color kKey{255, 0, 255};
+    // 4 x 2: a red block of 2 x 2 with one key pixel in it, then a 2 x 2 block with one red pixel.
+    Bitmap src(4, 2, kKey);
+    src.SetPixel(0, 0, colors::Red);
+    src.SetPixel(1, 0, colors::Red);
+    src.SetPixel(0, 1, colors::Red);
+    src.SetPixel(3, 0, colors::Red);
+    struct Case {
+        const char* name;
+        Rect dst;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"same size", {1, 0, 5, 2}, {"brr.r...", "br......"}},
+        {"grown twice", {0, 0, 8, 4}, {"rrrr..rr", "rrrr..rr", "rr......", "rr......"}},
+        // Three of four pixels red: red, not red mixed with the key. One of four: the background.
+        {"shrunk to half", {0, 0, 2, 1}, {"r.......", "b......."}},
+    };
+    for (const Case& c : cases) {
+        Bitmap dst(8, 4, colors::White);
+        dst.GetCanvas().brush.color = colors::Blue;
+        dst.GetCanvas().FillRect({0, 0, 1, 2});
+        dst.GetCanvas().StretchDraw(c.dst, src, kKey);
+        EXPECT_EQ(Picture(dst, 8, c.want.size() == 2 ? 2 : 4), c.want) << c.name;
+    }
+
+    // A round emblem on the key colour, shrunk and grown over a picture: no pixel anywhere takes
+    // any of the key's colour, and the background around the disc is untouched.
+    Bitmap emblem(40, 30, kKey);
+    Canvas& e = emblem.GetCanvas();
+    e.pen = Pen{Color(120, 0, 0), 3};
+    e.brush.color = Color(230, 200, 40);
+    e.Ellipse(2, 1, 38, 29);
+    Bitmap scene(150, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 150; ++x) scene.SetPixel(x, y, Color(std::uint8_t(40 + x), std::uint8_t(90 + y), 200));
+    const Bitmap plain = scene;
+    Canvas& c = scene.GetCanvas();
+    c.StretchDraw({4, 4, 4 + 17, 4 + 13}, emblem, kKey);       // shrunk, as into a score table corner
+    c.StretchDraw({30, 4, 30 + 31, 4 + 22}, emblem, kKey);     // a little smaller
+    c.StretchDraw({70, 2, 70 + 80, 2 + 56}, emblem, kKey);     // grown
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 150; ++x) {
+            const Color p = scene.GetPixel(x, y);
+            ASSERT_FALSE(p.b > 150 && p.r > 150 && p.g < 80) << "key colour at " << x << "," << y;
+        }
+    EXPECT_EQ(scene.Raw(4, 4), plain.Raw(4, 4));  // the emblem's corners are transparent
+    EXPECT_EQ(scene.Raw(149, 57), plain.Raw(149, 57));
+    EXPECT_EQ(scene.GetPixel(110, 30), Color(230, 200, 40));  // the middle of the grown disc
+    SaveShot(scene, "canvas_stretch_transparent.png", 4);
+}
+
 TEST(Canvas, CopyRectClipsTheSourceAndCopiesOverlapsFromItself) {
     Bitmap src(4, 2, colors::Red);
     src.SetPixel(0, 0, colors::Blue);
