@@ -143,6 +143,63 @@ int TextWidth(const Font& f, std::string_view text) {
 
 int TextHeight(const Font& f) { return TTF_FontHeight(Open(f)); }
 
+namespace {
+
+SDL_Surface* Render(TTF_Font* font, const std::string& utf8, bool antialiased) {
+    const SDL_Color ink{0, 0, 0, 255};
+    return antialiased ? TTF_RenderUTF8_Blended(font, utf8.c_str(), ink) : TTF_RenderUTF8_Solid(font, utf8.c_str(), ink);
+}
+
+// The lowest inked row of the rightmost mark of a rendered line (the columns of ink at its right
+// end, up to the first empty column); -1 when nothing is inked.
+int LastMarkBottom(SDL_Surface* s) {
+    const bool blended = s->format->BytesPerPixel == 4;
+    if (!blended && s->format->BytesPerPixel != 1) return -1;
+    SDL_LockSurface(s);
+    auto inked = [&](int x, int y) {
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        if (!blended) return row[x] != 0;
+        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return ((p & s->format->Amask) >> s->format->Ashift) != 0;
+    };
+    auto columnBottom = [&](int x) {
+        for (int y = s->h - 1; y >= 0; --y)
+            if (inked(x, y)) return y;
+        return -1;
+    };
+    int x = s->w - 1;
+    while (x >= 0 && columnBottom(x) < 0) --x;
+    int bottom = -1;
+    for (; x >= 0; --x) {
+        const int b = columnBottom(x);
+        if (b < 0) break;
+        bottom = std::max(bottom, b);
+    }
+    SDL_UnlockSurface(s);
+    return bottom;
+}
+
+// How far below the font's ascent a rendered line puts its baseline. The renderer makes a line
+// taller, and moves its baseline down, when a glyph (a tall accented capital) reaches above
+// the ascent. The shift shows on a full stop set after the text: its bottom row is compared
+// with that of a full stop alone.
+int BaselineShift(TTF_Font* font, const std::string& utf8, bool antialiased, int renderedHeight) {
+    if (renderedHeight <= TTF_FontHeight(font)) return 0;  // grown neither up nor down
+    auto bottomOf = [&](const std::string& line) {
+        SDL_Surface* s = Render(font, line, antialiased);
+        if (!s) return -1;
+        const int b = LastMarkBottom(s);
+        SDL_FreeSurface(s);
+        return b;
+    };
+    const int alone = bottomOf(".");
+    const int after = bottomOf(utf8 + "  .");
+    if (alone < 0 || after < 0) return 0;
+    return std::max(0, after - alone);
+}
+
+}  // namespace
+
 void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& f, std::string_view text) {
     if (text.empty()) return;
     const Rect box = clip.Intersect(Rect{0, 0, target.Width(), target.Height()});
@@ -155,6 +212,7 @@ void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& f, std
     if (f.antialiased) {
         SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), fg);
         if (!s) return;
+        y -= BaselineShift(font, utf8, true, s->h);
         SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
                                 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         if (argb) {
@@ -191,6 +249,7 @@ void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& f, std
     // Solid rendering gives an 8-bit surface: index 0 is the background, anything else ink.
     SDL_Surface* s = TTF_RenderUTF8_Solid(font, utf8.c_str(), fg);
     if (!s) return;
+    y -= BaselineShift(font, utf8, false, s->h);
     if (s->format->BytesPerPixel != 1) {
         SDL_FreeSurface(s);
         return;

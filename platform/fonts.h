@@ -29,7 +29,9 @@ int TextWidth(const Font& f, std::string_view text);
 int TextHeight(const Font& f);
 
 // Draws text with its cell's top-left at (x, y) in target coordinates, in f.color, only inside
-// clip (already cut to the bitmap). Antialiased text is blended onto the pixels; other text
+// clip (already cut to the bitmap). The baseline lies at the font's ascent below y whatever the
+// text holds, so words set side by side line up; an accent that reaches above the ascent is
+// drawn above y. Antialiased text is blended onto the pixels; other text
 // writes pure f.color pixels and nothing else. The background is left as it is.
 void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& f, std::string_view text);
 

@@ -6,6 +6,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "tests/support/shots.h"
 
 namespace kit {
 namespace {
@@ -147,6 +148,55 @@ TEST(Text, DrawsThroughOriginAndClip) {
     for (int y = 20; y < 40; ++y)
         for (int x = 50; x < 70; ++x) black += b.GetPixel(x, y) != colors::Red;
     EXPECT_GT(black, 0);
+}
+
+// The lowest row holding ink, -1 for none.
+int InkBottom(const Bitmap& b, Color bg) {
+    for (int y = b.Height() - 1; y >= 0; --y)
+        for (int x = 0; x < b.Width(); ++x)
+            if (b.GetPixel(x, y) != bg) return y;
+    return -1;
+}
+
+// Words set side by side at one y line up: a tall accented capital does not push its text down.
+// Each pair has the same flat-bottomed letter with and without its accent (Windows-1252).
+TEST(Text, AccentedCapitalsKeepTheBaselineOfTheirFont) {
+    struct Case {
+        const char* plain;
+        const char* accented;
+    } pairs[] = {{"A", "\xC4"}, {"A", "\xC5"}, {"A", "\xC2"}, {"E", "\xC9"}, {"I", "\xCD"}, {"Ubersee", "\xDC" "bersee"}};
+    for (const char* family : {"Arial", "Times New Roman", "Courier New"})
+        for (std::uint8_t style : {std::uint8_t(fsNone), std::uint8_t(fsBold)})
+            for (int size : {8, 9, 10, 12, 16})
+                for (bool smooth : {true, false})
+                    for (const Case& k : pairs) {
+                        int bottom[2];
+                        for (int i = 0; i < 2; ++i) {
+                            Bitmap b(120, 50);
+                            Canvas& c = b.GetCanvas();
+                            c.brush.style = BrushStyle::Clear;
+                            c.font = Font{family, size, style, colors::Black, smooth};
+                            c.TextOut(4, 10, i == 0 ? k.plain : k.accented);
+                            bottom[i] = InkBottom(b, colors::White);
+                        }
+                        ASSERT_GT(bottom[0], 10);
+                        EXPECT_EQ(bottom[1], bottom[0]) << family << " " << size << "pt" << (style ? " bold " : " ")
+                                                        << (smooth ? "smooth " : "plain ") << k.plain;
+                    }
+
+    // For the eye: both rows of words at one y, large.
+    Bitmap shot(260, 60);
+    Canvas& c = shot.GetCanvas();
+    c.brush.style = BrushStyle::Clear;
+    int x = 4;
+    for (const char* word : {"A", "\xC4", "\xC5", "E", "\xC9", "\xDC" "bersee", "Ubersee"}) {
+        c.font = Font{"Arial", 10, fsNone, colors::Black, true};
+        c.TextOut(x, 4, word);
+        c.font.antialiased = false;
+        c.TextOut(x, 30, word);
+        x += c.TextWidth(word) + 6;
+    }
+    SaveShot(shot, "text_accented_baseline.png", 4);
 }
 
 TEST(Text, UnderlineAddsInk) {
