@@ -37,30 +37,52 @@ std::string Cp1252ToUtf8(std::string_view s) {
     return out;
 }
 
+namespace {
+
+// The character at s[i] if a well-formed UTF-8 sequence starts there, with its length in n;
+// -1 (and n = 1) otherwise.
+long Utf8At(std::string_view s, std::size_t i, std::size_t& n) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    n = 1;
+    if (b < 0x80) return b;
+    int extra;
+    char32_t c, least;
+    if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; least = 0x80; }
+    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; least = 0x800; }
+    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; least = 0x10000; }
+    else return -1;
+    for (int k = 1; k <= extra; ++k) {
+        if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return -1;
+        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return -1;  // overlong or no character
+    n = static_cast<std::size_t>(extra) + 1;
+    return static_cast<long>(c);
+}
+
+char ToCp1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (int k = 0; k < 32; ++k)
+        if (kHigh[k] == c) return static_cast<char>(0x80 + k);
+    return '?';
+}
+
+}  // namespace
+
 std::string Utf8ToCp1252(std::string_view s) {
     std::string out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char b = static_cast<unsigned char>(s[i]);
-        char32_t c;
-        int extra;
-        if (b < 0x80) { c = b; extra = 0; }
-        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-        else { out += '?'; ++i; continue; }
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) { ok = false; break; }
-            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        }
-        if (!ok) { out += '?'; ++i; continue; }
-        i += extra + 1;
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) { out += static_cast<char>(c); continue; }
-        char mapped = '?';
-        for (int k = 0; k < 32; ++k)
-            if (kHigh[k] == c) { mapped = static_cast<char>(0x80 + k); break; }
-        out += mapped;
+    for (std::size_t i = 0, n = 0; i < s.size(); i += n) {
+        const long c = Utf8At(s, i, n);
+        out += c < 0 ? '?' : ToCp1252(static_cast<char32_t>(c));
+    }
+    return out;
+}
+
+std::string FileSystemText(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0, n = 0; i < s.size(); i += n) {
+        const long c = Utf8At(s, i, n);
+        out += c < 0 ? s[i] : ToCp1252(static_cast<char32_t>(c));
     }
     return out;
 }

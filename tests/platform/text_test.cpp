@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/app.h"
+#include "platform/controls.h"
+#include "platform/driver.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/headless.h"
+#include "platform/text_encoding.h"
 #include "tests/support/shots.h"
 
 namespace kit {
@@ -197,6 +207,70 @@ TEST(Text, AccentedCapitalsKeepTheBaselineOfTheirFont) {
         x += c.TextWidth(word) + 6;
     }
     SaveShot(shot, "text_accented_baseline.png", 4);
+}
+
+TEST(Text, FileSystemTextBecomesTheGamesEightBitText) {
+    struct Case {
+        const char* name;
+        std::string from, want;
+    } cases[] = {
+        {"plain ASCII", "/home/sea/BAZE/TAKT.TXT", "/home/sea/BAZE/TAKT.TXT"},
+        {"a Latin capital", "/data/\xC3\x9C" "bersee", "/data/\xDC" "bersee"},
+        {"the euro sign of the code page's upper block", "Flotte \xE2\x82\xAC", "Flotte \x80"},
+        {"characters the code page lacks", "\xE6\xB5\xB7/x", "?/x"},
+        {"a four-byte character", "\xF0\x9F\x9A\xA2.bmp", "?.bmp"},
+        // Bytes that are not UTF-8 are 8-bit text already: a game string passes unchanged.
+        {"8-bit text", "\xDC" "bersee \xE9t\xE9", "\xDC" "bersee \xE9t\xE9"},
+        {"a sequence cut short", "ab\xC3", "ab\xC3"},
+        {"an overlong slash", "a\xC0\xAF" "b", "a\xC0\xAF" "b"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(FileSystemText(k.from), k.want) << k.name;
+    EXPECT_EQ(Utf8ToCp1252("ab\xC3"), "ab?");  // the strict conversion still marks what it cannot read
+}
+
+// A data folder named "Übersee": the error for a file in it names the folder as it is on disk,
+// both in the message box and on screen, and its path still opens the file system's entry.
+TEST(Text, AFolderWithAnAccentedNameShowsAsItIsInAnErrorMessage) {
+    namespace fs = std::filesystem;
+    const std::string folder = "\xC3\x9C" "bersee-" + std::to_string(::getpid());  // UTF-8, as on disk
+    const fs::path root = fs::temp_directory_path() / folder;
+    fs::create_directories(root / "BAZE");
+    const std::string missing = (root / "BAZE" / "TAKT.TXT").string();
+    try {
+        ReadFileBytes(missing);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path, missing);
+        EXPECT_EQ(Cp1252ToUtf8(e.what()).rfind(missing + ": ", 0), 0u) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\xDC" "bersee-"), std::string::npos) << "8-bit text";
+    }
+
+    Headless::Start(520, 200);
+    struct Loader : Form {
+        explicit Loader(std::string file) : Form("Loader"), file_(std::move(file)) {
+            Width = 520;
+            Height = 200;
+            bt.Setup(this, "bt", 10, 10, 80, 24, "Load");
+            bt.OnClick = [this] { ReadFileBytes(file_); };
+        }
+        std::string file_;
+        Button bt;
+    } form(missing);
+    App::CreateForm(form);
+    form.Show();
+    const std::string shot = std::string(ENGINE_SHOTS_DIR) + "/text_error_in_accented_folder.png";
+    fs::create_directories(ENGINE_SHOTS_DIR);
+    Driver::OnModal("MessageBox", [&] {
+        Driver::SaveScreen(shot);
+        Driver::Click("MessageBox", "btOK");
+    });
+    Driver::Click("Loader", "bt");
+    const auto boxes = Headless::RecordsOf("messagebox");
+    Headless::Stop();
+    fs::remove_all(root);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(Cp1252ToUtf8(boxes[0]).find(missing), std::string::npos) << boxes[0];
+    EXPECT_EQ(Cp1252ToUtf8(boxes[0]).find("\xC3\x83"), std::string::npos) << "shown twice converted: " << boxes[0];
 }
 
 TEST(Text, UnderlineAddsInk) {
