@@ -24,14 +24,32 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// Larger pictures are taken as corrupt headers rather than tried (256 MB of pixels).
-constexpr unsigned long long kMaxPixels = 1ull << 26;
+// No picture of the game is larger; a header that claims more is forged or damaged, and is
+// refused before any pixel memory is taken.
+constexpr unsigned long long kMaxSide = 4096;
 
+std::string SizeText(unsigned long long w, unsigned long long h) {
+    return std::to_string(w) + " x " + std::to_string(h) + " pixels";
+}
+
+// The header's size against the ceiling.
 void CheckSize(const std::string& path, unsigned long long w, unsigned long long h) {
     if (w == 0 || h == 0) throw FileError(path, "picture has no pixels");
-    if (w > 0x7FFFFFFF || h > 0x7FFFFFFF || w * h > kMaxPixels)
-        throw FileError(path, "picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is too large");
+    if (w > kMaxSide || h > kMaxSide)
+        throw FileError(path, "picture of " + SizeText(w, h) + " is larger than " + std::to_string(kMaxSide) + " x " +
+                                  std::to_string(kMaxSide));
 }
+
+// The header's size against the bytes the file has for it: `needed` is the least that a
+// picture of that size takes.
+void CheckLength(const std::string& path, std::size_t fileSize, unsigned long long have, unsigned long long needed,
+                 unsigned long long w, unsigned long long h) {
+    if (have < needed)
+        throw FileError(path, "file of " + std::to_string(fileSize) + " bytes is too short for a picture of " +
+                                  SizeText(w, h));
+}
+
+[[noreturn]] void NoPixels(const std::string& path) { throw FileError(path, "picture holds no pixel data"); }
 
 void WriteFile(const std::string& path, const unsigned char* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -47,7 +65,64 @@ void CheckSaveable(const Bitmap& bmp, const std::string& path) {
 
 // ---- BMP through SDL ---------------------------------------------------------------------
 
+std::uint32_t Le16(const Bytes& d, std::size_t at) { return d[at] | (std::uint32_t(d[at + 1]) << 8); }
+std::uint32_t Le32(const Bytes& d, std::size_t at) { return Le16(d, at) | (Le16(d, at + 2) << 16); }
+
+// Whether a run-length stream (8 or 4 bits a pixel) paints any pixel before its end mark or
+// its end. Runs that the stream cannot hold are left to the decoder to refuse.
+bool RunLengthPaints(const Bytes& d, std::size_t at) {
+    while (at + 1 < d.size()) {
+        const std::uint8_t count = d[at], code = d[at + 1];
+        at += 2;
+        if (count != 0) return true;  // a run of count pixels
+        if (code == 1) return false;  // end of the picture
+        if (code == 0) continue;      // end of a line
+        if (code == 2) {              // a move right and up
+            at += 2;
+            continue;
+        }
+        return true;  // code pixels given one by one
+    }
+    return false;
+}
+
+// Checks a BMP header before the decoder sees it. Files too short for a header are left to the
+// decoder, which refuses them.
+void CheckBmpHeader(const Bytes& d, const std::string& path) {
+    if (d.size() < 14 + 16) return;
+    const std::uint32_t offset = Le32(d, 10), headerSize = Le32(d, 14);
+    long long w, h;
+    std::uint32_t bits, compression = 0;
+    if (headerSize == 12) {  // the old core header
+        w = Le16(d, 18);
+        h = Le16(d, 20);
+        bits = Le16(d, 24);
+    } else {
+        if (headerSize < 40 || d.size() < 14 + 40) return;
+        w = static_cast<std::int32_t>(Le32(d, 18));
+        h = static_cast<std::int32_t>(Le32(d, 22));
+        bits = Le16(d, 28);
+        compression = Le32(d, 30);
+    }
+    if (w <= 0 || h == 0) throw FileError(path, "picture has no pixels");
+    if (h < 0) h = -h;
+    CheckSize(path, static_cast<unsigned long long>(w), static_cast<unsigned long long>(h));
+    const unsigned long long have = offset < d.size() ? d.size() - offset : 0;
+    constexpr std::uint32_t kRle8 = 1, kRle4 = 2;
+    if (compression == kRle8 || compression == kRle4) {
+        if (!RunLengthPaints(d, offset)) NoPixels(path);
+        return;
+    }
+    if (compression != 0 && compression != 3 && compression != 6) return;  // the decoder judges others
+    // Rows are padded to four bytes; the decoder does without the last row's padding.
+    const unsigned long long rowBytes = (static_cast<unsigned long long>(w) * bits + 7) / 8;
+    const unsigned long long stride = (static_cast<unsigned long long>(w) * bits + 31) / 32 * 4;
+    CheckLength(path, d.size(), have, stride * (static_cast<unsigned long long>(h) - 1) + rowBytes,
+                static_cast<unsigned long long>(w), static_cast<unsigned long long>(h));
+}
+
 Bitmap DecodeBmp(const Bytes& data, const std::string& path) {
+    CheckBmpHeader(data, path);
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));
     if (!rw) throw FileError(path, std::string("BMP: ") + SDL_GetError());
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
@@ -115,13 +190,20 @@ struct JpegDecoder {
     ~JpegDecoder() { jpeg_destroy_decompress(&cinfo); }  // safe on a never-created struct
 };
 
-bool JpegBegin(JpegDecoder* d, const unsigned char* data, std::size_t size) {
+// Reads the header, up to the first scan's coded data.
+bool JpegHeader(JpegDecoder* d, const unsigned char* data, std::size_t size) {
     JpegInitError(d->err);
     d->cinfo.err = &d->err.pub;
     if (setjmp(d->err.jump)) return false;
     jpeg_create_decompress(&d->cinfo);
     jpeg_mem_src(&d->cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&d->cinfo, TRUE);
+    return true;
+}
+
+// Sets up the decoder; for a file of several scans this reads them all into memory.
+bool JpegStart(JpegDecoder* d) {
+    if (setjmp(d->err.jump)) return false;
     if (d->cinfo.jpeg_color_space == JCS_CMYK || d->cinfo.jpeg_color_space == JCS_YCCK) {
         d->cinfo.out_color_space = JCS_CMYK;
         d->cmyk = true;
@@ -131,6 +213,24 @@ bool JpegBegin(JpegDecoder* d, const unsigned char* data, std::size_t size) {
     }
     jpeg_start_decompress(&d->cinfo);
     return true;
+}
+
+// The header's size against the ceiling and against the coded data that follows it. With
+// Huffman coding every block of the first scan spends at least one bit (its first coefficient
+// always has a code), and there is at least one block per unit of the largest sampling
+// factors, so the file must hold an eighth of a byte per unit after the header. Arithmetic
+// coding can spend less, but never nothing: the decoder fills in data that is missing, so a
+// scan without any would come out blank.
+void CheckJpegHeader(const jpeg_decompress_struct& c, std::size_t fileSize, const std::string& path) {
+    CheckSize(path, c.image_width, c.image_height);
+    const std::size_t left = c.src->bytes_in_buffer;
+    const unsigned char* next = c.src->next_input_byte;
+    const bool marker = left >= 2 && next[0] == 0xFF && next[1] != 0 && (next[1] < 0xD0 || next[1] > 0xD7);
+    if (left < 2 || marker) NoPixels(path);
+    if (c.arith_code) return;
+    const unsigned long long hmax = std::max(1, c.max_h_samp_factor), vmax = std::max(1, c.max_v_samp_factor);
+    const unsigned long long units = ((c.image_width + 8 * hmax - 1) / (8 * hmax)) * ((c.image_height + 8 * vmax - 1) / (8 * vmax));
+    CheckLength(path, fileSize, left, units / 8, c.image_width, c.image_height);
 }
 
 bool JpegRows(JpegDecoder* d, Bitmap* out) {
@@ -162,7 +262,9 @@ bool JpegRows(JpegDecoder* d, Bitmap* out) {
 
 Bitmap DecodeJpeg(const Bytes& data, const std::string& path) {
     JpegDecoder d;
-    if (!JpegBegin(&d, data.data(), data.size())) throw FileError(path, std::string("JPEG: ") + d.err.message);
+    if (!JpegHeader(&d, data.data(), data.size())) throw FileError(path, std::string("JPEG: ") + d.err.message);
+    CheckJpegHeader(d.cinfo, data.size(), path);
+    if (!JpegStart(&d)) throw FileError(path, std::string("JPEG: ") + d.err.message);
     CheckSize(path, d.cinfo.output_width, d.cinfo.output_height);
     Bitmap out(int(d.cinfo.output_width), int(d.cinfo.output_height));
     if (!JpegRows(&d, &out)) throw FileError(path, std::string("JPEG: ") + d.err.message);
@@ -254,11 +356,14 @@ struct PngReader {
     png_structp png = nullptr;
     png_infop info = nullptr;
     png_uint_32 w = 0, h = 0;
+    int depth = 0, type = 0;
+    std::size_t fileRowBytes = 0;  // of a row as stored, before any conversion
     ~PngReader() {
         if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     }
 };
 
+// Reads the header and the chunks before the picture data.
 bool PngBegin(PngReader* r) {
     r->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r->ctx, PngError, PngWarning);
     if (!r->png) return std::snprintf(r->ctx.message, sizeof r->ctx.message, "out of memory"), false;
@@ -268,8 +373,15 @@ bool PngBegin(PngReader* r) {
     png_set_read_fn(r->png, &r->ctx, PngRead);
     png_set_user_limits(r->png, 0x7FFFFFFF, 0x7FFFFFFF);
     png_read_info(r->png, r->info);
-    int depth = 0, type = 0;
-    png_get_IHDR(r->png, r->info, &r->w, &r->h, &depth, &type, nullptr, nullptr, nullptr);
+    png_get_IHDR(r->png, r->info, &r->w, &r->h, &r->depth, &r->type, nullptr, nullptr, nullptr);
+    r->fileRowBytes = png_get_rowbytes(r->png, r->info);
+    return true;
+}
+
+// Sets up the conversion to 8-bit RGB rows.
+bool PngStart(PngReader* r) {
+    if (setjmp(png_jmpbuf(r->png))) return false;
+    const int type = r->type;
     png_set_strip_16(r->png);
     png_set_strip_alpha(r->png);
     png_set_packing(r->png);
@@ -295,7 +407,11 @@ Bitmap DecodePng(const Bytes& data, const std::string& path) {
     r.ctx.in = data.data();
     r.ctx.inSize = data.size();
     if (!PngBegin(&r)) throw FileError(path, std::string("PNG: ") + r.ctx.message);
+    // Each stored row starts with a filter byte; deflate packs at most 1032 bytes into one.
     CheckSize(path, r.w, r.h);
+    constexpr unsigned long long kMostDeflated = 1032;
+    CheckLength(path, data.size(), data.size() - r.ctx.inPos, (r.h * (1ull + r.fileRowBytes)) / kMostDeflated, r.w, r.h);
+    if (!PngStart(&r)) throw FileError(path, std::string("PNG: ") + r.ctx.message);
     const std::size_t rowBytes = png_get_rowbytes(r.png, r.info);
     if (rowBytes != std::size_t(r.w) * 3) throw FileError(path, "PNG: unsupported pixel layout");
     Bytes pixels(rowBytes * r.h);
@@ -366,9 +482,16 @@ Format ByExtension(const std::string& path) {
     return Format::Unknown;
 }
 
+// The whole file; an empty one is refused as such, whatever its name promises.
+Bytes ReadPictureFile(const std::string& path) {
+    Bytes data = ReadFileBytes(path);
+    if (data.empty()) throw FileError(path, "file is empty");
+    return data;
+}
+
 }  // namespace
 
-Bitmap LoadBmp(const std::string& path) { return DecodeBmp(ReadFileBytes(path), path); }
+Bitmap LoadBmp(const std::string& path) { return DecodeBmp(ReadPictureFile(path), path); }
 
 void SaveBmp(const Bitmap& bmp, const std::string& path) {
     CheckSaveable(bmp, path);
@@ -380,7 +503,7 @@ void SaveBmp(const Bitmap& bmp, const std::string& path) {
     if (rc != 0) throw FileError(path, std::string("BMP: ") + SDL_GetError());
 }
 
-Bitmap LoadJpeg(const std::string& path) { return DecodeJpeg(ReadFileBytes(path), path); }
+Bitmap LoadJpeg(const std::string& path) { return DecodeJpeg(ReadPictureFile(path), path); }
 
 void SaveJpeg(const Bitmap& bmp, const std::string& path, int quality) {
     CheckSaveable(bmp, path);
@@ -389,7 +512,7 @@ void SaveJpeg(const Bitmap& bmp, const std::string& path, int quality) {
     WriteFile(path, e.buffer, e.size);
 }
 
-Bitmap LoadPng(const std::string& path) { return DecodePng(ReadFileBytes(path), path); }
+Bitmap LoadPng(const std::string& path) { return DecodePng(ReadPictureFile(path), path); }
 
 void SavePng(const Bitmap& bmp, const std::string& path) {
     CheckSaveable(bmp, path);
@@ -402,7 +525,7 @@ void SavePng(const Bitmap& bmp, const std::string& path) {
 }
 
 Bitmap LoadPicture(const std::string& path) {
-    const Bytes data = ReadFileBytes(path);
+    const Bytes data = ReadPictureFile(path);
     Format f = Sniff(data);
     if (f == Format::Unknown) f = ByExtension(path);
     switch (f) {

@@ -2,6 +2,11 @@
 // Picture files: BMP (read and written through SDL), JPEG (libjpeg) and PNG (libpng).
 // Every loaded picture becomes an XRGB8888 bitmap. A missing, unreadable or broken file raises
 // kit::FileError naming the file and the reason; nothing here ends the process.
+// Before a reader takes memory for pixels it checks the header's size against a ceiling of
+// 4096 x 4096 (no picture of the game is larger) and against what the file's length can hold,
+// so a forged header of a few bytes is refused, not tried. A picture whose data would decode
+// to nothing (a run-length BMP that paints no pixel, a JPEG scan without data) is refused too,
+// and an empty file is refused as empty.
 #include <string>
 
 #include "platform/bitmap.h"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/file_error.h"
+#include "tests/support/forged_pictures.h"
 
 namespace fs = std::filesystem;
 
@@ -164,6 +165,98 @@ TEST_F(PictureTest, MissingFilesAndFailedWritesRaiseFileError) {
     ExpectFileError([&] { SaveJpeg(b, noFolder, 80); return Bitmap(); }, noFolder);
     ExpectFileError([&] { SaveBmp(b, noFolder); return Bitmap(); }, noFolder);
     ExpectFileError([&] { SavePng(Bitmap(), PathOf("empty.png")); return Bitmap(); }, PathOf("empty.png"));
+}
+
+// Headers that claim far more than their files hold are refused, naming the file, before any
+// pixel memory is taken; so are pictures whose data decodes to nothing, and empty files.
+TEST_F(PictureTest, ForgedHeadersAreRefusedBeforeTheReaderAllocates) {
+    using namespace forged;
+    // A 4-bit run-length stream: one run of 23 pixels, end of line, end of picture.
+    const Bytes rle4 = {23, 0x12, 0, 0, 0, 1};
+    // Coded data of an arithmetic-coded scan, to make the file 215 bytes long.
+    const Bytes arith(215 - 96, 0x5A);
+    const Bytes rows4x4 = StoredZlib(Bytes(1 + 4 * 3, 0));  // one row of four where four are needed
+    struct Case {
+        std::string name;
+        Bytes bytes;
+        Bitmap (*load)(const std::string&);
+        std::string why;
+    };
+    const Case cases[] = {
+        {"tall.bmp", Bmp(23, 134217745, 1, kRgb, {}), LoadBmp, "23 x 134217745 pixels is larger than 4096 x 4096"},
+        {"square.bmp", Bmp(8192, 8193, 1, kRgb, {}), LoadBmp, "8192 x 8193 pixels is larger than 4096 x 4096"},
+        {"top_down.bmp", Bmp(100, -9000, 24, kRgb, {}), LoadBmp, "100 x 9000 pixels is larger"},
+        {"rle4.bmp", Bmp(23, 1025454353, 4, kRle4, rle4), LoadBmp, "23 x 1025454353 pixels is larger"},
+        {"short.bmp", Bmp(4000, 4000, 24, kRgb, Bytes(100, 7)), LoadBmp,
+         "file of 154 bytes is too short for a picture of 4000 x 4000 pixels"},
+        {"last_row_short.bmp", Bmp(5, 3, 24, kRgb, Bytes(16 + 16 + 14, 7)), LoadBmp, "too short"},
+        {"no_runs.bmp", Bmp(64, 64, 8, kRle8, {0, 1}), LoadBmp, "picture holds no pixel data"},
+        {"only_line_ends.bmp", Bmp(64, 64, 8, kRle8, {0, 0, 0, 0, 0, 0, 0, 1}), LoadBmp, "no pixel data"},
+        {"only_moves.bmp", Bmp(64, 64, 8, kRle8, {0, 2, 10, 10, 0, 2, 5, 5, 0, 1}), LoadBmp, "no pixel data"},
+        {"arithmetic.jpg", Jpeg(kArithmetic, 11287, 4864, arith), LoadJpeg,
+         "11287 x 4864 pixels is larger than 4096 x 4096"},
+        {"baseline.jpg", Jpeg(kBaseline, 4000, 4000, Bytes(100, 0x5A)), LoadJpeg,
+         "too short for a picture of 4000 x 4000 pixels"},
+        {"progressive.jpg", Jpeg(kProgressive, 4096, 4096, Bytes(60, 0x5A)), LoadJpeg, "too short"},
+        {"arithmetic_no_scan.jpg", Jpeg(kArithmetic, 64, 64, {}), LoadJpeg, "picture holds no pixel data"},
+        {"arithmetic_progressive_no_scan.jpg", Jpeg(kArithmeticProgressive, 64, 64, {}), LoadJpeg, "no pixel data"},
+        {"huge.png", Png(100000, 100000, StoredZlib({0})), LoadPng, "100000 x 100000 pixels is larger than 4096 x 4096"},
+        {"short.png", Png(4000, 4000, StoredZlib(Bytes(50, 0))), LoadPng, "too short for a picture of 4000 x 4000"},
+        {"missing_rows.png", Png(4, 4, rows4x4), LoadPng, ""},
+        {"tall_by_content.xyz", Bmp(23, 134217745, 1, kRgb, {}), LoadPicture, "larger than 4096 x 4096"},
+        {"arithmetic_by_content.bin", Jpeg(kArithmetic, 11287, 4864, arith), LoadPicture, "larger than 4096 x 4096"},
+        {"huge_by_content.dat", Png(100000, 100000, StoredZlib({0})), LoadPicture, "larger than 4096 x 4096"},
+        {"empty.bmp", {}, LoadBmp, "file is empty"},
+        {"empty.jpg", {}, LoadJpeg, "file is empty"},
+        {"empty.png", {}, LoadPng, "file is empty"},
+        {"empty.bmp", {}, LoadPicture, "file is empty"},
+    };
+    EXPECT_EQ(Bmp(23, 134217745, 1, kRgb, {}).size(), 62u);
+    EXPECT_EQ(Jpeg(kArithmetic, 11287, 4864, arith).size(), 215u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Put(c.name, AsString(c.bytes));
+        ExpectFileError([&] { return c.load(path); }, path, c.why);
+    }
+}
+
+// The ceiling is a side of 4096 pixels: a picture that long still loads, one pixel more does not.
+// A short run-length stream that paints a few pixels is a picture and loads.
+TEST_F(PictureTest, PicturesUpToTheCeilingAndHonestRunLengthFilesLoad) {
+    const Bitmap longest = Gradient(4096, 2), tallest = Gradient(2, 4096);
+    struct Case {
+        std::string name;
+        void (*save)(const Bitmap&, const std::string&);
+        Bitmap (*load)(const std::string&);
+    };
+    const Case cases[] = {
+        {"edge.bmp", SaveBmp, LoadBmp},
+        {"edge.png", SavePng, LoadPng},
+        {"edge.jpg", [](const Bitmap& b, const std::string& p) { SaveJpeg(b, p, 90); }, LoadJpeg},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Bitmap* b : {&longest, &tallest}) {
+            c.save(*b, PathOf(c.name));
+            const Bitmap back = c.load(PathOf(c.name));
+            EXPECT_EQ(back.Width(), b->Width());
+            EXPECT_EQ(back.Height(), b->Height());
+        }
+        c.save(Gradient(4097, 2), PathOf(c.name));
+        ExpectFileError([&] { return c.load(PathOf(c.name)); }, PathOf(c.name), "4097 x 2 pixels is larger than 4096 x 4096");
+    }
+
+    using namespace forged;
+    // 4 x 2, bottom row first: a run of four of grey 0x10, end of line, then four pixels given
+    // one by one, end of picture.
+    const std::string path = Put("runs.bmp", AsString(Bmp(4, 2, 8, kRle8, {4, 0x10, 0, 0, 0, 4, 0x20, 0x30, 0x40, 0x50, 0, 1})));
+    const Bitmap runs = LoadBmp(path);
+    ASSERT_EQ(runs.Width(), 4);
+    ASSERT_EQ(runs.Height(), 2);
+    EXPECT_EQ(runs.GetPixel(0, 1), Color(0x10, 0x10, 0x10));
+    EXPECT_EQ(runs.GetPixel(3, 1), Color(0x10, 0x10, 0x10));
+    EXPECT_EQ(runs.GetPixel(0, 0), Color(0x20, 0x20, 0x20));
+    EXPECT_EQ(runs.GetPixel(3, 0), Color(0x50, 0x50, 0x50));
 }
 
 }  // namespace
