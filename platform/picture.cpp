@@ -182,9 +182,23 @@ void JpegInitError(JpegError& e) {
     e.message[0] = '\0';
 }
 
+// A file of many scans makes the decoder pass over the whole picture once per scan; a forged
+// one of thousands of tiny scans would keep it busy for minutes. Encoders write a dozen or so.
+constexpr int kMaxScans = 100;
+
+void JpegProgress(j_common_ptr c) {
+    if (!c->is_decompressor) return;
+    const int scan = reinterpret_cast<j_decompress_ptr>(c)->input_scan_number;
+    if (scan <= kMaxScans) return;
+    auto* e = reinterpret_cast<JpegError*>(c->err);
+    std::snprintf(e->message, sizeof e->message, "more than %d scans", kMaxScans);
+    std::longjmp(e->jump, 1);
+}
+
 struct JpegDecoder {
     jpeg_decompress_struct cinfo{};
     JpegError err{};
+    jpeg_progress_mgr progress{};
     bool cmyk = false;
     bool adobe = false;
     ~JpegDecoder() { jpeg_destroy_decompress(&cinfo); }  // safe on a never-created struct
@@ -196,6 +210,8 @@ bool JpegHeader(JpegDecoder* d, const unsigned char* data, std::size_t size) {
     d->cinfo.err = &d->err.pub;
     if (setjmp(d->err.jump)) return false;
     jpeg_create_decompress(&d->cinfo);
+    d->progress.progress_monitor = JpegProgress;
+    d->cinfo.progress = &d->progress;
     jpeg_mem_src(&d->cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&d->cinfo, TRUE);
     return true;

@@ -200,6 +200,7 @@ TEST_F(PictureTest, ForgedHeadersAreRefusedBeforeTheReaderAllocates) {
         {"progressive.jpg", Jpeg(kProgressive, 4096, 4096, Bytes(60, 0x5A)), LoadJpeg, "too short"},
         {"arithmetic_no_scan.jpg", Jpeg(kArithmetic, 64, 64, {}), LoadJpeg, "picture holds no pixel data"},
         {"arithmetic_progressive_no_scan.jpg", Jpeg(kArithmeticProgressive, 64, 64, {}), LoadJpeg, "no pixel data"},
+        {"scan_bomb.jpg", ManyScanJpeg(5000), LoadJpeg, "more than 100 scans"},
         {"huge.png", Png(100000, 100000, StoredZlib({0})), LoadPng, "100000 x 100000 pixels is larger than 4096 x 4096"},
         {"short.png", Png(4000, 4000, StoredZlib(Bytes(50, 0))), LoadPng, "too short for a picture of 4000 x 4000"},
         {"missing_rows.png", Png(4, 4, rows4x4), LoadPng, ""},
@@ -257,6 +258,11 @@ TEST_F(PictureTest, PicturesUpToTheCeilingAndHonestRunLengthFilesLoad) {
     EXPECT_EQ(runs.GetPixel(3, 1), Color(0x10, 0x10, 0x10));
     EXPECT_EQ(runs.GetPixel(0, 0), Color(0x20, 0x20, 0x20));
     EXPECT_EQ(runs.GetPixel(3, 0), Color(0x50, 0x50, 0x50));
+
+    // A progressive file of a few scans, as encoders write them, is a picture.
+    const Bitmap scans = LoadJpeg(Put("scans.jpg", AsString(ManyScanJpeg(12))));
+    EXPECT_EQ(scans.Width(), 8);
+    EXPECT_EQ(scans.Height(), 8);
 }
 
 }  // namespace

@@ -79,6 +79,21 @@ inline Bytes Jpeg(std::uint8_t frame, std::uint16_t width, std::uint16_t height,
     return b;
 }
 
+// A progressive greyscale JPEG of 8 x 8 pixels made of `scans` copies of its first scan, each
+// with the one byte of data that its single block needs: a Huffman table holds one code, the
+// bit 0, for "no change", and the rest of the byte is padding.
+inline Bytes ManyScanJpeg(int scans) {
+    Bytes b = Jpeg(kProgressive, 8, 8, {0x7F});
+    Bytes table = {0xFF, 0xC4, 0x00, 0x14, 0x00, 1};
+    table.insert(table.end(), 15, 0);
+    table.push_back(0x00);
+    b.insert(b.begin() + 2, table.begin(), table.end());
+    b.resize(b.size() - 2);  // the end marker
+    for (int i = 1; i < scans; ++i) b.insert(b.end(), {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x7F});
+    b.insert(b.end(), {0xFF, 0xD9});
+    return b;
+}
+
 inline std::uint32_t Crc32(const std::uint8_t* p, std::size_t n) {
     std::uint32_t c = 0xFFFFFFFFu;
     for (std::size_t i = 0; i < n; ++i) {
