@@ -1,5 +1,6 @@
 #include "battle/corner_pieces.h"
 
+#include "state/cell_chain.h"
 #include "state/map_cells.h"
 #include "state/ship_geometry.h"
 
@@ -13,7 +14,9 @@ int UpdateCornerPieces(UnitId id, bool remove, std::array<CornerCellChange, 2>& 
         if (!IsOnGrid(c.x, c.y)) continue;
         const MapCellCode here = MapCells[c.x][c.y];
         const UnitId unit = IsUnitCode(here) ? here : 0;
-        int b = unit ? UnitObjects[unit].Background : here;
+        // The count digit sits in the terrain code at the bottom of the cell's chain.
+        MapCellCode& word = BottomTerrainWord(c.x, c.y);
+        int b = word;
 
         DecodeOverlayCell(c.x, c.y);
         const OverlayPiece e1 = DecodedOverlay.Entries[1];
@@ -51,10 +54,7 @@ int UpdateCornerPieces(UnitId id, bool remove, std::array<CornerCellChange, 2>& 
             b += 1 + delta;
         }
         OverlayMap[c.x][c.y] = static_cast<std::uint16_t>(code1 * 100 + code2);
-        if (unit)
-            UnitObjects[unit].Background = static_cast<std::uint16_t>(b);
-        else
-            MapCells[c.x][c.y] = static_cast<std::uint16_t>(b);
+        word = static_cast<MapCellCode>(b);
         out[n++] = CornerCellChange{c.x, c.y, unit, static_cast<MapCellCode>(b)};
     }
     return n;

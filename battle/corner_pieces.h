@@ -1,8 +1,8 @@
 #pragma once
 // The corner pieces of diagonal two-cell ships: a diagonal ship's picture reaches into the two
 // other cells of its 2 x 2 square. Each such cell names the piece in OverlayMap and counts the
-// pieces in the ones digit of its terrain code (its MapCells code, or the Background of the
-// unit standing there), which the cell painter reads to draw them.
+// pieces in the ones digit of its terrain code (the code at the bottom of the cell's chain of
+// units, state/cell_chain.h), which the cell painter reads to draw them.
 #include <array>
 #include <cstdint>
 
@@ -12,7 +12,7 @@
 struct CornerCellChange {
     int x = 0;
     int y = 0;
-    UnitId unitThere = 0;   // the unit standing in the cell, 0 none
+    UnitId unitThere = 0;   // the unit on top of the cell, 0 none
     MapCellCode code = 0;   // the cell's terrain code after the change
 };
 

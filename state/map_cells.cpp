@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "state/cell_chain.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/unit_objects.h"
@@ -91,8 +92,7 @@ DecodedCellRecord DecodeTerrainCode(std::uint16_t code, bool space) {
 
 void DecodeTerrainCell(int x, int y) {
     RequireCell(x, y);
-    std::uint16_t code = MapCells[x][y];
-    if (code >= PlayerIdBase) code = UnitObjects[code].Background;
+    const MapCellCode code = BottomTerrainCode(x, y);
     DecodedCell = DecodedCellRecord{};
     DecodedCell = DecodeTerrainCode(code, SpaceMode != 0);
 }

@@ -75,7 +75,8 @@ struct DecodedOverlayRecord {
 inline DecodedCellRecord DecodedCell;
 inline DecodedOverlayRecord DecodedOverlay;
 
-// Decodes MapCells[x][y] into DecodedCell; a unit's cell is decoded from its Background. The
+// Decodes MapCells[x][y] into DecodedCell; a cell with units on it is decoded from the
+// terrain code at the bottom of its chain (state/cell_chain.h). The
 // space program's land rules apply when SpaceMode is set. Bad coordinates, unit ids or object
 // classes throw RangeError.
 void DecodeTerrainCell(int x, int y);

@@ -24,6 +24,7 @@
 #include "state/unit_types.h"
 #include "tests/support/headless_scope.h"
 #include "tests/support/state_scope.h"
+#include "tests/support/map_invariants.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ TEST_F(ScenarioSweep, EveryEditionTwoScenarioSetsUpWithEveryUnitOnItsCell) {
 
         CheckSide(r, PlayerIdBase, PlayerUnitCount);
         CheckSide(r, EnemyIdBase, EnemyUnitCount);
+        EXPECT_EQ(MapInvariantViolation(), "") << r.ScenarioId;
 
         // No cell names a unit that is not in use or that stands elsewhere.
         for (int x = 1; x <= MapSide; ++x)
