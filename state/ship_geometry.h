@@ -36,6 +36,11 @@ bool HeadingNeighbours(int x, int y, std::uint8_t heading, std::array<HeadingNei
 // The companion object of a two-cell ship, and back.
 inline UnitId CompanionIdOf(UnitId id) { return static_cast<UnitId>(id + CompanionOffset); }
 inline UnitId MainIdOfCompanion(UnitId companion) { return static_cast<UnitId>(companion - CompanionOffset); }
+// The second-cell ids of both sides: 60101..60200 and 60301..60400 (slots 1..100 plus 100).
+inline bool IsCompanionId(long id) {
+    return (id > PlayerIdBase + CompanionOffset && id <= EnemyIdBase) ||
+           (id > EnemyIdBase + CompanionOffset && id <= LastUnitId);
+}
 
 // A cell of the running map: 1..MapCols x 1..MapRows (never beyond the 100 x 100 grid).
 inline bool IsOnMap(int x, int y) {

@@ -16,10 +16,6 @@
 
 namespace {
 
-bool IsCompanionId(UnitId id) {
-    return (id > PlayerIdBase + CompanionOffset && id < EnemyIdBase) || id > EnemyIdBase + CompanionOffset;
-}
-
 // Player slots 1..89 and computer slots 1..100: the ids a unit may be created in.
 bool IsSideSlot(UnitId id) {
     return (id > PlayerIdBase && id <= PlayerIdBase + PlayerSlots) || (id > EnemyIdBase && id <= EnemyIdBase + SideSlots);

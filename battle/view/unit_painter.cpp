@@ -11,10 +11,7 @@
 
 namespace {
 
-bool IsCompanion(long id) {
-    return (id > PlayerIdBase + 100 && id < PlayerIdBase + 200) ||
-           (id > EnemyIdBase + 100 && id < EnemyIdBase + 200);
-}
+bool IsCompanion(long id) { return IsCompanionId(id); }
 // Every unit that is not the player's wears the computer side's flag and markers; player units
 // live in slots 1..89, so this is the side every other rule sees.
 bool WearsEnemyBadge(long id) { return !IsPlayerUnit(id); }

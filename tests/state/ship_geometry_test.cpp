@@ -133,3 +133,14 @@ TEST(ShipGeometry, OnMapFollowsTheRunningMapAndNeverLeavesTheGrid) {
 }
 
 }  // namespace
+
+TEST(ShipGeometry, SecondCellIdsAreTheSlotsOfBothSidesPlusAHundred) {
+    struct Case {
+        long id;
+        bool companion;
+    };
+    for (const Case c : {Case{60001, false}, Case{60100, false}, Case{60101, true}, Case{60189, true},
+                         Case{60200, true}, Case{60201, false}, Case{60300, false}, Case{60301, true},
+                         Case{60400, true}})
+        EXPECT_EQ(IsCompanionId(c.id), c.companion) << c.id;
+}
