@@ -11,9 +11,10 @@ void EnableMusic() { SetMusicEnabled(1); }
 void SetUpDataFolders() { ::SetUpDataFolders(); }
 void FillUnitTypes() { FillUnitTypeTable(); }
 void RunScenarioBaseStep() {
-    if (SpaceMode) return;  // Not built yet: the space program's own scenario base
+    if (SpaceMode) {
+        InitSpaceScenarioBase();
+        return;
+    }
     InitScenarioBase();
 }
-// Not built yet: the space briefing's help panel (with the briefing screen).
-void ArmBriefingHelp() {}
 }  // namespace startup_hooks

@@ -1,6 +1,6 @@
 #pragma once
-// The steps of the programs' start-up that belong to other pieces of the game. Each is a plain
-// call; the pieces not built yet do nothing here (see startup_hooks.cpp).
+// The steps of the programs' start-up that call routines of other folders, each a plain call.
+// Those not written yet are stand-ins in a pending.cpp (ArmBriefingHelp in screens/pending.cpp).
 namespace startup_hooks {
 void EnableMusic();          // music enabled with 1
 void SetUpDataFolders();     // the save and score folders into GlobalConfig

@@ -102,6 +102,8 @@ bool ReadScenarioRecord(std::size_t n, ScenarioRecord& out);
 inline constexpr int ScenarioSlotCount = 140;
 inline CheckedArray<ScenarioRecord, 1, ScenarioSlotCount> ScenarioTable;
 void InitScenarioBase();
+// The space program's own scenario base step.
+void InitSpaceScenarioBase();
 // Acts only when GFINALE is 0 and MakeScenarioBase is set: builds the table and writes slots
 // 1..139 up to the first empty one.
 void WriteScenarioFile();

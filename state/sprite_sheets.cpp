@@ -301,7 +301,10 @@ void CutSheetIntoImageList(kit::ImageList& list, int lastRow, int lastColumn, ki
 void LoadSpriteSheets() {
     SpriteLoadStep = 0;
     SetSpriteFolders();
-    if (SpaceMode) return;  // Not built yet: space sheets
+    if (SpaceMode) {
+        LoadSpaceSpriteSheets();
+        return;
+    }
     KeptSheets.clear();
     try {
         LoadNavalSheets();
@@ -315,7 +318,10 @@ void LoadSeaTiles() {
     const int ts = TileSize;
     SeaTileImages = kit::ImageList(ts, ts, false);
     SeaTileLightImages = kit::ImageList(ts, ts, false);
-    if (SpaceMode) return;  // Not built yet: space sheets
+    if (SpaceMode) {
+        LoadSpaceSeaTiles();
+        return;
+    }
     if (SpriteFolder.empty()) SetSpriteFolders();
     auto fill = [ts](kit::ImageList& list, kit::Bitmap& templ, const std::string& base) {
         CutSheetIntoImageList(list, 0, 6, templ, SpriteFolder, base + "0", false);

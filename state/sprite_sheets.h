@@ -89,8 +89,12 @@ void CutSheetIntoImageList(kit::ImageList& list, int lastRow, int lastColumn, ki
 
 // Every list that lives for the whole run, and TextureBrush.
 void LoadSpriteSheets();
+// The space program's branch of LoadSpriteSheets.
+void LoadSpaceSpriteSheets();
 // The mission's sea tiles and their light twins, made anew.
 void LoadSeaTiles();
+// The space program's branch of LoadSeaTiles, after the two lists are made at the tile size.
+void LoadSpaceSeaTiles();
 // The 36 ground-texture cells of a land tile set: jungle<landTileSet>.BMP. A sheet that cannot
 // be cut is reported and the tiles already there are kept.
 void LoadJungleTiles(const std::string& landTileSet);
