@@ -1,6 +1,6 @@
 #pragma once
 // The backdrop form behind the menus (naval program).
-// Its screen is built with its own piece of the game; until then it is an empty form.
+// An empty form until its screen is written.
 #include "platform/form.h"
 
 class Tf_zavesa : public kit::Form {

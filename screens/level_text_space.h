@@ -1,6 +1,6 @@
 #pragma once
 // The level and nation text screen (space program).
-// Its screen is built with its own piece of the game; until then it is an empty form.
+// An empty form until its screen is written.
 #include "platform/form.h"
 
 class TF130_TEKST : public kit::Form {

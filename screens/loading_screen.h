@@ -1,6 +1,6 @@
 #pragma once
 // The loading screen with the display-mode switch.
-// Its screen is built with its own piece of the game; until then it is an empty form.
+// An empty form until its screen is written.
 #include "platform/form.h"
 
 class TF0_KARA : public kit::Form {

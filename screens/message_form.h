@@ -1,6 +1,6 @@
 #pragma once
 // The one modal message window of the game.
-// Its screen is built with its own piece of the game; until then it is an empty form.
+// An empty form until its screen is written.
 #include "platform/form.h"
 
 class TF70_PORUKA : public kit::Form {

@@ -1,6 +1,6 @@
 #pragma once
 // The scenario selection screen.
-// Its screen is built with its own piece of the game; until then it is an empty form.
+// An empty form until its screen is written.
 #include "platform/form.h"
 
 class TF04_SIDE : public kit::Form {

@@ -21,40 +21,39 @@ void StartUpMarvesh(std::uint8_t edition) {
     started = true;
     SpaceMode = 0;
 
-    // 1. The data folder is the current folder, whole: a cut path would name another folder.
+    // The data folder is the current folder, whole: a cut path would name another folder.
     AppFolder = kit::DataPath::CurrentFolder();
     SpritesLoaded = 0;
     MenuLayoutDone = 0;
 
-    // 2.
+    // The edition, and the first edition's title when its carrier flag is set.
     EditionIndex = edition;
     CarrierTitleFlag = {1, 0, 0};
     if (EditionIndex == 0 && CarrierTitleFlag[0]) EditionTitles[0] = "Duskhold";
 
-    // 3.
+    // The picture and data file suffixes: the store edition's data files end in _fzk.
     GlobalConfig.PictureFolderSuffix.clear();
     GlobalConfig.StoreEdition = {1, 0, 0};
     GlobalConfig.DataFileSuffix = ForEdition(GlobalConfig.StoreEdition) ? "_fzk" : "";
 
-    // 4.
+    // The level screen is skipped; no unit-column overlay, mission picture or tutorial button.
     SkipLevelScreen = 1;
     GlobalConfig.UnitColumnOverlay = 0;
     GlobalConfig.ShowMissionPicture = 0;
     GlobalConfig.ShowTutorialButton = 0;
 
-    // 5.
     startup_hooks::EnableMusic();
 
-    // 6.
+    // A release build: no scenario base is written and unseen enemies stay hidden.
     GFINALE = 1;
     MakeScenarioBase = 0;
     HideUnseenEnemies = 1;
 
-    // 7.
+    // Symbols over the units, and the light sea tiles in every edition.
     GlobalConfig.NoSymbolOverlay = 0;
     GlobalConfig.LightSeaTiles = {1, 1, 1};
 
-    // 8.
+    // 64-pixel cells, with the sprite insets that size needs.
     TileSize = LargeTileSize;
     SpriteInsetD = 0;
     SpriteInsetC = 0;
@@ -65,29 +64,29 @@ void StartUpMarvesh(std::uint8_t edition) {
         SpriteInsetC = LargeTileInsets.C;
     }
 
-    // 9.
+    // Per edition: the menu hidden during a game, the turn report in the panel, the title set and
+    // the user's data folder.
     GlobalConfig.HideMenuDuringGame = {1, 1, 1};
     GlobalConfig.TurnReportInPanel = {1, 1, 1};
     GlobalConfig.RetailTitleSet = {0, 0, 0};
     GlobalConfig.UseUserDataFolder = {0, 0, 0};
 
-    // 10, 11.
     startup_hooks::SetUpDataFolders();
 
-    // 12.
+    // Per edition: the refresh rate, the heading rule of big ships and the turning animation.
     GlobalConfig.ForceRefreshRate = {0, 0, 0};
     GlobalConfig.BigShipHeadingRule = {1, 1, 1};
     GlobalConfig.TurningAnimationByEdition = {0, 0, 0};
     GlobalConfig.TurningAnimation = ForEdition(GlobalConfig.TurningAnimationByEdition);
 
-    // 13. The first version text follows the first edition's store flag, set in step 3.
+    // The first version text follows the first edition's store flag, set above with the suffixes.
     VersionTexts = MakeVersionTexts(GlobalConfig.StoreEdition);
     FitScreenToResolution = {1, 1, 1};
     TechnologyEnabled = {1, 0, 0};
     BuildSeparator = ".0.";
     BuildNumbers = {5, 7, 7};
 
-    // 14.
+    // The unit types and the scenario base, then both resets.
     startup_hooks::FillUnitTypes();
     startup_hooks::RunScenarioBaseStep();
     OrderMode = 1;

@@ -229,7 +229,7 @@ void LoadNavalSheets() {
     const std::string& S = SpriteFolder;
     const std::string& B = BitmapFolder;
 
-    // 1. Templates.
+    // Templates.
     TextureBrush = kit::Bitmap(ts, ts);
     kit::Bitmap cell = LoadTemplate(S, "0", ts, ts);
     kit::Bitmap diagonal = LoadTemplate(S, "0kosi", 2 * ts, 2 * ts);
@@ -238,10 +238,10 @@ void LoadNavalSheets() {
     kit::Bitmap flag(52, 33), marker(14, 10), smallFlag(18, 13), tinyFlag(SpriteInsetA, SpriteInsetB);
     kit::Bitmap damage(17, 17), tech(13, 15);
 
-    // 2. Empty lists.
+    // Empty lists.
     MakeLists(ts);
 
-    // 3. Symbols, land, flags, markers.
+    // Symbols, land, flags, markers.
     CutSheetIntoImageList(SymbolImages, 0, 29, cell, S, "MR_SIM", true);
     CutSheetIntoImageList(LandTileImages, 9, 4, cell, S, "MR_ZEM", true);
     CutSheetIntoImageList(FlagImages, 0, 7, flag, B, "ZASTAVE", false);
@@ -249,10 +249,10 @@ void LoadNavalSheets() {
     CutSheetIntoImageList(MarkerImages2, 16, 2, marker, B, "MR_OZN2", true);
     CutSheetIntoImageList(EnemyMarkerImages, 16, 2, marker, B, "MR_OZNpc", true);
 
-    // 4. Turning frames of the two-cell ships.
+    // Turning frames of the two-cell ships.
     if (ForEdition(GlobalConfig.BigShipHeadingRule)) CutTurnFrames(ts, diagonal, horizontal, vertical);
 
-    // 5.-7. Unit pictures: the player's, the 42-pixel icons, the computer's.
+    // Unit pictures: the player's, the 42-pixel icons, the computer's.
     CutUnitPictures({PlayerUnitImages, ts, S, "MR_new", true,
                      {{"MR_OBJ", 16, Step::None}, {"MR_OBJ2", 17, Step::AfterLoad}, {"MR_OBJ3", 12, Step::AfterLoad}},
                      {"MR_OBJ4", 3, Step::AfterLoad}});
@@ -263,11 +263,11 @@ void LoadNavalSheets() {
                      {{"MR_OBJpc", 16, Step::AfterRows}, {"MR_OBJ2pc", 17, Step::None}, {"MR_OBJ3pc", 12, Step::AfterLoad}},
                      {"MR_OBJ4pc", 3, Step::None}});
 
-    // 8. Large side views.
+    // Large side views.
     StepProgress();
     CutLargeUnitPictures();
 
-    // 9. Explosions, start-up ground texture, small flags, damage marks, technology icons.
+    // Explosions, start-up ground texture, small flags, damage marks, technology icons.
     CutSheetIntoImageList(ExplosionImages, ts == 64 ? 2 : 1, 4, cell, S, "MR_BUM", true);
     CutJungleSheet("jungle", cell);
     CutSheetIntoImageList(SmallFlagImages, 0, 7, smallFlag, B, "MR_MZAS", true);
@@ -275,7 +275,7 @@ void LoadNavalSheets() {
     CutSheetIntoImageList(DamageImages, 0, 3, damage, B, "MR_STETA", false);
     CutSheetIntoImageList(TechIconImages, 0, 4, tech, B, "ssMR_TECH", false);
 
-    // 10. Corner pieces of diagonal two-cell ships.
+    // Corner pieces of diagonal two-cell ships.
     CutCornerPieces(NewUnitImages, "MR_new", ts, cell);
     CutCornerPieces(NewEnemyUnitImages, "MR_newPC", ts, cell);
 }

@@ -200,7 +200,7 @@ void LayoutGameScreen() {
     const int cw = f.ClientWidth(), ch = f.ClientHeight();
     const int t = TileSize, vc = ViewCols, vr = ViewRows;
 
-    // 1. The quick-help pages share one place; on a screen too narrow or too low for them they
+    // The quick-help pages share one place; on a screen too narrow or too low for them they
     // move in so the page stays whole.
     for (kit::Panel* p : {&f.pnHELP, &f.pnHelp2, &f.pnHELP3, &f.pnHelp4}) p->Visible = false;
     f.pnHELP.Left = std::max(0, std::min(t * vc + 2, cw - f.pnHELP.Width));
@@ -209,20 +209,20 @@ void LayoutGameScreen() {
         p->Left = f.pnHELP.Left;
         p->Top = f.pnHELP.Top;
     }
-    // 2.
+    // The technology button shows only in editions with technology.
     f.sbtTech.Visible = ForEdition(TechnologyEnabled) != 0;
-    // 3.
+    // The map paint box covers the view's cells.
     f.EKR.SetBounds(0, 0, t * vc, t * vr);
-    // 4.
+    // The four edge strips along the top, bottom, left and right of the map.
     f.Pgore.SetBounds(EdgeStripInset + 4, 0, cw - 8 - 2 * EdgeStripInset, 4);
     f.Pdole.SetBounds(EdgeStripInset + 4, ch - 4, cw - 8 - 2 * EdgeStripInset, 4);
     f.Plevi.SetBounds(0, 0, 4, f.EKR.Height - 4);
     f.Pdesni.SetBounds(cw - 4, 0, 4, f.EKR.Height - 4);
-    // 5.
+    // The side column's panels start just right of the map.
     for (kit::Control* c : {static_cast<kit::Control*>(&f.PBAVION), static_cast<kit::Control*>(&f.ISPIS),
                             static_cast<kit::Control*>(&f.Panel1)})
         c->Left = t * vc + 2;
-    // 6.
+    // The message panel is centred on the screen.
     f.pnlPoruka.Left = (cw - f.pnlPoruka.Width) / 2;
     f.pnlPoruka.Top = (ch - f.pnlPoruka.Height) / 2;
 }
@@ -264,26 +264,27 @@ void LoadSidePanelBitmaps() {
 void TForm1::FormActivate() {
     EKRCanvas = &EKR.Canvas();
     if (!SpaceMode) {
-        // 1.
+        // The naval screen is laid out anew, and the end-of-turn message hidden.
         LayoutGameScreen();
         EKRCanvas = &EKR.Canvas();
         lbENDTURNPORUKA.Visible = false;
     }
-    // 2.
+    // A release build hides the points button, the score label and the info button.
     if (GFINALE == 1) {
         BtPARE.Visible = false;
         LbSKOR.Visible = false;
         BTinfo.Visible = false;
     }
-    // 3.
+    // The side pictures, and the quick-help label under the side column.
     LoadSidePanelBitmaps();
     if (!SpaceMode) {
         lbAktivirajQhelp.Left = SideColumnX + 1;
         lbAktivirajQhelp.Top = 608;
     }
-    // 4.
+    // A mission under way comes back as it was; only a new or loaded one is set up below.
     if (TurnNumber != 0 && !GameLoaded) return;
-    // 5.
+    // A new mission: groups, computer zones, selection and modes reset, the view's bitmaps, masks
+    // and sea tiles made, and the first turn begun.
     GroupList.Count = 0;
     for (int i = 1; i <= 49; ++i) GroupList.Members[i] = 0;
     SetUpAiZones();
@@ -309,7 +310,8 @@ void TForm1::FormActivate() {
         sbtSTR.Enabled = StrategicViewAvailable(MapCols, MapRows, ViewCols, ViewRows);
     }
     LBinfo.Clear();
-    // 6.
+    // The space screen paints itself at once; the naval one hides the backdrop form when the
+    // edition hides the menu during a game.
     if (SpaceMode) {
         Refresh();
     } else if (ForEdition(GlobalConfig.HideMenuDuringGame) && f_zavesa != nullptr) {
@@ -321,14 +323,14 @@ void TForm1::FormPaint() {
     EKRCanvas = &EKR.Canvas();
     kit::Canvas& c = Canvas();
     if (!SpaceMode) {
-        // 1.
+        // The label strip under the map, at the display sizes that show it there.
         const int slot = DisplayMode.Slot;
         if ((slot == 1 || slot == 19 || GlobalConfig.UnitStripUnderMap == 0) && !LabelStripBitmap.Empty())
             c.Draw(LabelStripX, LabelStripY, LabelStripBitmap);
-        // 2.
+        // The side column's background and its label box.
         if (!SideBackgroundBitmap.Empty()) c.Draw(SideColumnX, SideColumnY, SideBackgroundBitmap);
         if (!LabelBoxBitmap.Empty()) c.Draw(SideColumnX, 597, LabelBoxBitmap);
-        // 3.
+        // A black rule down the right of the side panel.
         const kit::Pen pen = c.pen;
         c.pen.color = kit::colors::Black;
         c.pen.width = 4;
@@ -339,10 +341,9 @@ void TForm1::FormPaint() {
         c.pen = pen;
         c.pen.width = 1;
     }
-    // 4.
     DrawMinimap();
     if (!SpaceMode) DrawSideStrip();
-    // 5.
+    // The unit information panel, or the aircraft panel while aircraft are being placed.
     if (AircraftDeployMode == 0) {
         DrawUnitInfoPanel(SelectedUnit, 1);
         EKR.Canvas().pen.mode = kit::PenMode::NotXor;
@@ -351,12 +352,11 @@ void TForm1::FormPaint() {
     } else {
         DrawAircraftPanel();
     }
-    // 6.
     if (TacticalShown())
         DrawTacticalMap();
     else
         DrawStrategicMap();
-    // 7.
+    // After a load, diagonal two-cell ships are drawn again with their pieces in the neighbour cells.
     if (GameLoaded) {
         auto repaintDiagonals = [](UnitId base, int count) {
             for (int slot = 1; slot <= count; ++slot) {
@@ -370,7 +370,7 @@ void TForm1::FormPaint() {
         repaintDiagonals(EnemyIdBase, EnemyUnitCount);
         GameLoaded = 0;
     }
-    // 8.
+    // The player's production points.
     LBpare.Caption = "PP: " + std::to_string(PlayerProductionPoints);
 }
 

@@ -156,7 +156,7 @@ void PlaceMinimap() {
 void DrawMinimap() {
     if (Form1 == nullptr) return;
     const int s = MinimapScale;
-    // 1. The panel behind the minimap.
+    // The panel behind the minimap.
     kit::Canvas& fc = Form1->Canvas();
     const kit::Color panel = SpaceMode ? SpacePanel : kit::colors::Navy;
     fc.pen = kit::Pen{panel, 1, kit::PenMode::Copy};
@@ -165,18 +165,18 @@ void DrawMinimap() {
         fc.Rectangle(591, 3, 795, 203);
     else
         fc.Rectangle(TileSize * ViewCols + 2, 1, TileSize * ViewCols + 206, 202);
-    // 2. The sea; the box is painted anew, so no mark is left on it.
+    // The sea; the box is painted anew, so no mark is left on it.
     kit::Canvas& c = Form1->SMPBox.Canvas();
     MinimapMarks.Clear();
     const kit::Color sea = SpaceMode ? kit::colors::Black : kit::colors::Blue;
     c.pen = kit::Pen{sea, 1, kit::PenMode::Copy};
     c.brush = kit::Brush{sea, kit::BrushStyle::Solid};
     c.Rectangle(0, 0, MapCols * s, MapRows * s);
-    // 3. Every cell that is not open sea.
+    // Every cell that is not open sea.
     for (int x = 1; x <= MapCols; ++x)
         for (int y = 1; y <= MapRows; ++y)
             if (MapCells[x][y] != 0 && Decodable(MapCells[x][y])) PaintMinimapCells(x, y, 0, 0);
-    // 4. At the small scales a port shows as a block of nine cells.
+    // At the small scales a port shows as a block of nine cells.
     const int ports = PortList[0].X;
     if (ports > 0 && s != 4)
         for (int p = 1; p <= std::min(ports, MaxPorts); ++p)
@@ -185,7 +185,7 @@ void DrawMinimap() {
                     const int x = PortList[p].X + dx, y = PortList[p].Y + dy;
                     if (IsOnMap(x, y)) PaintMinimapCells(x, y, 0, 0);
                 }
-    // 5. The units.
+    // The units.
     c.pen.mode = kit::PenMode::Copy;
     c.brush.style = kit::BrushStyle::Solid;
     const kit::Color own = SpaceMode ? kit::colors::Aqua : kit::colors::Navy;
@@ -204,7 +204,7 @@ void DrawMinimap() {
             c.brush.color = col;
             MinimapRect(c, x, y);
         }
-    // 6. The view frame.
+    // The view frame.
     c.pen.color = SpaceMode ? kit::colors::Black : kit::colors::Blue;
     DrawMinimapViewport(ScrollX, ScrollY);
 }
