@@ -269,7 +269,7 @@ void TForm1::FormActivate() {
         EKRCanvas = &EKR.Canvas();
         lbENDTURNPORUKA.Visible = false;
     }
-    // A release build hides the points button, the score label and the info button.
+    // A release build hides the developer's controls.
     if (GFINALE == 1) {
         BtPARE.Visible = false;
         LbSKOR.Visible = false;

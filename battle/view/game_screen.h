@@ -23,38 +23,39 @@ public:
     TForm1();
 
     // The map and its edge strips (created after EKR, so they lie above it).
-    kit::PaintBox EKR;
-    EdgeStrip Plevi, Pgore, Pdole, Pdesni;
+    kit::PaintBox EKR;                      // the map: tactical or strategic view
+    EdgeStrip Plevi, Pgore, Pdole, Pdesni;  // left, top, bottom and right edge strips
     // The side column.
-    kit::PaintBox ISPIS;
-    kit::PaintBox PBAVION;
-    kit::PaintBox SMPBox;
-    kit::Panel Panel1;
+    kit::PaintBox ISPIS;    // unit information panel
+    kit::PaintBox PBAVION;  // aircraft panel
+    kit::PaintBox SMPBox;   // minimap
+    kit::Panel Panel1;      // button panel with the battle log
     kit::SpeedButton sbtStand;
     kit::Button BtREPAIR;
-    kit::SpeedButton sbtSTR;
-    kit::Button btHQ;
-    kit::SpeedButton sbtKupi;
+    kit::SpeedButton sbtSTR;   // strategic map button
+    kit::Button btHQ;          // headquarters
+    kit::SpeedButton sbtKupi;  // production (buying units)
     kit::SpeedButton sbtTech;
-    kit::ListBox LBinfo;
+    kit::ListBox LBinfo;  // battle log
+    // Turn, production points, cursor X and Y, and the end-of-turn notice.
     kit::Label lbT, LBpare, lbX, lbY, lbENDTURNPORUKA;
-    kit::Button BtPARE, BTinfo;
-    kit::Label LbSKOR;
-    kit::Edit eKOO, eKOO2, EDGM;
-    kit::Image IMAGEpaneL;
+    kit::Button BtPARE, BTinfo;   // developer buttons: add points, state dump
+    kit::Label LbSKOR;            // developer score label
+    kit::Edit eKOO, eKOO2, EDGM;  // hidden edits
+    kit::Image IMAGEpaneL;        // picture at the bottom of the button panel
     // Quick help.
-    kit::Label lbAktivirajQhelp;
-    kit::Panel pnHELP, pnHelp2, pnHELP3, pnHelp4;
+    kit::Label lbAktivirajQhelp;                   // opens quick help
+    kit::Panel pnHELP, pnHelp2, pnHELP3, pnHelp4;  // quick-help pages 1 to 4
     // The message panel and what the report routines write on it.
-    kit::Panel pnlPoruka;
-    kit::Image imgPanelPoruka;
-    kit::Label LB1;
-    kit::Image imgZastavaPanel;
-    kit::Label lbObjective, LB0, LB2, LB3, LB4, LB5;
+    kit::Panel pnlPoruka;                             // message panel
+    kit::Image imgPanelPoruka;                        // its background picture
+    kit::Label LB1;                                   // title
+    kit::Image imgZastavaPanel;                       // nation flag
+    kit::Label lbObjective, LB0, LB2, LB3, LB4, LB5;  // objective heading and report lines
     kit::SpeedButton sbtSaveGame;
-    kit::Shape shpSenkaHor, shp2senka;
+    kit::Shape shpSenkaHor, shp2senka;  // right and bottom shadow edges
     kit::Label lbl6_clickToContinue;
-    // Timers.
+    // Timers: edge scrolling, one with no handler, the selected unit's blink, the aircraft prompt.
     kit::Timer T1SKROL, T2MOVE, Tblink, TMavion;
 
     void FormCreate();
