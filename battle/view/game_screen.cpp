@@ -6,13 +6,13 @@
 #include "battle/turn_cycle.h"
 #include "battle/view/aircraft_panel.h"
 #include "battle/view/painter_internals.h"
+#include "battle/view/screen_calls.h"
 #include "battle/view/screen_buttons.h"
 #include "battle/view/strategic_view.h"
 #include "battle/view/tactical_view.h"
 #include "battle/view/unit_panel.h"
 #include "platform/data_path.h"
 #include "platform/picture.h"
-#include "screens/backdrop.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
@@ -314,8 +314,8 @@ void TForm1::FormActivate() {
     // edition hides the menu during a game.
     if (SpaceMode) {
         Refresh();
-    } else if (ForEdition(GlobalConfig.HideMenuDuringGame) && f_zavesa != nullptr) {
-        f_zavesa->Hide();
+    } else if (ForEdition(GlobalConfig.HideMenuDuringGame)) {
+        HideBackdrop();
     }
 }
 
@@ -435,4 +435,8 @@ void NationName(int code, std::string& name) {
     } else if (code >= 1 && code <= 8) {
         name = naval[code - 1];
     }
+}
+
+void EnableRepairButton(bool enabled) {
+    if (Form1 != nullptr) Form1->BtREPAIR.Enabled = enabled;
 }
