@@ -1,7 +1,7 @@
 #pragma once
 // The battle-engine and game-screen routines that set-up rules of state/ call at their steps.
 // They are declared here in game types so state/ includes nothing above it; battle/ and
-// battle/view/ define them (battle/ai_groups.h, battle/view/reach.h) in the same engine.
+// battle/view/ define them (battle/ai_groups.h, battle/reach.h) in the same engine.
 #include <cstdint>
 
 #include "state/unit_objects.h"

@@ -5,3 +5,5 @@
 void SetButtonHints();
 // Enables or disables the production, technology, headquarters and stand buttons together.
 void SetOrderButtonsEnabled(bool enabled);
+// The game screen's REPAIR button.
+void EnableRepairButton(bool enabled);

@@ -6,3 +6,5 @@
 
 // Mode 1 draws the unit in its part of the panel; mode 0 clears that part.
 void DrawUnitInfoPanel(UnitId id, std::uint8_t mode);
+// The drag-selected group listed in the panel.
+void DrawGroupList();
