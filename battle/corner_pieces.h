@@ -12,8 +12,8 @@
 struct CornerCellChange {
     int x = 0;
     int y = 0;
-    UnitId unitThere = 0;   // the unit on top of the cell, 0 none
-    MapCellCode code = 0;   // the cell's terrain code after the change
+    UnitId unitThere = 0;  // the unit on top of the cell, 0 none
+    MapCellCode code = 0;  // the cell's terrain code after the change
 };
 
 // Adds (remove false) or removes the corner pieces of unit id in its two corner cells and

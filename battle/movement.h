@@ -8,12 +8,12 @@
 #include "state/unit_types.h"
 
 // The pause codes of movement, waited through DelayByMoveKind.
-inline constexpr std::uint8_t MoveKindAnimationFrame = 10;  // DelayByUnitType
-inline constexpr std::uint8_t MoveKindTurnStep = 20;        // 95 ms
-inline constexpr std::uint8_t MoveKindAfterPlayerMove = 30; // 240 ms
-inline constexpr std::uint8_t MoveKindBetweenSteps = 40;    // DelayByUnitType
-inline constexpr std::uint8_t MoveKindUnused = 50;          // 75 ms
-inline constexpr std::uint8_t MoveKindAimStep = 60;         // 75 ms
+inline constexpr std::uint8_t MoveKindAnimationFrame = 10;   // DelayByUnitType
+inline constexpr std::uint8_t MoveKindTurnStep = 20;         // 95 ms
+inline constexpr std::uint8_t MoveKindAfterPlayerMove = 30;  // 240 ms
+inline constexpr std::uint8_t MoveKindBetweenSteps = 40;     // DelayByUnitType
+inline constexpr std::uint8_t MoveKindUnused = 50;           // 75 ms
+inline constexpr std::uint8_t MoveKindAimStep = 60;          // 75 ms
 
 // Carries out the unit's order for this turn (an id of 0 does nothing); the unit has acted
 // afterwards, whether it moved or not.
@@ -30,14 +30,12 @@ ReachableCell FindReachableCellNear(UnitId id, int column, int row);
 // False when a computer unit would end its move next to another computer unit.
 bool KeepsComputerSpacing(UnitId id, int column, int row);
 // One path step from the unit's cell (column, row); previous is path entry i - 1, new entry i.
-void AnimateMoveStep(UnitId id, int column, int row, bool last, std::uint8_t heading,
-                     std::uint8_t direction, int previousRow, int previousColumn, int newRow,
-                     int newColumn);
+void AnimateMoveStep(UnitId id, int column, int row, bool last, std::uint8_t heading, std::uint8_t direction,
+                     int previousRow, int previousColumn, int newRow, int newColumn);
 // Takes the unit (or its second cell) off a cell and repaints what lies beneath.
 void LiftUnitFromCell(UnitId id, int column, int row, bool companion, std::uint8_t direction);
 // Puts the unit (or its second cell) on a cell over what is there.
-void PlaceUnitOnCell(UnitId id, int column, int row, bool last, bool companion,
-                     std::uint8_t direction);
+void PlaceUnitOnCell(UnitId id, int column, int row, bool last, bool companion, std::uint8_t direction);
 // ScrollX <= column <= ScrollX + ViewCols and ScrollY <= row <= ScrollY + ViewRows.
 bool IsCellOnScreen(int column, int row);
 // The pause of one animation frame or path step by unit type, in milliseconds.

@@ -40,8 +40,8 @@ struct HeadingSteps {
 };
 // A target heading of ComputeHeading asks for the octant from (column, row) toward the target cell.
 inline constexpr std::uint8_t ComputeHeading = 127;
-void HeadingTo(UnitId id, int column, int row, HeadingSteps& out, std::uint8_t heading,
-               std::uint8_t targetHeading, int targetColumn, int targetRow);
+void HeadingTo(UnitId id, int column, int row, HeadingSteps& out, std::uint8_t heading, std::uint8_t targetHeading,
+               int targetColumn, int targetRow);
 
 // True when the unit stands on the cell of any port of PortList, whoever owns it.
 bool IsOnPortCell(UnitId id);

@@ -17,7 +17,8 @@ kit::Bitmap SpriteCell() {
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {
             const int dx = x - kCell / 2, dy = y - kCell / 2;
-            if (dx * dx * 4 + dy * dy * 36 < kCell * kCell * 2) b.SetPixel(x, y, kit::Color(90, 100, std::uint8_t(110 + x)));
+            if (dx * dx * 4 + dy * dy * 36 < kCell * kCell * 2)
+                b.SetPixel(x, y, kit::Color(90, 100, std::uint8_t(110 + x)));
         }
     return b;
 }

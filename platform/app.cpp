@@ -27,9 +27,7 @@ namespace {
 
 int g_errorDepth = 0;
 
-bool Contains(const std::vector<Form*>& v, const Form* f) {
-    return std::find(v.begin(), v.end(), f) != v.end();
-}
+bool Contains(const std::vector<Form*>& v, const Form* f) { return std::find(v.begin(), v.end(), f) != v.end(); }
 
 template <class F>
 void ForEachControl(Control* c, F&& f) {
@@ -67,7 +65,8 @@ std::string HintText() {
     AppState& st = State();
     if ((Headless::Active() && !st.headlessHints) || st.captured) return {};
     if (st.hover) {
-        if (!st.hover->Hint.empty() && (st.hover->ShowHint || (st.hover->OwnerForm() && st.hover->OwnerForm()->ShowHint)))
+        if (!st.hover->Hint.empty() &&
+            (st.hover->ShowHint || (st.hover->OwnerForm() && st.hover->OwnerForm()->ShowHint)))
             return st.hover->Hint;
     } else if (Form* f = st.active; f && f->ShowHint && f->BoundsRect().Contains(st.mouse.x, st.mouse.y)) {
         return f->Hint;
@@ -144,9 +143,7 @@ void Guard(const std::function<void()>& f) {
     if (failed) App::ShowError(error);
 }
 
-bool TakesInput(const Form* f) {
-    return f && f->Visible() && f->Enabled && f->blocked_ == 0;
-}
+bool TakesInput(const Form* f) { return f && f->Visible() && f->Enabled && f->blocked_ == 0; }
 
 void PushOnStack(Form* f) {
     AppState& st = State();
@@ -335,8 +332,8 @@ bool ModalDone(Form* f) {
 namespace {
 
 [[noreturn]] void FailModal(Form* f, const std::string& why) {
-    throw DriverFailure("modal form " + f->Name + " " + why + ". Form stack (top first): " +
-                        App::FormStack() + Driver::PendingAnswers());
+    throw DriverFailure("modal form " + f->Name + " " + why + ". Form stack (top first): " + App::FormStack() +
+                        Driver::PendingAnswers());
 }
 
 std::function<void()> TakeAnswer(Form* f) {
@@ -575,8 +572,10 @@ void App::ProcessMessages(WaitMode wait) {
             } else {
                 const std::int64_t next = detail::NextWakeMs();
                 if (next == INT64_MAX)
-                    throw DriverFailure("the program waits for an event and nothing is queued and no timer runs. "
-                                        "Form stack (top first): " + FormStack());
+                    throw DriverFailure(
+                        "the program waits for an event and nothing is queued and no timer runs. "
+                        "Form stack (top first): " +
+                        FormStack());
                 Clock::SetNow(next);
             }
             detail::LoopPass();
@@ -598,8 +597,10 @@ void App::ProcessMessages(WaitMode wait) {
             st.idlePasses = 0;
         } else if (++st.idlePasses > 100000) {
             st.idlePasses = 0;
-            throw DriverFailure("the program waits for input in a message pass and nothing is queued. "
-                                "Form stack (top first): " + FormStack());
+            throw DriverFailure(
+                "the program waits for input in a message pass and nothing is queued. "
+                "Form stack (top first): " +
+                FormStack());
         }
         return;
     }
@@ -607,9 +608,7 @@ void App::ProcessMessages(WaitMode wait) {
     detail::LoopPass();
 }
 
-void App::Terminate() {
-    State().terminated = true;
-}
+void App::Terminate() { State().terminated = true; }
 
 bool App::Terminated() { return State().terminated; }
 

@@ -23,15 +23,15 @@ struct ModalAnswer {
 };
 
 struct AppState {
-    std::vector<Form*> forms;                    // created, in creation order
+    std::vector<Form*> forms;  // created, in creation order
     std::vector<std::unique_ptr<Form>> owned;
-    std::vector<Form*> stack;                    // visible forms, bottom to top
-    std::vector<Form*> modal;                    // forms in a modal loop, outermost first
+    std::vector<Form*> stack;  // visible forms, bottom to top
+    std::vector<Form*> modal;  // forms in a modal loop, outermost first
     std::vector<Timer*> timers;
     Form* mainForm = nullptr;
     Form* active = nullptr;
     bool terminated = false;
-    bool running = false;                        // the main loop runs
+    bool running = false;  // the main loop runs
 
     Bitmap screen;
     int screenW = 0, screenH = 0;
@@ -51,7 +51,7 @@ struct AppState {
     std::deque<std::function<void()>> queued;
     std::int64_t idlePasses = 0;
     std::int64_t timerTicks = 0;
-    bool headlessHints = false;                  // headless screens draw hints (Driver::ShowHints)
+    bool headlessHints = false;  // headless screens draw hints (Driver::ShowHints)
 
     // What the loop did, for tests and benchmarks: screens presented, and times it woke from a
     // wait (for input, a timer, a hint or a present that was held back).
@@ -132,25 +132,25 @@ void SetScreenSize(int w, int h);
 
 // Real backend (sdl_window.cpp).
 namespace window {
-bool Open();                     // idempotent; false in headless mode; throws NoDisplay
+bool Open();  // idempotent; false in headless mode; throws NoDisplay
 bool IsOpen();
 // The video system is up on a real display (or on a test driver chosen explicitly); why not.
 bool VideoReady(std::string* why = nullptr);
 void Close();
 void Present(const Bitmap& screen);
-void Resize(int w, int h);       // logical size
+void Resize(int w, int h);  // logical size
 void SetTitle(const std::string& title);
 // Waits up to timeoutMs (-1: until an event comes) and dispatches everything queued. Without a
 // window it waits for WakeLoop alone.
 void PumpAndDispatch(int timeoutMs);
-void Wake();                     // thread-safe
-std::string Title();             // the window's title as shown
-bool KeyHeldNow(int key);        // the keyboard's state now (real backend)
+void Wake();               // thread-safe
+std::string Title();       // the window's title as shown
+bool KeyHeldNow(int key);  // the keyboard's state now (real backend)
 // Test support: what the window shows now, at the window's own size (the logical screen scaled).
 Bitmap CaptureWindow();
-void IdleHook();                 // Clock idle: present and keep alive, no input
+void IdleHook();  // Clock idle: present and keep alive, no input
 bool DesktopSize(int& w, int& h);
-void PostQuit();                 // queues the window system's quit event
+void PostQuit();  // queues the window system's quit event
 }  // namespace window
 
 // Headless screenshots at a time (KIT_SCREENSHOT, KIT_SCREENSHOT_AFTER_MS).
@@ -161,8 +161,8 @@ std::int64_t HooksDueMs();
 
 // Drawing helpers of the controls.
 void Frame3D(Canvas& c, Rect r, bool raised, int width = 1);
-void DrawTextIn(Canvas& c, const Rect& r, const std::string& text, const Font& f, Alignment h,
-                VerticalAlignment v, bool enabled, bool wrap = false);
+void DrawTextIn(Canvas& c, const Rect& r, const std::string& text, const Font& f, Alignment h, VerticalAlignment v,
+                bool enabled, bool wrap = false);
 std::vector<std::string> SplitLines(const std::string& text);
 std::vector<std::string> WrapText(const Font& f, const std::string& text, int width);
 // Scroll bars: first of total items from the top (or left), shown of them in view. The hit and

@@ -43,9 +43,7 @@ public:
     Bitmap& operator=(Bitmap&& o) noexcept;
     ~Bitmap();
 
-    friend bool operator==(const Bitmap& a, const Bitmap& b) {
-        return a.w_ == b.w_ && a.h_ == b.h_ && a.px_ == b.px_;
-    }
+    friend bool operator==(const Bitmap& a, const Bitmap& b) { return a.w_ == b.w_ && a.h_ == b.h_ && a.px_ == b.px_; }
 
 private:
     int w_ = 0, h_ = 0;

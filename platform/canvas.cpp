@@ -258,8 +258,7 @@ void Canvas::Polygon(const std::vector<Point>& pts) {
     if (n == 1) {
         outline.Dot(pts[0].x, pts[0].y);
     } else {
-        for (std::size_t i = 0; i < n; ++i)
-            outline.Line(pts[i].x, pts[i].y, pts[(i + 1) % n].x, pts[(i + 1) % n].y);
+        for (std::size_t i = 0; i < n; ++i) outline.Line(pts[i].x, pts[i].y, pts[(i + 1) % n].x, pts[(i + 1) % n].y);
     }
     outline.Finish();
     if (brush.style == BrushStyle::Solid && n >= 3) {
@@ -342,8 +341,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
     if (text.empty()) return;
-    if (brush.style == BrushStyle::Solid)
-        FillRect(Rect{x, y, x + TextWidth(text), y + TextHeight(text)});
+    if (brush.style == BrushStyle::Solid) FillRect(Rect{x, y, x + TextWidth(text), y + TextHeight(text)});
     fonts::DrawText(*target_, Clip(), x + origin_.x, y + origin_.y, font, text);
 }
 
@@ -483,7 +481,8 @@ void Canvas::Copy(const Rect& dst, const Bitmap& src, const Rect& srcRect, const
         for (int col = 0; col < vw; ++col) {
             const std::uint64_t* a = acc.data() + static_cast<std::size_t>(col) * ch;
             if (!keyed) {
-                out[col] = static_cast<std::uint32_t>(((a[0] >> kShift) << 16) | ((a[1] >> kShift) << 8) | (a[2] >> kShift));
+                out[col] =
+                    static_cast<std::uint32_t>(((a[0] >> kShift) << 16) | ((a[1] >> kShift) << 8) | (a[2] >> kShift));
                 continue;
             }
             const std::uint64_t w = a[3];  // of kOne * kOne for a whole pixel

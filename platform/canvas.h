@@ -34,11 +34,11 @@ struct Brush {
 enum FontStyle : std::uint8_t { fsNone = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 
 struct Font {
-    std::string name = "Arial";  // family as the game names it: "Arial", "ARIEL", "CURIER NEW", ...
+    std::string name = "Arial";   // family as the game names it: "Arial", "ARIEL", "CURIER NEW", ...
     int size = 8;                 // points at 96 dpi
     std::uint8_t style = fsNone;  // FontStyle bits
     Color color = colors::Black;
-    bool antialiased = true;      // off for text keyed on a transparent colour later
+    bool antialiased = true;  // off for text keyed on a transparent colour later
 };
 
 class Canvas {
@@ -56,16 +56,19 @@ public:
     // The clip in target coordinates, already cut to the bitmap.
     Rect Clip() const;
     void SetOrigin(Point origin) { origin_ = origin; }
-    void SetClip(Rect clip) { clip_ = clip; hasClip_ = true; }
+    void SetClip(Rect clip) {
+        clip_ = clip;
+        hasClip_ = true;
+    }
     void ClearClip() { hasClip_ = false; }  // back to the whole bitmap
 
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);  // plain write, no pen mode
 
-    void FillRect(const Rect& r);                 // brush colour; nothing with a clear brush
+    void FillRect(const Rect& r);                    // brush colour; nothing with a clear brush
     void Rectangle(int x1, int y1, int x2, int y2);  // pen outline, brush inside
     void Rectangle(const Rect& r) { Rectangle(r.left, r.top, r.right, r.bottom); }
-    void FrameRect(const Rect& r);                // 1-pixel outline in the brush colour
+    void FrameRect(const Rect& r);  // 1-pixel outline in the brush colour
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     Point PenPos() const { return penPos_; }
@@ -95,7 +98,7 @@ public:
 private:
     friend class Bitmap;  // re-targets its own canvas when the bitmap moves
 
-    void Plot(int x, int y, Color c);  // one pixel in the pen's mode, origin and clip applied
+    void Plot(int x, int y, Color c);                         // one pixel in the pen's mode, origin and clip applied
     void Span(int x1, int x2, int y, Color c, bool penMode);  // x1..x2 inclusive
     void ThickDot(int x, int y);
     // CopyRect, leaving out the source pixels of colour *key when key is given.

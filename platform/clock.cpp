@@ -78,8 +78,7 @@ std::uint32_t Clock::TimeOfDayMs() {
     std::tm local{};
     localtime_r(&secs, &local);
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::int64_t sinceMidnight =
-        ((local.tm_hour * 60LL + local.tm_min) * 60LL + local.tm_sec) * 1000LL + ms;
+    std::int64_t sinceMidnight = ((local.tm_hour * 60LL + local.tm_min) * 60LL + local.tm_sec) * 1000LL + ms;
     // A leap second may read as 60; keep within the day.
     return static_cast<std::uint32_t>(sinceMidnight % kDayMs);
 }

@@ -57,8 +57,8 @@ struct Rect {
     constexpr bool Empty() const { return right <= left || bottom <= top; }
     constexpr bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     constexpr Rect Intersect(const Rect& o) const {
-        Rect r{left > o.left ? left : o.left, top > o.top ? top : o.top,
-               right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
+        Rect r{left > o.left ? left : o.left, top > o.top ? top : o.top, right < o.right ? right : o.right,
+               bottom < o.bottom ? bottom : o.bottom};
         if (r.Empty()) return Rect{};
         return r;
     }

@@ -45,16 +45,14 @@ void Control::Attach(Form* form, Control* parent) {
     }
 }
 
-void Control::Setup(Form* form, std::string name, int left, int top, int width, int height,
-                    std::string caption) {
+void Control::Setup(Form* form, std::string name, int left, int top, int width, int height, std::string caption) {
     Attach(form, nullptr);
     Name = std::move(name);
     SetBounds(left, top, width, height);
     Caption = std::move(caption);
 }
 
-void Control::Setup(Control* parent, std::string name, int left, int top, int width, int height,
-                    std::string caption) {
+void Control::Setup(Control* parent, std::string name, int left, int top, int width, int height, std::string caption) {
     if (!parent || !parent->AcceptsChildren())
         throw std::logic_error(name + ": " + (parent ? parent->Name : std::string("nothing")) +
                                " cannot hold controls");

@@ -32,10 +32,8 @@ public:
 
     // Places the control on a form or inside a container control, names it and takes the
     // parent's font (as controls that follow their parent's font do at creation).
-    void Setup(Form* form, std::string name, int left, int top, int width, int height,
-               std::string caption = {});
-    void Setup(Control* parent, std::string name, int left, int top, int width, int height,
-               std::string caption = {});
+    void Setup(Form* form, std::string name, int left, int top, int width, int height, std::string caption = {});
+    void Setup(Control* parent, std::string name, int left, int top, int width, int height, std::string caption = {});
 
     std::string Name;
     int Left = 0, Top = 0, Width = 0, Height = 0;

@@ -154,7 +154,7 @@ public:
     bool Stretch = false;
     bool Center = false;
     bool Proportional = false;
-    bool Transparent = false;  // the bottom-left pixel's colour is not drawn
+    bool Transparent = false;                    // the bottom-left pixel's colour is not drawn
     void LoadFromFile(const std::string& path);  // BMP or JPEG; AutoSize takes its size
     kit::Canvas& Canvas();
     void UpdateLayout() override;
@@ -198,7 +198,7 @@ public:
     ProgressBar();
     int Min = 0, Max = 100, Position = 0, Step = 10;
     kit::Color BarColor{0, 120, 215};
-    void StepIt();       // Position += Step, wrapping to Min past Max
+    void StepIt();  // Position += Step, wrapping to Min past Max
     void StepBy(int n);
     void Draw(Canvas& c) override;
 };
@@ -275,8 +275,8 @@ public:
     // The cell under a point in grid coordinates; false (and -1, -1) when there is none.
     bool MouseToCell(int x, int y, int& col, int& row) const;
     Rect CellRect(int col, int row) const;  // empty when not shown
-    int VisibleRowCount() const;  // scrolling rows that fit
-    int VisibleColCount() const;  // scrolling columns that fit
+    int VisibleRowCount() const;            // scrolling rows that fit
+    int VisibleColCount() const;            // scrolling columns that fit
     // Selects a cell (OnSelectCell may refuse it) and scrolls it into view.
     bool Select(int col, int row);
     kit::Canvas& Canvas();
@@ -322,8 +322,8 @@ private:
     Bitmap surface_;
     Look painted_{};
     bool pending_ = true, painting_ = false;
-    int drag_ = 0;         // 1: the vertical thumb is dragged, 2: the horizontal one
-    int dragGrab_ = 0;     // where in the thumb it was taken
+    int drag_ = 0;      // 1: the vertical thumb is dragged, 2: the horizontal one
+    int dragGrab_ = 0;  // where in the thumb it was taken
 };
 
 enum class ListBoxStyle : std::uint8_t { Standard, OwnerDrawFixed };
@@ -355,14 +355,19 @@ public:
     ListBoxStyle Style = ListBoxStyle::Standard;
     kit::Color HighlightColor{0, 120, 215};
     std::function<void(int index, Rect rect, OwnerDrawState state)> OnDrawItem;
-    void Clear() { Items.clear(); Objects.clear(); ItemIndex = -1; TopIndex = 0; }
+    void Clear() {
+        Items.clear();
+        Objects.clear();
+        ItemIndex = -1;
+        TopIndex = 0;
+    }
     int Count() const { return static_cast<int>(Items.size()); }
     void AddItem(std::string text, ListItem item = {});
     // Inserts before index (0: at the top; Count(): at the end). The selected item stays selected.
     void InsertItem(int index, std::string text, ListItem item = {});
     void DeleteItem(int index);
     ListItem ItemObject(int index) const;  // the default when there is none
-    int ItemAtPos(int x, int y) const;  // -1 when none
+    int ItemAtPos(int x, int y) const;     // -1 when none
     int VisibleItemCount() const;
     kit::Canvas& Canvas();
 

@@ -86,10 +86,12 @@ void SpeedButton::Click() {
             Down = false;
         } else {
             Down = true;
-            const std::vector<Control*> siblings =
-                ParentControl() ? ParentControl()->Children() : OwnerForm() ? OwnerForm()->Controls() : std::vector<Control*>{};
+            const std::vector<Control*> siblings = ParentControl() ? ParentControl()->Children()
+                                                   : OwnerForm()   ? OwnerForm()->Controls()
+                                                                   : std::vector<Control*>{};
             for (Control* s : siblings)
-                if (auto* b = dynamic_cast<SpeedButton*>(s); b && b != this && b->GroupIndex == GroupIndex) b->Down = false;
+                if (auto* b = dynamic_cast<SpeedButton*>(s); b && b != this && b->GroupIndex == GroupIndex)
+                    b->Down = false;
         }
     }
     if (ModalResult != mrNone)
@@ -171,8 +173,9 @@ void CheckBox::Draw(Canvas& c) {
 RadioButton::RadioButton() { Color = colors::BtnFace; }
 
 void RadioButton::SetChecked() {
-    const std::vector<Control*> siblings =
-        ParentControl() ? ParentControl()->Children() : OwnerForm() ? OwnerForm()->Controls() : std::vector<Control*>{};
+    const std::vector<Control*> siblings = ParentControl() ? ParentControl()->Children()
+                                           : OwnerForm()   ? OwnerForm()->Controls()
+                                                           : std::vector<Control*>{};
     for (Control* s : siblings)
         if (auto* b = dynamic_cast<RadioButton*>(s); b && b != this) b->Checked = false;
     Checked = true;

@@ -21,9 +21,7 @@ int CaretOf(const Edit& e) {
     return e.SelStart < 0 || e.SelStart > n ? n : e.SelStart;
 }
 
-std::string Shown(const Edit& e) {
-    return e.PasswordChar ? std::string(e.Text.size(), e.PasswordChar) : e.Text;
-}
+std::string Shown(const Edit& e) { return e.PasswordChar ? std::string(e.Text.size(), e.PasswordChar) : e.Text; }
 
 }  // namespace
 
@@ -91,8 +89,10 @@ void Edit::Draw(Canvas& c) {
     const int caretX = fonts::TextWidth(Font, shown.substr(0, static_cast<std::size_t>(CaretOf(*this))));
     const int room = std::max(1, Width - 8);
     const int scroll = caretX > room ? caretX - room : 0;
-    Canvas inner(c.Target(), Point{c.Origin().x, c.Origin().y},
-                 Rect{c.Origin().x + 2, c.Origin().y + 2, c.Origin().x + Width - 2, c.Origin().y + Height - 2}.Intersect(c.Clip()));
+    Canvas inner(
+        c.Target(), Point{c.Origin().x, c.Origin().y},
+        Rect{c.Origin().x + 2, c.Origin().y + 2, c.Origin().x + Width - 2, c.Origin().y + Height - 2}.Intersect(
+            c.Clip()));
     const int th = fonts::TextHeight(Font);
     const int ty = (Height - th) / 2;
     detail::DrawTextIn(inner, Rect{4 - scroll, ty, 4 - scroll + fonts::TextWidth(Font, shown) + 1, ty + th}, shown,
@@ -157,8 +157,12 @@ bool Memo::HandleKey(int key, ShiftState) {
         case keys::Down: TopLine = std::min(maxTop, TopLine + 1); return true;
         case keys::PageUp: TopLine = std::max(0, TopLine - VisibleLineCount()); return true;
         case keys::PageDown: TopLine = std::min(maxTop, TopLine + VisibleLineCount()); return true;
-        case keys::Home: if (ReadOnly) TopLine = 0; return ReadOnly;
-        case keys::End: if (ReadOnly) TopLine = maxTop; return ReadOnly;
+        case keys::Home:
+            if (ReadOnly) TopLine = 0;
+            return ReadOnly;
+        case keys::End:
+            if (ReadOnly) TopLine = maxTop;
+            return ReadOnly;
         default: return false;
     }
 }
@@ -203,7 +207,8 @@ void Memo::Draw(Canvas& c) {
     const bool bar = ScrollBars == kit::ScrollBars::Vertical || ScrollBars == kit::ScrollBars::Both;
     const int right = Width - in - (bar ? kScrollBarWidth : 0);
     Canvas inner(c.Target(), c.Origin(),
-                 Rect{c.Origin().x + in, c.Origin().y + in, c.Origin().x + right, c.Origin().y + Height - in}.Intersect(c.Clip()));
+                 Rect{c.Origin().x + in, c.Origin().y + in, c.Origin().x + right, c.Origin().y + Height - in}.Intersect(
+                     c.Clip()));
     TopLine = std::clamp(TopLine, 0, std::max(0, static_cast<int>(lines.size()) - VisibleLineCount()));
     // The text keeps two pixels from each side of its room.
     const Rect room{in + 2, in, right - 2, Height - in};
@@ -265,13 +270,12 @@ int ListBox::ItemAtPos(int x, int y) const {
 }
 
 Canvas& ListBox::Canvas() {
-    if (surface_.Width() != Width || surface_.Height() != Height) surface_.SetSize(std::max(0, Width), std::max(0, Height));
+    if (surface_.Width() != Width || surface_.Height() != Height)
+        surface_.SetSize(std::max(0, Width), std::max(0, Height));
     return surface_.GetCanvas();
 }
 
-void ListBox::ClampTop() {
-    TopIndex = std::clamp(TopIndex, 0, std::max(0, Count() - VisibleItemCount()));
-}
+void ListBox::ClampTop() { TopIndex = std::clamp(TopIndex, 0, std::max(0, Count() - VisibleItemCount())); }
 
 void ListBox::MouseDown(MouseButton b, ShiftState s, int x, int y) {
     if (b == MouseButton::Left && NeedsBar(*this) && x >= Width - 2 - kScrollBarWidth) {
@@ -324,7 +328,8 @@ void ListBox::DrawItems(kit::Canvas& c, bool ownerDraw) {
     const bool bar = NeedsBar(*this);
     const int right = Width - 2 - (bar ? kScrollBarWidth : 0);
     const Rect saved = c.Clip();
-    c.SetClip(Rect{c.Origin().x + 2, c.Origin().y + 2, c.Origin().x + right, c.Origin().y + Height - 2}.Intersect(saved));
+    c.SetClip(
+        Rect{c.Origin().x + 2, c.Origin().y + 2, c.Origin().x + right, c.Origin().y + Height - 2}.Intersect(saved));
     for (int i = TopIndex, y = 2; i < Count() && y < Height - 2; ++i, y += ih) {
         const Rect ir{2, y, right, y + ih};
         const bool selected = i == ItemIndex;
@@ -343,8 +348,9 @@ void ListBox::DrawItems(kit::Canvas& c, bool ownerDraw) {
             OnDrawItem(i, ir, st);
         } else {
             kit::Font f = c.font;
-            detail::DrawTextIn(c, Rect{ir.left + 2, ir.top + 1, ir.right, ir.bottom}, Items[static_cast<std::size_t>(i)],
-                               f, kit::Alignment::Left, VerticalAlignment::Top, enabled);
+            detail::DrawTextIn(c, Rect{ir.left + 2, ir.top + 1, ir.right, ir.bottom},
+                               Items[static_cast<std::size_t>(i)], f, kit::Alignment::Left, VerticalAlignment::Top,
+                               enabled);
         }
     }
     c.SetClip(saved);
@@ -362,8 +368,9 @@ void ListBox::DrawEmpty(kit::Canvas& c) {
 }
 
 ListBox::Look ListBox::CurrentLook() const {
-    return Look{Items, Objects, ItemIndex, TopIndex, ItemHeight, Width, Height, Style, HighlightColor, Color,
-                Font.color, Font.name, Font.size, Font.style, EffectiveEnabled(), Focused(), OnDrawItem != nullptr};
+    return Look{Items,     Objects,    ItemIndex,          TopIndex,  ItemHeight,           Width,
+                Height,    Style,      HighlightColor,     Color,     Font.color,           Font.name,
+                Font.size, Font.style, EffectiveEnabled(), Focused(), OnDrawItem != nullptr};
 }
 
 void ListBox::Invalidate() {

@@ -74,8 +74,7 @@ std::vector<std::string> SplitUnderRoot(std::string_view gamePath, const std::st
         std::size_t next = s.find('/', pos);
         if (next == std::string::npos) next = s.size();
         std::string part = s.substr(pos, next - pos);
-        if (part == "..")
-            throw FileError(std::string(gamePath), "path leaves the data folder");
+        if (part == "..") throw FileError(std::string(gamePath), "path leaves the data folder");
         if (!part.empty() && part != ".") parts.push_back(std::move(part));
         pos = next + 1;
     }
@@ -90,8 +89,8 @@ std::string DataPath::CurrentFolder() {
     std::error_code ec;
     const fs::path cwd = fs::current_path(ec);
     if (ec)
-        throw FileError(".", "the current folder cannot be read (" + ec.message() +
-                                 "); start the program in its data folder");
+        throw FileError(
+            ".", "the current folder cannot be read (" + ec.message() + "); start the program in its data folder");
     return cwd.string();
 }
 

@@ -112,8 +112,7 @@ std::string Trim(const std::string& s) {
 
 class FileForm : public Form {
 public:
-    FileForm(FileDialog& dialog, bool save)
-        : Form(save ? "SaveDialog" : "OpenDialog"), dialog_(dialog), save_(save) {
+    FileForm(FileDialog& dialog, bool save) : Form(save ? "SaveDialog" : "OpenDialog"), dialog_(dialog), save_(save) {
         SetDialog(true);
         Font = DialogFont();
         Caption = dialog.Title.empty() ? (save ? "Save" : "Open") : dialog.Title;
@@ -178,7 +177,8 @@ private:
             const auto files = dialog_.ListFiles();
             auto it = std::find(files.begin(), files.end(), name);
             if (it == files.end())
-                it = std::find_if(files.begin(), files.end(), [&](const std::string& f) { return Lower(f) == Lower(name); });
+                it = std::find_if(files.begin(), files.end(),
+                                  [&](const std::string& f) { return Lower(f) == Lower(name); });
             if (it == files.end()) {
                 Dialogs::MessageBox("File not found: " + name, Caption);
                 return;

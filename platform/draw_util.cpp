@@ -78,8 +78,8 @@ std::vector<std::string> WrapText(const Font& f, const std::string& text, int wi
     return out;
 }
 
-void DrawTextIn(Canvas& c, const Rect& r, const std::string& text, const Font& f, Alignment h,
-                VerticalAlignment v, bool enabled, bool wrap) {
+void DrawTextIn(Canvas& c, const Rect& r, const std::string& text, const Font& f, Alignment h, VerticalAlignment v,
+                bool enabled, bool wrap) {
     if (text.empty()) return;
     c.font = f;
     if (!enabled) c.font.color = colors::Gray;

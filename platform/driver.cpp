@@ -25,8 +25,8 @@ void LoopHead() { detail::PaintPending(); }
 void MustTakeInput(Form& f, const std::string& what) {
     if (!f.Visible()) throw DriverFailure(what + ": the form " + f.Name + " is not shown");
     if (f.blocked_ > 0)
-        throw DriverFailure(what + ": the form " + f.Name + " waits for a modal form. Form stack (top first): " +
-                            App::FormStack());
+        throw DriverFailure(what + ": the form " + f.Name +
+                            " waits for a modal form. Form stack (top first): " + App::FormStack());
     if (!f.Enabled) throw DriverFailure(what + ": the form " + f.Name + " is disabled");
 }
 

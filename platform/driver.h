@@ -38,8 +38,8 @@ public:
 
     // Down and up in the middle of a component (at a point of it, in its own coordinates).
     // The component must be showing on a form that takes input.
-    static void Click(const std::string& form, const std::string& component,
-                      MouseButton button = MouseButton::Left, ShiftState shift = 0);
+    static void Click(const std::string& form, const std::string& component, MouseButton button = MouseButton::Left,
+                      ShiftState shift = 0);
     static void ClickIn(const std::string& form, const std::string& component, int x, int y,
                         MouseButton button = MouseButton::Left, ShiftState shift = 0);
     static void DoubleClick(const std::string& form, const std::string& component);

@@ -179,8 +179,7 @@ std::vector<std::uint8_t> ReadRecord(const std::string& path, std::size_t record
     Fd f{OpenForReading(path, size)};
     std::size_t count = CheckedCount(path, size, recordSize);
     if (index0 >= count)
-        throw FileError(path, "no record " + std::to_string(index0) + " (file holds " +
-                                  std::to_string(count) + ")");
+        throw FileError(path, "no record " + std::to_string(index0) + " (file holds " + std::to_string(count) + ")");
     std::vector<std::uint8_t> record(recordSize);
     ReadExactly(f.fd, path, record.data(), recordSize, static_cast<off_t>(index0 * recordSize));
     return record;

@@ -3,13 +3,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <utility>
 
 #include "platform/text_encoding.h"
@@ -31,9 +31,9 @@ std::string Upper(std::string_view s) {
 
 Face FaceOf(std::string_view family) {
     static const std::pair<const char*, Face> kMap[] = {
-        {"ARIAL", Face::Sans},           {"ARIEL", Face::Sans},          {"MS SANS SERIF", Face::Sans},
-        {"TAHOMA", Face::Sans},          {"VERDANA", Face::Sans},        {"COURIER NEW", Face::Mono},
-        {"CURIER NEW", Face::Mono},      {"COURIER", Face::Mono},        {"TIMES NEW ROMAN", Face::Serif},
+        {"ARIAL", Face::Sans},      {"ARIEL", Face::Sans},   {"MS SANS SERIF", Face::Sans},
+        {"TAHOMA", Face::Sans},     {"VERDANA", Face::Sans}, {"COURIER NEW", Face::Mono},
+        {"CURIER NEW", Face::Mono}, {"COURIER", Face::Mono}, {"TIMES NEW ROMAN", Face::Serif},
         {"TIMES", Face::Serif},
     };
     const std::string u = Upper(family);
@@ -90,7 +90,9 @@ std::string FontFile(std::string_view family, std::uint8_t style) {
     std::string result;
     const Face face = FaceOf(family);
     if (face != Face::Fallback) {
-        const char* base = face == Face::Sans ? "LiberationSans" : face == Face::Mono ? "LiberationMono" : "LiberationSerif";
+        const char* base = face == Face::Sans   ? "LiberationSans"
+                           : face == Face::Mono ? "LiberationMono"
+                                                : "LiberationSerif";
         for (const char* dir : kLiberationDirs) {
             std::string p = std::string(dir) + base + StyleSuffix(face_style, false) + ".ttf";
             if (Exists(p)) {
@@ -147,7 +149,8 @@ namespace {
 
 SDL_Surface* Render(TTF_Font* font, const std::string& utf8, bool antialiased) {
     const SDL_Color ink{0, 0, 0, 255};
-    return antialiased ? TTF_RenderUTF8_Blended(font, utf8.c_str(), ink) : TTF_RenderUTF8_Solid(font, utf8.c_str(), ink);
+    return antialiased ? TTF_RenderUTF8_Blended(font, utf8.c_str(), ink)
+                       : TTF_RenderUTF8_Solid(font, utf8.c_str(), ink);
 }
 
 // The lowest inked row of the rightmost mark of a rendered line (the columns of ink at its right
@@ -214,13 +217,14 @@ void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& f, std
         if (!s) return;
         y -= BaselineShift(font, utf8, true, s->h);
         SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
-                                ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                                ? s
+                                : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         if (argb) {
             SDL_LockSurface(argb);
             const Rect r = box.Intersect(Rect{x, y, x + argb->w, y + argb->h});
             for (int ty = r.top; ty < r.bottom; ++ty) {
-                const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                         static_cast<std::ptrdiff_t>(ty - y) * argb->pitch);
+                const auto* src = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(ty - y) * argb->pitch);
                 std::uint32_t* dst = target.Row(ty);
                 for (int tx = r.left; tx < r.right; ++tx) {
                     const std::uint32_t a = src[tx - x] >> 24;

@@ -136,8 +136,7 @@ int Form::ShowModal() {
         if (quiet) {
             try {
                 DoHide(false);
-            } catch (...) {
-            }
+            } catch (...) {}
         } else {
             DoHide(false);
         }
@@ -146,8 +145,7 @@ int Form::ShowModal() {
         if (quiet) {
             try {
                 detail::UpdateActive();
-            } catch (...) {
-            }
+            } catch (...) {}
         } else {
             detail::UpdateActive();
         }
@@ -225,8 +223,7 @@ void Form::CheckComponentNames() const {
     });
     std::sort(names.begin(), names.end());
     const auto twice = std::adjacent_find(names.begin(), names.end());
-    if (twice != names.end())
-        throw std::logic_error("the form " + Name + " has two components named " + *twice);
+    if (twice != names.end()) throw std::logic_error("the form " + Name + " has two components named " + *twice);
 }
 
 Control* Form::FindControl(const std::string& name) const { return FindIn(controls_, name); }

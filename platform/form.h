@@ -40,17 +40,17 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    std::string Name;     // the instance name ("F2_MENI"); the driver also accepts "T" + Name
+    std::string Name;  // the instance name ("F2_MENI"); the driver also accepts "T" + Name
     std::string Caption;
     int Left = 0, Top = 0, Width = 640, Height = 480;  // the client area: forms draw no frame
     kit::Color Color = colors::BtnFace;
-    kit::Font Font;       // copied into each control at its Setup
+    kit::Font Font;  // copied into each control at its Setup
     int Tag = 0;
     bool KeyPreview = false;
     bool Enabled = true;  // a disabled form takes no input
     int ModalResult = mrNone;
     kit::BorderStyle BorderStyle = kit::BorderStyle::None;
-    FormPosition Position = FormPosition::Designed;  // applied each time the form is shown
+    FormPosition Position = FormPosition::Designed;           // applied each time the form is shown
     kit::WindowState WindowState = kit::WindowState::Normal;  // maximized fills the screen
     std::string Hint;
     bool ShowHint = false;
@@ -93,8 +93,16 @@ public:
 
     int ClientWidth() const { return Width; }
     int ClientHeight() const { return Height; }
-    void SetClientSize(int w, int h) { Width = w; Height = h; }
-    void SetBounds(int l, int t, int w, int h) { Left = l; Top = t; Width = w; Height = h; }
+    void SetClientSize(int w, int h) {
+        Width = w;
+        Height = h;
+    }
+    void SetBounds(int l, int t, int w, int h) {
+        Left = l;
+        Top = t;
+        Width = w;
+        Height = h;
+    }
     Rect BoundsRect() const { return Rect{Left, Top, Left + Width, Top + Height}; }
 
     Control* ActiveControl() const { return focus_; }

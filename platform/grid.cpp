@@ -224,7 +224,8 @@ bool DrawGrid::Select(int col, int row) {
 }
 
 Canvas& DrawGrid::Canvas() {
-    if (surface_.Width() != Width || surface_.Height() != Height) surface_.SetSize(std::max(0, Width), std::max(0, Height));
+    if (surface_.Width() != Width || surface_.Height() != Height)
+        surface_.SetSize(std::max(0, Width), std::max(0, Height));
     return surface_.GetCanvas();
 }
 
@@ -314,11 +315,35 @@ bool DrawGrid::HandleWheel(int delta, ShiftState) {
 }
 
 DrawGrid::Look DrawGrid::CurrentLook() const {
-    return Look{ColCount, RowCount, FixedCols, FixedRows, DefaultColWidth, DefaultRowHeight, GridLineWidth,
-                DefaultDrawing, RowSelect, GridLines, EffectiveEnabled(), Focused(), OnDrawCell != nullptr,
-                ScrollBars, FixedColor, HighlightColor, Color, Font.color,
-                Col, Row, TopRow, LeftCol, Width, Height,
-                Font.name, Font.size, Font.style, colWidths_, rowHeights_};
+    return Look{ColCount,
+                RowCount,
+                FixedCols,
+                FixedRows,
+                DefaultColWidth,
+                DefaultRowHeight,
+                GridLineWidth,
+                DefaultDrawing,
+                RowSelect,
+                GridLines,
+                EffectiveEnabled(),
+                Focused(),
+                OnDrawCell != nullptr,
+                ScrollBars,
+                FixedColor,
+                HighlightColor,
+                Color,
+                Font.color,
+                Col,
+                Row,
+                TopRow,
+                LeftCol,
+                Width,
+                Height,
+                Font.name,
+                Font.size,
+                Font.style,
+                colWidths_,
+                rowHeights_};
 }
 
 void DrawGrid::Invalidate() {

@@ -53,9 +53,7 @@ void Headless::Record(const std::string& kind, const std::string& detail) {
     State().records.emplace_back(kind, detail);
 }
 
-const std::vector<std::pair<std::string, std::string>>& Headless::Records() {
-    return State().records;
-}
+const std::vector<std::pair<std::string, std::string>>& Headless::Records() { return State().records; }
 
 std::vector<std::string> Headless::RecordsOf(const std::string& kind) {
     std::vector<std::string> out;

@@ -11,9 +11,7 @@ constexpr std::uint32_t kRgb = 0x00FFFFFF;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
 // Per channel (a + b + 1) / 2, on the packed word.
-inline std::uint32_t Mix50(std::uint32_t a, std::uint32_t b) {
-    return (a | b) - (((a ^ b) & 0x00FEFEFE) >> 1);
-}
+inline std::uint32_t Mix50(std::uint32_t a, std::uint32_t b) { return (a | b) - (((a ^ b) & 0x00FEFEFE) >> 1); }
 
 // Per channel (3a + b + 2) / 4. The blend colour's share (b + 2 per channel) is precomputed;
 // red and blue share one word, each lane has room for the 10-bit sum.
@@ -113,9 +111,7 @@ void ImageList::Draw(Bitmap& target, int x, int y, int index, DrawStyle style) c
 
 void ImageList::DrawClipped(Bitmap& target, const Rect& clip, int x, int y, int index, DrawStyle style) const {
     if (index < 0 || index >= Count()) return;
-    const Rect area = Rect{x, y, x + w_, y + h_}
-                          .Intersect(clip)
-                          .Intersect(Rect{0, 0, target.Width(), target.Height()});
+    const Rect area = Rect{x, y, x + w_, y + h_}.Intersect(clip).Intersect(Rect{0, 0, target.Width(), target.Height()});
     if (area.Empty()) return;
     const Bitmap& cell = cells_[index];
     const Entry& e = entries_[index];
@@ -126,15 +122,13 @@ void ImageList::DrawClipped(Bitmap& target, const Rect& clip, int x, int y, int 
 
     auto copyRun = [&](const std::uint32_t* in, std::uint32_t* out, int n) {
         switch (style) {
-        case Normal:
-            std::copy(in, in + n, out);
-            break;
-        case Blend50:
-            for (int i = 0; i < n; ++i) out[i] = Mix50(in[i], blend);
-            break;
-        case Blend25:
-            for (int i = 0; i < n; ++i) out[i] = mix25(in[i]);
-            break;
+            case Normal: std::copy(in, in + n, out); break;
+            case Blend50:
+                for (int i = 0; i < n; ++i) out[i] = Mix50(in[i], blend);
+                break;
+            case Blend25:
+                for (int i = 0; i < n; ++i) out[i] = mix25(in[i]);
+                break;
         }
     };
 

@@ -38,8 +38,8 @@ bool IsDouble(Control* target, Form* f, int x, int y, MouseButton b) {
     static Control* lastTarget = nullptr;
     static Form* lastForm = nullptr;
     const std::int64_t now = Clock::NowMs();
-    const bool dbl = b == MouseButton::Left && now - st.lastDownMs <= 500 && lastTarget == target &&
-                     lastForm == f && std::abs(x - st.lastDownPos.x) <= 4 && std::abs(y - st.lastDownPos.y) <= 4;
+    const bool dbl = b == MouseButton::Left && now - st.lastDownMs <= 500 && lastTarget == target && lastForm == f &&
+                     std::abs(x - st.lastDownPos.x) <= 4 && std::abs(y - st.lastDownPos.y) <= 4;
     st.lastDownMs = dbl ? -1000000 : now;
     st.lastDownPos = Point{x, y};
     lastTarget = target;
@@ -48,8 +48,7 @@ bool IsDouble(Control* target, Form* f, int x, int y, MouseButton b) {
 }
 
 void Focus(Form* f, Control* c) {
-    if (c && c->CanFocus() && c->EffectiveEnabled() && f->ActiveControl() != c)
-        Guard([&] { f->SetActiveControl(c); });
+    if (c && c->CanFocus() && c->EffectiveEnabled() && f->ActiveControl() != c) Guard([&] { f->SetActiveControl(c); });
 }
 
 void DownOn(Form* f, Control* c, int x, int y, MouseButton b, ShiftState s) {
@@ -99,8 +98,8 @@ Control* FocusedOf(Form* f) {
 template <class T>
 T* FindButton(const std::vector<Control*>& list, bool wantDefault) {
     for (Control* c : list) {
-        if (auto* b = dynamic_cast<T*>(c); b && b->Showing() && b->EffectiveEnabled() &&
-                                           (wantDefault ? b->Default : b->Cancel))
+        if (auto* b = dynamic_cast<T*>(c);
+            b && b->Showing() && b->EffectiveEnabled() && (wantDefault ? b->Default : b->Cancel))
             return b;
         if (T* found = FindButton<T>(c->Children(), wantDefault)) return found;
     }

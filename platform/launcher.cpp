@@ -165,7 +165,8 @@ LaunchResult Run(const std::vector<std::string>& argv, int waitLimitMs, LaunchHa
     while (!wait->finished) {
         const auto now = std::chrono::steady_clock::now();
         if (now >= until) return Success(true);
-        wait->done.wait_for(lock, std::min<std::chrono::steady_clock::duration>(until - now, std::chrono::milliseconds(10)),
+        wait->done.wait_for(lock,
+                            std::min<std::chrono::steady_clock::duration>(until - now, std::chrono::milliseconds(10)),
                             [&] { return wait->finished; });
         if (!wait->finished) {
             lock.unlock();
@@ -176,8 +177,8 @@ LaunchResult Run(const std::vector<std::string>& argv, int waitLimitMs, LaunchHa
     return Outcome(program, wait->waitErrno, wait->status);
 }
 
-LaunchResult Dispatch(const std::vector<std::string>& argv, const std::string& kind,
-                      const std::string& detail, LaunchHandler done) {
+LaunchResult Dispatch(const std::vector<std::string>& argv, const std::string& kind, const std::string& detail,
+                      LaunchHandler done) {
     LauncherState& s = State();
     if (Headless::Active()) {
         Headless::Record(kind, detail);
@@ -198,8 +199,7 @@ LaunchResult Launcher::OpenDocument(const std::string& pathOrUrl, LaunchHandler 
     return Dispatch({State().openProgram, arg}, "launch", arg, std::move(done));
 }
 
-LaunchResult Launcher::ComposeMail(const std::string& to, const std::string& subject,
-                                   const std::string& body,
+LaunchResult Launcher::ComposeMail(const std::string& to, const std::string& subject, const std::string& body,
                                    const std::vector<std::string>& attachments, LaunchHandler done) {
     if (HasNul(to) || HasNul(subject) || HasNul(body)) return Failure("invalid mail text");
     std::vector<std::string> argv{State().mailProgram};
@@ -209,8 +209,7 @@ LaunchResult Launcher::ComposeMail(const std::string& to, const std::string& sub
     for (const std::string& file : attachments) {
         std::error_code ec;
         if (file.empty() || HasNul(file)) return Failure("invalid attachment name");
-        if (!std::filesystem::is_regular_file(file, ec))
-            return Failure(file + ": attachment not found");
+        if (!std::filesystem::is_regular_file(file, ec)) return Failure(file + ": attachment not found");
         argv.insert(argv.end(), {"--attach", file});
         listed += listed.empty() ? file : ", " + file;
     }

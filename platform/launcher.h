@@ -34,10 +34,8 @@ public:
     // Runs "xdg-email [--subject S] [--body B] [--attach F]... [TO]". Empty subject or body are
     // left out; an empty recipient is left out too, and the mail program asks for one. Every
     // attachment must be an existing file.
-    static LaunchResult ComposeMail(const std::string& to, const std::string& subject,
-                                    const std::string& body,
-                                    const std::vector<std::string>& attachments,
-                                    LaunchHandler done = {});
+    static LaunchResult ComposeMail(const std::string& to, const std::string& subject, const std::string& body,
+                                    const std::vector<std::string>& attachments, LaunchHandler done = {});
 
     // The programs run, looked up on PATH unless they contain '/'; empty restores the default.
     static void SetOpenProgram(const std::string& program);

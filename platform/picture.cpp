@@ -45,8 +45,8 @@ void CheckSize(const std::string& path, unsigned long long w, unsigned long long
 void CheckLength(const std::string& path, std::size_t fileSize, unsigned long long have, unsigned long long needed,
                  unsigned long long w, unsigned long long h) {
     if (have < needed)
-        throw FileError(path, "file of " + std::to_string(fileSize) + " bytes is too short for a picture of " +
-                                  SizeText(w, h));
+        throw FileError(
+            path, "file of " + std::to_string(fileSize) + " bytes is too short for a picture of " + SizeText(w, h));
 }
 
 [[noreturn]] void NoPixels(const std::string& path) { throw FileError(path, "picture holds no pixel data"); }
@@ -245,7 +245,8 @@ void CheckJpegHeader(const jpeg_decompress_struct& c, std::size_t fileSize, cons
     if (left < 2 || marker) NoPixels(path);
     if (c.arith_code) return;
     const unsigned long long hmax = std::max(1, c.max_h_samp_factor), vmax = std::max(1, c.max_v_samp_factor);
-    const unsigned long long units = ((c.image_width + 8 * hmax - 1) / (8 * hmax)) * ((c.image_height + 8 * vmax - 1) / (8 * vmax));
+    const unsigned long long units =
+        ((c.image_width + 8 * hmax - 1) / (8 * hmax)) * ((c.image_height + 8 * vmax - 1) / (8 * vmax));
     CheckLength(path, fileSize, left, units / 8, c.image_width, c.image_height);
 }
 
@@ -253,8 +254,8 @@ bool JpegRows(JpegDecoder* d, Bitmap* out) {
     if (setjmp(d->err.jump)) return false;
     const unsigned w = d->cinfo.output_width;
     const int comps = d->cinfo.output_components;
-    JSAMPARRAY buf = (*d->cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d->cinfo), JPOOL_IMAGE,
-                                                   w * unsigned(comps), 1);
+    JSAMPARRAY buf =
+        (*d->cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d->cinfo), JPOOL_IMAGE, w * unsigned(comps), 1);
     while (d->cinfo.output_scanline < d->cinfo.output_height) {
         const int y = int(d->cinfo.output_scanline);
         jpeg_read_scanlines(&d->cinfo, buf, 1);
@@ -426,7 +427,8 @@ Bitmap DecodePng(const Bytes& data, const std::string& path) {
     // Each stored row starts with a filter byte; deflate packs at most 1032 bytes into one.
     CheckSize(path, r.w, r.h);
     constexpr unsigned long long kMostDeflated = 1032;
-    CheckLength(path, data.size(), data.size() - r.ctx.inPos, (r.h * (1ull + r.fileRowBytes)) / kMostDeflated, r.w, r.h);
+    CheckLength(path, data.size(), data.size() - r.ctx.inPos, (r.h * (1ull + r.fileRowBytes)) / kMostDeflated, r.w,
+                r.h);
     if (!PngStart(&r)) throw FileError(path, std::string("PNG: ") + r.ctx.message);
     const std::size_t rowBytes = png_get_rowbytes(r.png, r.info);
     if (rowBytes != std::size_t(r.w) * 3) throw FileError(path, "PNG: unsupported pixel layout");
@@ -524,7 +526,8 @@ Bitmap LoadJpeg(const std::string& path) { return DecodeJpeg(ReadPictureFile(pat
 void SaveJpeg(const Bitmap& bmp, const std::string& path, int quality) {
     CheckSaveable(bmp, path);
     JpegEncoder e;
-    if (!JpegEncode(&e, &bmp, std::clamp(quality, 1, 100))) throw FileError(path, std::string("JPEG: ") + e.err.message);
+    if (!JpegEncode(&e, &bmp, std::clamp(quality, 1, 100)))
+        throw FileError(path, std::string("JPEG: ") + e.err.message);
     WriteFile(path, e.buffer, e.size);
 }
 
@@ -545,10 +548,10 @@ Bitmap LoadPicture(const std::string& path) {
     Format f = Sniff(data);
     if (f == Format::Unknown) f = ByExtension(path);
     switch (f) {
-    case Format::Bmp: return DecodeBmp(data, path);
-    case Format::Jpeg: return DecodeJpeg(data, path);
-    case Format::Png: return DecodePng(data, path);
-    case Format::Unknown: break;
+        case Format::Bmp: return DecodeBmp(data, path);
+        case Format::Jpeg: return DecodeJpeg(data, path);
+        case Format::Png: return DecodePng(data, path);
+        case Format::Unknown: break;
     }
     throw FileError(path, "not a BMP, JPEG or PNG picture");
 }

@@ -22,7 +22,7 @@ Bitmap LoadJpeg(const std::string& path);
 // quality 1..100 (values outside are clamped).
 void SaveJpeg(const Bitmap& bmp, const std::string& path, int quality);
 
-Bitmap LoadPng(const std::string& path);  // any PNG; alpha is dropped
+Bitmap LoadPng(const std::string& path);                   // any PNG; alpha is dropped
 void SavePng(const Bitmap& bmp, const std::string& path);  // 8-bit RGB
 
 // Loads a BMP, JPEG or PNG. The file's first bytes decide when they are those of one of the

@@ -19,10 +19,8 @@ double Sinc(double x) {
 double Kernel(ResampleFilter f, double x) {
     x = std::fabs(x);
     switch (f) {
-    case ResampleFilter::Triangle:
-        return x < 1.0 ? 1.0 - x : 0.0;
-    case ResampleFilter::Lanczos3:
-        return x < 3.0 ? Sinc(x) * Sinc(x / 3.0) : 0.0;
+        case ResampleFilter::Triangle: return x < 1.0 ? 1.0 - x : 0.0;
+        case ResampleFilter::Lanczos3: return x < 3.0 ? Sinc(x) * Sinc(x / 3.0) : 0.0;
     }
     return 0.0;
 }

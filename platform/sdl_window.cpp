@@ -131,7 +131,8 @@ int ToKey(SDL_Keycode k) {
         case SDLK_KP_0: return 96;
         case SDLK_BACKSPACE: return keys::Back;
         case SDLK_TAB: return keys::Tab;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return keys::Return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return keys::Return;
         case SDLK_ESCAPE: return keys::Escape;
         case SDLK_SPACE: return keys::Space;
         case SDLK_PAGEUP: return keys::PageUp;
@@ -144,9 +145,12 @@ int ToKey(SDL_Keycode k) {
         case SDLK_DOWN: return keys::Down;
         case SDLK_INSERT: return keys::Insert;
         case SDLK_DELETE: return keys::Delete;
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return keys::Shift;
-        case SDLK_LCTRL: case SDLK_RCTRL: return keys::Control;
-        case SDLK_LALT: case SDLK_RALT: return keys::Alt;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return keys::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return keys::Control;
+        case SDLK_LALT:
+        case SDLK_RALT: return keys::Alt;
         case SDLK_PAUSE: return keys::Pause;
         default: return 0;
     }
@@ -208,15 +212,12 @@ void Dispatch(const SDL_Event& e) {
             for (char ch : text) DispatchChar(ch);
             break;
         }
-        case SDL_QUIT:
-            DispatchCloseRequest();
-            break;
+        case SDL_QUIT: DispatchCloseRequest(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 PresentScreen(true);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -311,7 +312,8 @@ bool Open() {
     } else {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    w.window = SDL_CreateWindow(Cp1252ToUtf8(w.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+    w.window =
+        SDL_CreateWindow(Cp1252ToUtf8(w.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
     if (!w.window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);

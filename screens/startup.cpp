@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "platform/data_path.h"
-#include "state/global_config.h"
-#include "state/game_state.h"
-#include "state/sprite_sheets.h"
 #include "screens/startup_hooks.h"
+#include "state/game_state.h"
+#include "state/global_config.h"
+#include "state/sprite_sheets.h"
 
 namespace {
 bool started = false;

@@ -33,8 +33,8 @@ public:
 private:
     static std::size_t Slot(long i) {
         if (i < Lo || i > Hi)
-            throw RangeError("Range check error: index " + std::to_string(i) + " outside [" +
-                             std::to_string(Lo) + ".." + std::to_string(Hi) + "]");
+            throw RangeError("Range check error: index " + std::to_string(i) + " outside [" + std::to_string(Lo) +
+                             ".." + std::to_string(Hi) + "]");
         return static_cast<std::size_t>(i - Lo);
     }
     std::array<T, Count> items_{};

@@ -114,7 +114,8 @@ void PlaceFixedPlayerUnits() {
         UnitId id = 0;
         for (int s = 1; s <= PlayerUnitCount && id == 0; ++s) {
             const UnitId cand = static_cast<UnitId>(PlayerIdBase + s);
-            if (!taken[static_cast<std::size_t>(s)] && UnitObjects[cand].InUse && UnitObjects[cand].TypeId == e.TypeId) {
+            if (!taken[static_cast<std::size_t>(s)] && UnitObjects[cand].InUse &&
+                UnitObjects[cand].TypeId == e.TypeId) {
                 id = cand;
                 taken[static_cast<std::size_t>(s)] = true;
             }
@@ -165,7 +166,8 @@ void SpreadComputerGroups() {
         const UnitId first = FirstMember(a);
         if (a.GroupZone < 1 || a.GroupZone > 4 || first == 0) continue;
         const int type = UnitObjects[first].TypeId;
-        if ((TypeInRange(CurrentMission.TypeRange1, type) || TypeInRange(CurrentMission.TypeRange2, type)) && !IsAircraftType(type))
+        if ((TypeInRange(CurrentMission.TypeRange1, type) || TypeInRange(CurrentMission.TypeRange2, type)) &&
+            !IsAircraftType(type))
             eligible.push_back(g);
     }
     if (eligible.empty()) return;
@@ -318,7 +320,8 @@ bool PlaceAircraftNearPort(UnitId id, int k) {
     if (ports.empty()) {
         // Every port already has its first aircraft: the later ones may share.
         for (int p = 1; p <= count; ++p)
-            if (PortList[p].Owner == side && !PortCandidateCells(PortList[p].X, PortList[p].Y, 3).empty()) ports.push_back(p);
+            if (PortList[p].Owner == side && !PortCandidateCells(PortList[p].X, PortList[p].Y, 3).empty())
+                ports.push_back(p);
     }
     if (ports.empty()) return false;
     Randomize();
@@ -381,7 +384,8 @@ bool CanPlaceAircraft(int x, int y, int side) {
     const int count = PortList[0].X;
     if (!IsOnMap(x, y) || HoldsUnit(x, y) || !IsLandCell(x, y) || count == 0) return false;
     for (int p = 1; p <= count; ++p)
-        if (PortList[p].Owner == side && std::abs(PortList[p].X - x) < 4 && std::abs(PortList[p].Y - y) < 4) return true;
+        if (PortList[p].Owner == side && std::abs(PortList[p].X - x) < 4 && std::abs(PortList[p].Y - y) < 4)
+            return true;
     return false;
 }
 

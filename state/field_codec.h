@@ -13,7 +13,10 @@ class FieldWriter {
 public:
     explicit FieldWriter(std::size_t size) : bytes_(size, 0) {}
 
-    void U8(std::size_t at, std::uint8_t v) { Check(at, 1); bytes_[at] = v; }
+    void U8(std::size_t at, std::uint8_t v) {
+        Check(at, 1);
+        bytes_[at] = v;
+    }
     void U16(std::size_t at, std::uint16_t v) {
         Check(at, 2);
         bytes_[at] = static_cast<std::uint8_t>(v);
@@ -52,7 +55,10 @@ public:
     FieldReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     explicit FieldReader(const std::vector<std::uint8_t>& v) : FieldReader(v.data(), v.size()) {}
 
-    std::uint8_t U8(std::size_t at) const { Check(at, 1); return data_[at]; }
+    std::uint8_t U8(std::size_t at) const {
+        Check(at, 1);
+        return data_[at];
+    }
     std::uint16_t U16(std::size_t at) const {
         Check(at, 2);
         return static_cast<std::uint16_t>(data_[at] | (data_[at + 1] << 8));
@@ -79,8 +85,8 @@ public:
 private:
     void Check(std::size_t at, std::size_t n) const {
         if (at + n > size_)
-            throw std::out_of_range("record field at " + std::to_string(at) + " outside " +
-                                    std::to_string(size_) + " bytes");
+            throw std::out_of_range("record field at " + std::to_string(at) + " outside " + std::to_string(size_) +
+                                    " bytes");
     }
     const std::uint8_t* data_;
     std::size_t size_;
@@ -96,7 +102,9 @@ struct FieldEncoder {
     // A 16-bit field that the file holds in one byte.
     void u16as8(std::size_t at, std::uint16_t v) { w.U8(at, static_cast<std::uint8_t>(v)); }
     template <std::size_t N>
-    void str(std::size_t at, const ShortString<N>& s) { w.Str(at, s); }
+    void str(std::size_t at, const ShortString<N>& s) {
+        w.Str(at, s);
+    }
 };
 
 struct FieldDecoder {
@@ -105,5 +113,7 @@ struct FieldDecoder {
     void u16(std::size_t at, std::uint16_t& v) { v = r.U16(at); }
     void u16as8(std::size_t at, std::uint16_t& v) { v = r.U8(at); }
     template <std::size_t N>
-    void str(std::size_t at, ShortString<N>& s) { r.Str(at, s); }
+    void str(std::size_t at, ShortString<N>& s) {
+        r.Str(at, s);
+    }
 };

@@ -32,20 +32,19 @@ inline auto GameGlobals() {
         StartUpSettings, MissionScalars, GameScalars, GameType, MissionOver,
         // global_config.h
         GlobalConfig, EditionTitles, CarrierTitleFlag, VersionTexts, BuildSeparator, BuildNumbers,
-        FitScreenToResolution, TechnologyEnabled, SpaceVersionText, SpaceBuildNumber, SpriteInsetA,
-        SpriteInsetB, SpriteInsetC, SpriteInsetD, FontScale,
+        FitScreenToResolution, TechnologyEnabled, SpaceVersionText, SpaceBuildNumber, SpriteInsetA, SpriteInsetB,
+        SpriteInsetC, SpriteInsetD, FontScale,
         // campaign_state.h, display_mode.h, ai_groups.h, losses.h
         CampaignState, DisplayMode, AiGroups, AiGroupCount, LossList, WreckList,
         // unit_objects.h, unit_types.h, tech_bonus.h
-        UnitObjects, PlayerUnitCount, PlayerAircraftCount, EnemyUnitCount, UnitTypes, SonarTypes,
-        AntiAirTypes, TwoCellTypes, ApproachRings, TwoCellTypeCount, LateTwoCellTypeCount,
-        TechBonusTable,
+        UnitObjects, PlayerUnitCount, PlayerAircraftCount, EnemyUnitCount, UnitTypes, SonarTypes, AntiAirTypes,
+        TwoCellTypes, ApproachRings, TwoCellTypeCount, LateTwoCellTypeCount, TechBonusTable,
         // map_grid.h, map_cells.h, map_objects.h, map_object_file.h, objectives.h
-        MapCells, OverlayMap, MapLayers, MapCols, MapRows, DecodedCell, DecodedOverlay, PortList,
-        Zones, SeaZoneCount, MapFileCols, MapFileRows, NameCellCount, TerrainSet, ObjectiveBlocks,
+        MapCells, OverlayMap, MapLayers, MapCols, MapRows, DecodedCell, DecodedOverlay, PortList, Zones, SeaZoneCount,
+        MapFileCols, MapFileRows, NameCellCount, TerrainSet, ObjectiveBlocks,
         // scenario_records.h, geography_labels.h, range_masks.h
         CurrentMission, ScenarioTable, GeographyLabels, RangeMasks,
         // random.h, sound_effects.h, sprite_sheets.h
-        RandSeed, EffectsBoxTicked, MusicBoxTicked, MusicEnabled, MusicPlaying, SpriteFolder,
-        BitmapFolder, SpriteLoadStep);
+        RandSeed, EffectsBoxTicked, MusicBoxTicked, MusicEnabled, MusicPlaying, SpriteFolder, BitmapFolder,
+        SpriteLoadStep);
 }

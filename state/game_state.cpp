@@ -25,8 +25,8 @@ void ClearGameState() {
     for (long id = FirstUnitId; id <= LastUnitId; ++id) {
         UnitObject& u = UnitObjects[id];
         // The applied bonus levels and FifthValue keep their values: creation overwrites them.
-        const std::uint8_t speed = u.SpeedLevel, radar = u.RadarLevel, armour = u.ArmourLevel,
-                           fire = u.FireLevel, fifth = u.FifthLevel, fifthValue = u.FifthValue;
+        const std::uint8_t speed = u.SpeedLevel, radar = u.RadarLevel, armour = u.ArmourLevel, fire = u.FireLevel,
+                           fifth = u.FifthLevel, fifthValue = u.FifthValue;
         const ShortString<15> name = u.Name;
         u = UnitObject{};
         u.Name = name;

@@ -124,7 +124,6 @@ std::span<const LabelRow> LabelTable(int geography) {
     }
 }
 
-
 constexpr int LabelMargin = 3;
 
 kit::Bitmap LoadTileSheet(const std::string& name, int needW, int needH) {
@@ -154,18 +153,30 @@ void CopyClipped(kit::Bitmap& cell, const kit::Bitmap& src, int left, int top) {
 int LabelXOffset(int textWidth, int cells, int alignment) {
     const int width = cells * TileSize;
     switch (alignment) {
-        case 0: case 4: case 8: return (width - textWidth) / 2;
-        case 1: case 2: case 3: return width - (textWidth + LabelMargin);
-        case 5: case 6: case 7: return LabelMargin;
+        case 0:
+        case 4:
+        case 8: return (width - textWidth) / 2;
+        case 1:
+        case 2:
+        case 3: return width - (textWidth + LabelMargin);
+        case 5:
+        case 6:
+        case 7: return LabelMargin;
         default: return 0;
     }
 }
 
 int LabelYOffset(int textHeight, int alignment) {
     switch (alignment) {
-        case 0: case 1: case 7: return LabelMargin;
-        case 2: case 6: case 8: return (TileSize - textHeight) / 2;
-        case 3: case 4: case 5: return TileSize - (textHeight + LabelMargin);
+        case 0:
+        case 1:
+        case 7: return LabelMargin;
+        case 2:
+        case 6:
+        case 8: return (TileSize - textHeight) / 2;
+        case 3:
+        case 4:
+        case 5: return TileSize - (textHeight + LabelMargin);
         default: return 0;
     }
 }

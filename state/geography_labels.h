@@ -10,7 +10,7 @@
 #include "state/short_string.h"
 
 struct GeographyLabel {
-    ShortString<40> Text;  // the spaces between letters are part of the text
+    ShortString<40> Text;      // the spaces between letters are part of the text
     std::uint16_t Column = 0;  // 0: an empty entry
     std::uint16_t Row = 0;
     std::uint8_t FontSize = 9;

@@ -46,7 +46,8 @@ bool FindForcesLine(const std::vector<std::string>& lines, long key, const std::
             match = *stop == '\0' && lead == key;
         }
         if (match) {
-            if (i + 1 >= lines.size()) throw kit::FileError(path, "key " + std::to_string(key) + " has no forces line after it");
+            if (i + 1 >= lines.size())
+                throw kit::FileError(path, "key " + std::to_string(key) + " has no forces line after it");
             forces = lines[i + 1];
             return true;
         }
@@ -60,10 +61,10 @@ std::uint8_t UpgradeCarriedType(std::uint8_t type, std::int32_t& budget) {
     if (type != 80 && type != 83) return type;
     static const std::vector<int> none, set31 = {20}, set51 = {13, 20, 43}, set71 = {13, 20, 43, 53, 80},
                                         set91 = {13, 20, 43, 53, 63, 73, 80, 83};
-    const std::vector<int>& set = budget <= 30 ? none
-                                  : budget <= 50 ? set31
-                                  : budget <= 70 ? set51
-                                  : budget <= 90 ? set71
+    const std::vector<int>& set = budget <= 30     ? none
+                                  : budget <= 50   ? set31
+                                  : budget <= 70   ? set51
+                                  : budget <= 90   ? set71
                                   : budget <= 5000 ? set91
                                                    : none;
     bool inSet = false;

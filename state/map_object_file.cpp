@@ -77,7 +77,9 @@ void PortObject(int code, int x, int y) {
 }
 
 // Codes that write the map or start a line mark; every other code is read and ignored.
-bool MapNeedsCode(int code) { return (code >= 1 && code <= 60) || (code >= 101 && code <= 120) || (code >= 901 && code <= 999); }
+bool MapNeedsCode(int code) {
+    return (code >= 1 && code <= 60) || (code >= 101 && code <= 120) || (code >= 901 && code <= 999);
+}
 
 void NavalObject(int code, int x, int y) {
     RequireCell(x, y);
@@ -102,9 +104,26 @@ void NavalObject(int code, int x, int y) {
 
 int SpaceBlockSize(int code) {
     switch (code) {
-        case 58: case 212: return 5;
-        case 63: case 65: case 83: case 85: case 191: case 193: case 195: case 197: case 199: case 219: case 239: return 2;
-        case 131: case 134: case 137: case 161: case 164: case 167: case 216: return 3;
+        case 58:
+        case 212: return 5;
+        case 63:
+        case 65:
+        case 83:
+        case 85:
+        case 191:
+        case 193:
+        case 195:
+        case 197:
+        case 199:
+        case 219:
+        case 239: return 2;
+        case 131:
+        case 134:
+        case 137:
+        case 161:
+        case 164:
+        case 167:
+        case 216: return 3;
         default: return 1;
     }
 }
@@ -190,8 +209,8 @@ void ReadNaval(const std::vector<std::string>& lines, const std::string& path) {
                 // A code the map ignores costs nothing but a note to the map's author.
                 if (!skippedReported)
                     ShowRuleMessage(path + " line " + std::to_string(CurrentLine) + ": object code " +
-                                    std::to_string(n[1]) + " at " + std::to_string(n[2]) + "," +
-                                    std::to_string(n[3]) + " lies outside 1..100; such lines are skipped");
+                                    std::to_string(n[1]) + " at " + std::to_string(n[2]) + "," + std::to_string(n[3]) +
+                                    " lies outside 1..100; such lines are skipped");
                 skippedReported = true;
                 continue;
             }

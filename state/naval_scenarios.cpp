@@ -207,9 +207,9 @@ struct MemberCheck {
     bool onlyPlainEdition;  // skipped when the edition's StoreEdition is set
 };
 constexpr MemberCheck MemberChecks[] = {
-    {507, {true, false, true}, 14, false}, {211, {true, false, true}, 14, true},
+    {507, {true, false, true}, 14, false},  {211, {true, false, true}, 14, true},
     {511, {false, true, false}, 14, false}, {205, {true, true, false}, 11, false},
-    {207, {true, true, false}, 7, false},  {213, {true, false, false}, 10, false},
+    {207, {true, true, false}, 7, false},   {213, {true, false, false}, 10, false},
     {513, {false, true, false}, 10, false},
 };
 

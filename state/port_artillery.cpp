@@ -24,8 +24,7 @@ public:
     // The id of the next installation, 0 when the side is full.
     UnitId Next() {
         if (first_ + placed_ + 1 > SideSlots) {
-            if (!reported_)
-                ShowRuleMessage("No free computer unit slot: further installations are not placed");
+            if (!reported_) ShowRuleMessage("No free computer unit slot: further installations are not placed");
             reported_ = true;
             return 0;
         }

@@ -37,7 +37,7 @@ struct ScenarioRecord {
     std::uint8_t PlayerNation = 0;
     std::uint8_t EnemyNation = 0;
     ShortString<10> SpareText;
-    ShortString<10> SpareText2;                      // space only
+    ShortString<10> SpareText2;  // space only
     CheckedArray<std::uint16_t, 1, 16> CampaignMembers;
     std::uint16_t MemberEnd = 0;
     std::uint16_t MapNumber = 0;

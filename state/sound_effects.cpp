@@ -13,23 +13,21 @@ struct CodeSpan {
 };
 
 constexpr CodeSpan NavalEffects[] = {
-    {2, 9, "SIR10.WAV"},        {10, 19, "SIR_SON.WAV"},   {20, 49, "SIR10.WAV"},      {50, 59, "SIR20.WAV"},
-    {60, 79, "SIR30.WAV"},      {80, 89, "SIR_AV.WAV"},    {90, 99, "SIR10.WAV"},      {102, 109, "BUM_FRCO.WAV"},
-    {110, 119, "BUM_SUB.WAV"},  {120, 130, "BUM_FRCO.WAV"}, {140, 149, "BUM_DE.WAV"},  {150, 159, "BUM_CR.WAV"},
-    {160, 169, "BUM_BB.WAV"},   {170, 189, "BUM_AV.WAV"},  {190, 199, "BUM_FRCO.WAV"}, {200, 209, "BUM_ART.WAV"},
-    {250, 250, "POTOP.WAV"},    {251, 252, "OTPDEO.WAV"},  {253, 254, "1CLICK.wav"},
+    {2, 9, "SIR10.WAV"},       {10, 19, "SIR_SON.WAV"},    {20, 49, "SIR10.WAV"},      {50, 59, "SIR20.WAV"},
+    {60, 79, "SIR30.WAV"},     {80, 89, "SIR_AV.WAV"},     {90, 99, "SIR10.WAV"},      {102, 109, "BUM_FRCO.WAV"},
+    {110, 119, "BUM_SUB.WAV"}, {120, 130, "BUM_FRCO.WAV"}, {140, 149, "BUM_DE.WAV"},   {150, 159, "BUM_CR.WAV"},
+    {160, 169, "BUM_BB.WAV"},  {170, 189, "BUM_AV.WAV"},   {190, 199, "BUM_FRCO.WAV"}, {200, 209, "BUM_ART.WAV"},
+    {250, 250, "POTOP.WAV"},   {251, 252, "OTPDEO.WAV"},   {253, 254, "1CLICK.wav"},
 };
 
 constexpr CodeSpan SpaceEffects[] = {
-    {2, 19, "ssMovSU.WAV"},       {90, 99, "ssMovSU.WAV"},      {20, 24, "ssMovEX.WAV"},
-    {25, 29, "ssMovGB.WAV"},      {30, 34, "ssMovFR.WAV"},      {35, 39, "ssMovCR.WAV"},
-    {50, 59, "ssMovCR.WAV"},      {40, 49, "ssMovDE.WAV"},      {60, 69, "ssMovBB.WAV"},
-    {70, 79, "ssMovMM.WAV"},      {80, 89, "ssMovFT.WAV"},      {110, 119, "10ssBumSU.WAV"},
-    {125, 129, "20ssBumGB.WAV"},  {130, 134, "25ssBumFR.WAV"},  {135, 139, "60ssBumBB.WAV"},
-    {160, 169, "60ssBumBB.WAV"},  {140, 149, "40ssBumDE.WAV"},  {150, 153, "50ssBumCR.WAV"},
-    {154, 159, "56ssBumCH.WAV"},  {170, 179, "70ssBumMM.WAV"},  {180, 181, "80ssBumFT.WAV"},
-    {182, 189, "85ssBumIN.WAV"},  {200, 203, "90ssBumAR.WAV"},  {204, 206, "95ssBumAH.WAV"},
-    {250, 250, "POTOP.WAV"},      {253, 254, "1CLICK.wav"},
+    {2, 19, "ssMovSU.WAV"},      {90, 99, "ssMovSU.WAV"},     {20, 24, "ssMovEX.WAV"},     {25, 29, "ssMovGB.WAV"},
+    {30, 34, "ssMovFR.WAV"},     {35, 39, "ssMovCR.WAV"},     {50, 59, "ssMovCR.WAV"},     {40, 49, "ssMovDE.WAV"},
+    {60, 69, "ssMovBB.WAV"},     {70, 79, "ssMovMM.WAV"},     {80, 89, "ssMovFT.WAV"},     {110, 119, "10ssBumSU.WAV"},
+    {125, 129, "20ssBumGB.WAV"}, {130, 134, "25ssBumFR.WAV"}, {135, 139, "60ssBumBB.WAV"}, {160, 169, "60ssBumBB.WAV"},
+    {140, 149, "40ssBumDE.WAV"}, {150, 153, "50ssBumCR.WAV"}, {154, 159, "56ssBumCH.WAV"}, {170, 179, "70ssBumMM.WAV"},
+    {180, 181, "80ssBumFT.WAV"}, {182, 189, "85ssBumIN.WAV"}, {200, 203, "90ssBumAR.WAV"}, {204, 206, "95ssBumAH.WAV"},
+    {250, 250, "POTOP.WAV"},     {253, 254, "1CLICK.wav"},
 };
 
 template <std::size_t N>

@@ -70,8 +70,8 @@ void CutCell(kit::ImageList& list, kit::Bitmap& templ, const kit::Bitmap& sheet,
 }
 
 // Row after row, left to right, at the given pitch.
-void CutGrid(kit::ImageList& list, kit::Bitmap& templ, const kit::Bitmap& sheet, int rows, int cols,
-             int pitchX, int pitchY, int xOffset = 0) {
+void CutGrid(kit::ImageList& list, kit::Bitmap& templ, const kit::Bitmap& sheet, int rows, int cols, int pitchX,
+             int pitchY, int xOffset = 0) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) CutCell(list, templ, sheet, pitchX * c + xOffset, pitchY * r);
 }
@@ -253,15 +253,28 @@ void LoadNavalSheets() {
     if (ForEdition(GlobalConfig.BigShipHeadingRule)) CutTurnFrames(ts, diagonal, horizontal, vertical);
 
     // Unit pictures: the player's, the 42-pixel icons, the computer's.
-    CutUnitPictures({PlayerUnitImages, ts, S, "MR_new", true,
+    CutUnitPictures({PlayerUnitImages,
+                     ts,
+                     S,
+                     "MR_new",
+                     true,
                      {{"MR_OBJ", 16, Step::None}, {"MR_OBJ2", 17, Step::AfterLoad}, {"MR_OBJ3", 12, Step::AfterLoad}},
                      {"MR_OBJ4", 3, Step::AfterLoad}});
-    CutUnitPictures({UnitIconImages, 42, B, "MR_new", false,
+    CutUnitPictures({UnitIconImages,
+                     42,
+                     B,
+                     "MR_new",
+                     false,
                      {{"MR_OBJ", 16, Step::None}, {"MR_OBJ2", 17, Step::None}, {"MR_OBJ3", 12, Step::None}},
                      {"MR_OBJ4", 3, Step::AfterLoad}});
-    CutUnitPictures({EnemyUnitImages, ts, S, "MR_newPC", true,
-                     {{"MR_OBJpc", 16, Step::AfterRows}, {"MR_OBJ2pc", 17, Step::None}, {"MR_OBJ3pc", 12, Step::AfterLoad}},
-                     {"MR_OBJ4pc", 3, Step::None}});
+    CutUnitPictures(
+        {EnemyUnitImages,
+         ts,
+         S,
+         "MR_newPC",
+         true,
+         {{"MR_OBJpc", 16, Step::AfterRows}, {"MR_OBJ2pc", 17, Step::None}, {"MR_OBJ3pc", 12, Step::AfterLoad}},
+         {"MR_OBJ4pc", 3, Step::None}});
 
     // Large side views.
     StepProgress();

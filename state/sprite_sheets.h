@@ -84,8 +84,7 @@ void SetSpriteFolders();
 // cells are copied into templ and templ is added, row by row. Throws kit::FileError naming the
 // sheet when it is missing, unreadable or smaller than that grid (nothing is added then).
 void CutSheetIntoImageList(kit::ImageList& list, int lastRow, int lastColumn, kit::Bitmap& templ,
-                           const std::string& folder, const std::string& name, bool stepProgress,
-                           int xOffset = 0);
+                           const std::string& folder, const std::string& name, bool stepProgress, int xOffset = 0);
 
 // Every list that lives for the whole run, and TextureBrush.
 void LoadSpriteSheets();

@@ -18,7 +18,8 @@ namespace {
 
 // Player slots 1..89 and computer slots 1..100: the ids a unit may be created in.
 bool IsSideSlot(UnitId id) {
-    return (id > PlayerIdBase && id <= PlayerIdBase + PlayerSlots) || (id > EnemyIdBase && id <= EnemyIdBase + SideSlots);
+    return (id > PlayerIdBase && id <= PlayerIdBase + PlayerSlots) ||
+           (id > EnemyIdBase && id <= EnemyIdBase + SideSlots);
 }
 
 // A cell of the running map with no unit on it whose terrain is sea.
@@ -52,7 +53,10 @@ int LeadingNumber(const std::string& line) {
 
 std::uint8_t MajorPowerOfNation(std::uint8_t nation) {
     switch (nation) {
-        case 1: case 2: case 3: case 4: return nation;
+        case 1:
+        case 2:
+        case 3:
+        case 4: return nation;
         case 5: return 1;
         case 6: return 3;
         case 7: return 3;
@@ -63,12 +67,14 @@ std::uint8_t MajorPowerOfNation(std::uint8_t nation) {
 
 int NameListOfType(int t) {
     if (SpaceMode) {
-        struct Span { int first, last, list; };
+        struct Span {
+            int first, last, list;
+        };
         static constexpr Span spans[] = {
-            {10, 10, 13}, {13, 13, 13}, {14, 14, 16}, {16, 16, 16}, {20, 24, 20}, {25, 25, 25}, {27, 27, 25},
-            {30, 30, 30}, {32, 32, 30}, {35, 36, 35}, {37, 38, 37}, {40, 40, 40}, {42, 42, 40}, {43, 44, 43},
-            {50, 50, 50}, {52, 52, 50}, {53, 54, 53}, {56, 56, 56}, {58, 58, 56}, {63, 64, 63}, {66, 66, 66},
-            {68, 68, 66}, {70, 70, 70}, {72, 72, 70}, {73, 74, 73}, {76, 76, 76}, {78, 78, 76}, {90, 99, 90},
+            {10, 10, 13},    {13, 13, 13},    {14, 14, 16},    {16, 16, 16}, {20, 24, 20}, {25, 25, 25}, {27, 27, 25},
+            {30, 30, 30},    {32, 32, 30},    {35, 36, 35},    {37, 38, 37}, {40, 40, 40}, {42, 42, 40}, {43, 44, 43},
+            {50, 50, 50},    {52, 52, 50},    {53, 54, 53},    {56, 56, 56}, {58, 58, 56}, {63, 64, 63}, {66, 66, 66},
+            {68, 68, 66},    {70, 70, 70},    {72, 72, 70},    {73, 74, 73}, {76, 76, 76}, {78, 78, 76}, {90, 99, 90},
             {100, 103, 100}, {104, 106, 103}, {107, 109, 109},
         };
         for (const Span& s : spans)
@@ -79,17 +85,21 @@ int NameListOfType(int t) {
     switch (t) {
         case 18: return 16;
         case 48: return 46;
-        case 51: case 52: return 50;
+        case 51:
+        case 52: return 50;
         case 54: return 53;
         case 58: return 56;
         case 60: return 63;
         case 68: return 66;
-        case 71: case 72: return 70;
+        case 71:
+        case 72: return 70;
         case 74: return 73;
         case 78: return 20;
         case 81: return 80;
-        case 82: case 84: return 83;
-        case 87: case 88: return 86;
+        case 82:
+        case 84: return 83;
+        case 87:
+        case 88: return 86;
         default: break;
     }
     if (t >= 90 && t <= 99) return 93;
@@ -121,7 +131,8 @@ std::vector<std::string> ShipNamesOfList(const std::vector<std::string>& lines, 
         if (SpaceMode) ShowRuleMessage("NIX");
         return names;
     }
-    for (std::size_t j = i + 1, read = 0; j < lines.size() && read < 4 && LeadingNumber(lines[j]) == list; ++j, ++read) {
+    for (std::size_t j = i + 1, read = 0; j < lines.size() && read < 4 && LeadingNumber(lines[j]) == list;
+         ++j, ++read) {
         for (std::size_t k = 0; k < 5; ++k) {
             const std::size_t at = 16 * k + 4;
             names.push_back(at < lines[j].size() ? lines[j].substr(at, 15) : std::string());

@@ -5,8 +5,7 @@
 #include "state/field_codec.h"
 
 bool IsPlayerUnit(long id) {
-    return (id > PlayerIdBase && id < PlayerIdBase + 90) ||
-           (id > PlayerIdBase + 100 && id < PlayerIdBase + 200);
+    return (id > PlayerIdBase && id < PlayerIdBase + 90) || (id > PlayerIdBase + 100 && id < PlayerIdBase + 200);
 }
 
 int SideOfUnit(long id) { return id <= EnemyIdBase ? 1 : 2; }

@@ -13,7 +13,7 @@ inline constexpr UnitId PlayerIdBase = 60000;
 inline constexpr UnitId EnemyIdBase = 60200;
 inline constexpr UnitId FirstUnitId = 60001;
 inline constexpr UnitId LastUnitId = 60400;
-inline constexpr int SideSlots = 100;       // units are created in slots 1..100 of a side
+inline constexpr int SideSlots = 100;  // units are created in slots 1..100 of a side
 // The player's units are created in slots 1..89 only: the side tests of painting, fire and
 // movement count slots 90..100 as the computer's.
 inline constexpr int PlayerSlots = 89;

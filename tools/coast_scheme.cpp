@@ -93,8 +93,7 @@ Scheme LoadScheme(const std::string& path) {
     if (!haveInterior || !haveAlias) Fail(path, line, "interior or alias line missing");
     s.classOf[s.aliasPattern] = s.aliasClass;
     for (unsigned p = 0; p < 256; ++p)
-        if (ReducePattern(p) == p && s.classOf[p] == -1)
-            Fail(path, line, "a reduced pattern has no piece");
+        if (ReducePattern(p) == p && s.classOf[p] == -1) Fail(path, line, "a reduced pattern has no piece");
     return s;
 }
 
@@ -103,15 +102,11 @@ const Scheme& DefaultScheme() {
     return scheme;
 }
 
-int CoastClassFor(const Scheme& scheme, unsigned rawPattern) {
-    return scheme.classOf[ReducePattern(rawPattern)];
-}
+int CoastClassFor(const Scheme& scheme, unsigned rawPattern) { return scheme.classOf[ReducePattern(rawPattern)]; }
 
-int CoastClassFor(bool landN, bool landNE, bool landE, bool landSE, bool landS, bool landSW,
-                  bool landW, bool landNW) {
-    unsigned p = (landN ? Bit(N) : 0) | (landNE ? Bit(NE) : 0) | (landE ? Bit(E) : 0) |
-                 (landSE ? Bit(SE) : 0) | (landS ? Bit(S) : 0) | (landSW ? Bit(SW) : 0) |
-                 (landW ? Bit(W) : 0) | (landNW ? Bit(NW) : 0);
+int CoastClassFor(bool landN, bool landNE, bool landE, bool landSE, bool landS, bool landSW, bool landW, bool landNW) {
+    unsigned p = (landN ? Bit(N) : 0) | (landNE ? Bit(NE) : 0) | (landE ? Bit(E) : 0) | (landSE ? Bit(SE) : 0) |
+                 (landS ? Bit(S) : 0) | (landSW ? Bit(SW) : 0) | (landW ? Bit(W) : 0) | (landNW ? Bit(NW) : 0);
     return CoastClassFor(DefaultScheme(), p);
 }
 

@@ -15,7 +15,7 @@ inline constexpr int FirstPieceClass = 555;
 inline constexpr int PieceCount = 45;
 
 struct Scheme {
-    std::array<int, 256> classOf{};         // by reduced pattern: 555..599, 0 interior, -1 unknown
+    std::array<int, 256> classOf{};              // by reduced pattern: 555..599, 0 interior, -1 unknown
     std::array<unsigned, PieceCount> pattern{};  // the reduced pattern each piece is drawn for
     unsigned interiorPattern = 0xFF;
     unsigned aliasPattern = 0;
@@ -34,8 +34,7 @@ unsigned ReducePattern(unsigned raw);
 
 // The piece for a land cell: 555..599, or 0 when the cell is interior land (plain family tile).
 int CoastClassFor(const Scheme& scheme, unsigned rawPattern);
-int CoastClassFor(bool landN, bool landNE, bool landE, bool landSE, bool landS, bool landSW,
-                  bool landW, bool landNW);
+int CoastClassFor(bool landN, bool landNE, bool landE, bool landSE, bool landS, bool landSW, bool landW, bool landNW);
 
 // True for the one pattern that borrows another piece (the map tool reports it).
 bool IsAliasPattern(const Scheme& scheme, unsigned rawPattern);

@@ -45,7 +45,8 @@ inline int Number(const std::string& text, int lo, int hi, const std::string& fi
     char* end = nullptr;
     const long v = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || v < lo || v > hi)
-        throw SourceError(file, line, "'" + text + "' is not a number in " + std::to_string(lo) + ".." + std::to_string(hi));
+        throw SourceError(file, line,
+                          "'" + text + "' is not a number in " + std::to_string(lo) + ".." + std::to_string(hi));
     return static_cast<int>(v);
 }
 

@@ -23,9 +23,9 @@ using Group = std::vector<Entry>;
 
 // Types the naval table names (the only ones a unit may be created as).
 bool KnownType(int t) {
-    static const std::set<int> known = {2,  3,  6,  10, 13, 16, 18, 20, 23, 26, 30, 40, 43, 46, 48, 50, 51,
-                                        52, 53, 54, 56, 58, 60, 63, 66, 68, 70, 71, 72, 73, 74, 76, 78, 80,
-                                        81, 82, 83, 84, 86, 87, 88, 90, 93, 96};
+    static const std::set<int> known = {2,  3,  6,  10, 13, 16, 18, 20, 23, 26, 30, 40, 43, 46, 48,
+                                        50, 51, 52, 53, 54, 56, 58, 60, 63, 66, 68, 70, 71, 72, 73,
+                                        74, 76, 78, 80, 81, 82, 83, 84, 86, 87, 88, 90, 93, 96};
     return known.count(t) > 0;
 }
 
@@ -35,14 +35,16 @@ std::vector<Group> ParseGroups(const std::string& text, const std::string& file,
     int units = 0;
     while (start <= text.size()) {
         const std::size_t bar = text.find('|', start);
-        const std::string part = content::Trim(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        const std::string part =
+            content::Trim(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
         Group g;
         int inGroup = 0;
         for (const std::string& w : content::Words(part)) {
             const std::size_t x = w.find('x');
             if (x == std::string::npos) throw SourceError(file, line, "entry '" + w + "' is not 'type x count'");
             Entry e{Number(w.substr(0, x), 1, 109, file, line), Number(w.substr(x + 1), 1, 100, file, line)};
-            if (!KnownType(e.type)) throw SourceError(file, line, "type " + std::to_string(e.type) + " is not a unit type");
+            if (!KnownType(e.type))
+                throw SourceError(file, line, "type " + std::to_string(e.type) + " is not a unit type");
             g.push_back(e);
             inGroup += e.count;
         }
@@ -88,21 +90,25 @@ int main(int argc, char** argv) {
             const std::string line = content::Trim(lines[i]);
             if (line.empty() || line[0] == '#') continue;
             const std::size_t colon = line.find(':');
-            const std::vector<std::string> head = content::Words(line.substr(0, colon == std::string::npos ? 0 : colon));
+            const std::vector<std::string> head =
+                content::Words(line.substr(0, colon == std::string::npos ? 0 : colon));
             if (head.size() != 2 || (head[1] != "player" && head[1] != "computer"))
                 throw SourceError(file, ln, "expected '<scenario id> player:' or '<scenario id> computer:'");
             const int id = Number(head[0], 10, 65000, file, ln);
             const bool computer = head[1] == "computer";
             const int key = id + (computer ? 1 : 0);
             if (keyed.count(key))
-                throw SourceError(file, ln, "key " + std::to_string(key) + " is also the key of line " +
-                                                std::to_string(keyLine[key]) + " (scenario ids one apart)");
-            keyed[key] = {std::to_string(key) + " scenario " + std::to_string(id) + (computer ? " computer" : " player"),
-                          ForcesLine(ParseGroups(line.substr(colon + 1), file, ln, computer))};
+                throw SourceError(file, ln,
+                                  "key " + std::to_string(key) + " is also the key of line " +
+                                      std::to_string(keyLine[key]) + " (scenario ids one apart)");
+            keyed[key] = {
+                std::to_string(key) + " scenario " + std::to_string(id) + (computer ? " computer" : " player"),
+                ForcesLine(ParseGroups(line.substr(colon + 1), file, ln, computer))};
             keyLine[key] = ln;
         }
         // The reader stops at an empty line, so the file has none; "00" lines are skipped by it.
-        std::vector<std::string> out = {"00 initial forces: key line (scenario id, + 1 for the computer), then its forces"};
+        std::vector<std::string> out = {
+            "00 initial forces: key line (scenario id, + 1 for the computer), then its forces"};
         for (const auto& [key, pair] : keyed) {
             out.push_back(pair[0]);
             out.push_back(pair[1]);

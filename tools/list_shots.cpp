@@ -45,8 +45,9 @@ void SavePage(const Shot& s, int firstRow, int rows, const fs::path& path) {
     c.font.name = "Arial";
     c.font.size = 9;
     c.font.color = kit::colors::Yellow;
-    c.TextOut(4, 3, std::string(s.name) + ": " + std::to_string(n) + " cells of " + std::to_string(l.Width()) +
-                        " x " + std::to_string(l.Height()) + (l.Masked() ? ", masked" : ", drawn whole"));
+    c.TextOut(4, 3,
+              std::string(s.name) + ": " + std::to_string(n) + " cells of " + std::to_string(l.Width()) + " x " +
+                  std::to_string(l.Height()) + (l.Masked() ? ", masked" : ", drawn whole"));
     c.font.size = 7;
     c.font.color = kit::colors::Silver;
     for (int i = firstRow * s.columns; i < n && i < (firstRow + rows) * s.columns; ++i) {
@@ -72,7 +73,8 @@ void SaveContactSheet(const Shot& s, const fs::path& dir) {
         return;
     }
     for (int first = 0, page = 1; first < rows; first += perPage, ++page)
-        SavePage(s, first, std::min(perPage, rows - first), dir / (std::string(s.name) + "_" + std::to_string(page) + ".png"));
+        SavePage(s, first, std::min(perPage, rows - first),
+                 dir / (std::string(s.name) + "_" + std::to_string(page) + ".png"));
 }
 
 // The labels of geography 6 as the cell painter lays them over plain sea.

@@ -33,7 +33,7 @@ struct MapSource {
     std::vector<ZoneLine> zones;
     std::vector<std::pair<int, std::map<char, int>>> maps;  // number, port letter -> code
     std::vector<int> mapLines;
-    std::map<char, std::pair<int, int>> ports;  // letter -> (column, row)
+    std::map<char, std::pair<int, int>> ports;                // letter -> (column, row)
     std::map<char, std::vector<std::pair<int, int>>> labels;  // port letter -> its two label cells
 
     char At(int x, int y) const { return grid[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)]; }
@@ -54,18 +54,23 @@ MapSource Parse(const std::string& file) {
             if (raw == "end") {
                 inGrid = false;
                 if (static_cast<int>(m.grid.size()) != m.rows)
-                    throw SourceError(file, ln, "the grid has " + std::to_string(m.grid.size()) + " rows, not " + std::to_string(m.rows));
+                    throw SourceError(
+                        file, ln,
+                        "the grid has " + std::to_string(m.grid.size()) + " rows, not " + std::to_string(m.rows));
                 continue;
             }
             if (static_cast<int>(raw.size()) != m.cols)
-                throw SourceError(file, ln, "grid row of " + std::to_string(raw.size()) + " cells, not " + std::to_string(m.cols));
+                throw SourceError(
+                    file, ln, "grid row of " + std::to_string(raw.size()) + " cells, not " + std::to_string(m.cols));
             for (std::size_t x = 0; x < raw.size(); ++x) {
                 const char c = raw[x];
                 const bool port = c >= 'A' && c <= 'Y';
                 const bool label = c >= 'a' && c <= 'y';
                 if (c != '.' && c != '#' && !port && !label)
                     throw SourceError(file, ln, std::string("unknown cell '") + c + "'");
-                if (label) m.labels[static_cast<char>(c - 'a' + 'A')].push_back({static_cast<int>(x) + 1, static_cast<int>(m.grid.size()) + 1});
+                if (label)
+                    m.labels[static_cast<char>(c - 'a' + 'A')].push_back(
+                        {static_cast<int>(x) + 1, static_cast<int>(m.grid.size()) + 1});
                 if (port) {
                     if (m.ports.count(c)) throw SourceError(file, ln, std::string("port ") + c + " drawn twice");
                     m.ports[c] = {static_cast<int>(x) + 1, static_cast<int>(m.grid.size()) + 1};
@@ -87,9 +92,11 @@ MapSource Parse(const std::string& file) {
         } else if (w[0] == "zone" && w.size() == 12) {
             ZoneLine z;
             z.line = ln;
-            for (int k = 0; k < 10; ++k) z.numbers[static_cast<std::size_t>(k)] = Number(w[static_cast<std::size_t>(k) + 1], 0, 255, file, ln);
+            for (int k = 0; k < 10; ++k)
+                z.numbers[static_cast<std::size_t>(k)] = Number(w[static_cast<std::size_t>(k) + 1], 0, 255, file, ln);
             if (w[11] != "-") {
-                if (w[11].size() != 1 || w[11][0] < 'A' || w[11][0] > 'Y') throw SourceError(file, ln, "port must be a letter or -");
+                if (w[11].size() != 1 || w[11][0] < 'A' || w[11][0] > 'Y')
+                    throw SourceError(file, ln, "port must be a letter or -");
                 z.port = w[11][0];
             }
             m.zones.push_back(z);
@@ -117,7 +124,9 @@ void Check(const MapSource& m) {
     if (m.ports.size() > 25) throw SourceError(f, 1, "more than 25 ports");
     char expect = 'A';
     for (const auto& [letter, cell] : m.ports) {
-        if (letter != expect) throw SourceError(f, 1, std::string("ports must be lettered from A without gaps; ") + expect + " is missing");
+        if (letter != expect)
+            throw SourceError(f, 1,
+                              std::string("ports must be lettered from A without gaps; ") + expect + " is missing");
         ++expect;
         // A port's quay reaches its cell's edges, so it must touch land on a side, not a corner.
         const int x = cell.first, y = cell.second;
@@ -128,7 +137,8 @@ void Check(const MapSource& m) {
     // first n ports each have one (the game names ports by the count of label cells).
     std::size_t named = 0;
     for (const auto& [letter, cells] : m.labels) {
-        if (!m.ports.count(letter)) throw SourceError(f, 1, std::string("label of port ") + letter + " that the grid lacks");
+        if (!m.ports.count(letter))
+            throw SourceError(f, 1, std::string("label of port ") + letter + " that the grid lacks");
         if (cells.size() != 2 || cells[0].second != cells[1].second || cells[1].first != cells[0].first + 1)
             throw SourceError(f, 1, std::string("label of port ") + letter + " must be two cells side by side");
         if (letter - 'A' + 1 > 10) throw SourceError(f, 1, "only ports 1..10 carry name labels");
@@ -136,13 +146,16 @@ void Check(const MapSource& m) {
     }
     for (std::size_t k = 0; k < named; ++k)
         if (!m.labels.count(static_cast<char>('A' + k)))
-            throw SourceError(f, 1, std::string("labels must name ports A.. without gaps; ") + static_cast<char>('A' + k) + " has none");
+            throw SourceError(
+                f, 1,
+                std::string("labels must name ports A.. without gaps; ") + static_cast<char>('A' + k) + " has none");
     std::set<int> seen;
     std::set<int> powers;
     int last = 0;
     for (const ZoneLine& z : m.zones) {
         const int n = z.numbers[0], ext = z.numbers[1], ox = z.numbers[2], oy = z.numbers[3];
-        if (n < 1 || n > 26 || seen.count(n)) throw SourceError(f, z.line, "zone number missing, repeated or outside 1..26");
+        if (n < 1 || n > 26 || seen.count(n))
+            throw SourceError(f, z.line, "zone number missing, repeated or outside 1..26");
         if (n < last) throw SourceError(f, z.line, "zones must come in ascending order");
         last = n;
         seen.insert(n);
@@ -153,7 +166,8 @@ void Check(const MapSource& m) {
         }
         if (n <= 4) {
             const int power = z.numbers[9];
-            if (power < 1 || power > 4 || powers.count(power)) throw SourceError(f, z.line, "home zone needs its own power 1..4");
+            if (power < 1 || power > 4 || powers.count(power))
+                throw SourceError(f, z.line, "home zone needs its own power 1..4");
             powers.insert(power);
             if (ext != 0 && ext != 4) throw SourceError(f, z.line, "home zone extent must be 0 (west) or 4 (east)");
             if (z.port) throw SourceError(f, z.line, "a home zone has no port");
@@ -162,11 +176,17 @@ void Check(const MapSource& m) {
             for (int x = x0; x <= x1; ++x)
                 for (int y = oy; y <= oy + 5; ++y)
                     if (!m.Inside(x, y) || m.Land(x, y))
-                        throw SourceError(f, z.line, "home waters of zone " + std::to_string(n) + " need sea at " + std::to_string(x) + "," + std::to_string(y));
+                        throw SourceError(f, z.line,
+                                          "home waters of zone " + std::to_string(n) + " need sea at " +
+                                              std::to_string(x) + "," + std::to_string(y));
         } else {
-            if (ext < 6 || ox + ext - 1 > m.cols || oy + ext - 1 > m.rows) throw SourceError(f, z.line, "sea zone square must lie inside the map");
-            if ((ext == 6) != (z.port != 0)) throw SourceError(f, z.line, "a zone of extent 6 is the zone of one port, and only such a zone names one");
-            if (z.port && !m.ports.count(z.port)) throw SourceError(f, z.line, std::string("zone names port ") + z.port + " that the grid lacks");
+            if (ext < 6 || ox + ext - 1 > m.cols || oy + ext - 1 > m.rows)
+                throw SourceError(f, z.line, "sea zone square must lie inside the map");
+            if ((ext == 6) != (z.port != 0))
+                throw SourceError(f, z.line,
+                                  "a zone of extent 6 is the zone of one port, and only such a zone names one");
+            if (z.port && !m.ports.count(z.port))
+                throw SourceError(f, z.line, std::string("zone names port ") + z.port + " that the grid lacks");
         }
     }
     for (int n = 1; n <= last; ++n)
@@ -174,7 +194,8 @@ void Check(const MapSource& m) {
     if (last < 5) throw SourceError(f, 1, "no sea zone");
     for (const ZoneLine& z : m.zones)
         for (int k = 4; k <= 8; ++k)
-            if (z.numbers[static_cast<std::size_t>(k)] > last) throw SourceError(f, z.line, "link to a zone the map lacks");
+            if (z.numbers[static_cast<std::size_t>(k)] > last)
+                throw SourceError(f, z.line, "link to a zone the map lacks");
     for (std::size_t i = 0; i < m.maps.size(); ++i)
         for (const auto& [letter, cell] : m.ports)
             if (!m.maps[i].second.count(letter))
@@ -201,7 +222,8 @@ std::vector<std::string> ObjectFile(const MapSource& m, const std::map<char, int
                                          (land(0, 1) ? Bit(coast::S) : 0) | (land(-1, 1) ? Bit(coast::SW) : 0) |
                                          (land(-1, 0) ? Bit(coast::W) : 0) | (land(-1, -1) ? Bit(coast::NW) : 0);
                 if (coast::IsAliasPattern(scheme, pattern))
-                    std::fprintf(stderr, "%s: land cell %d,%d has channels meeting at its corners\n", m.file.c_str(), x, y);
+                    std::fprintf(stderr, "%s: land cell %d,%d has channels meeting at its corners\n", m.file.c_str(), x,
+                                 y);
                 const int cls = coast::CoastClassFor(scheme, pattern);
                 // Interior land takes the plain tile of the first land family.
                 object(cls == 0 ? 8 : cls - 542, x, y);
@@ -239,8 +261,10 @@ int main(int argc, char** argv) {
             const MapSource m = Parse(argv[i]);
             Check(m);
             for (const auto& [number, codes] : m.maps) {
-                if (!written.insert(number).second) throw std::runtime_error("map " + std::to_string(number) + " is defined twice");
-                content::WriteLines((outDir / ("F" + std::to_string(number) + "_OST.TXT")).string(), ObjectFile(m, codes, scheme));
+                if (!written.insert(number).second)
+                    throw std::runtime_error("map " + std::to_string(number) + " is defined twice");
+                content::WriteLines((outDir / ("F" + std::to_string(number) + "_OST.TXT")).string(),
+                                    ObjectFile(m, codes, scheme));
             }
         }
     } catch (const std::exception& e) {

@@ -5,8 +5,8 @@
 
 #include "platform/data_path.h"
 #include "state/game_state.h"
-#include "state/sprite_sheets.h"
 #include "state/global_config.h"
+#include "state/sprite_sheets.h"
 #include "state/unit_types.h"
 
 inline void PrepareNavalSpriteLoad(const std::string& dataFolder) {

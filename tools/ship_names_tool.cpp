@@ -17,7 +17,7 @@ using content::Number;
 using content::SourceError;
 
 // The lists the naval unit types take their names from.
-const std::set<int> RequiredLists = {2,  3,  6,  10, 13, 16, 20, 23, 26, 30, 40, 43, 46, 50,
+const std::set<int> RequiredLists = {2,  3,  6,  10, 13, 16, 20, 23, 26, 30, 40, 43,  46,  50,
                                      53, 56, 63, 66, 70, 73, 76, 80, 83, 86, 93, 100, 103, 109};
 
 std::vector<std::string> Names(const std::string& text, const std::string& file, int line) {
@@ -25,7 +25,8 @@ std::vector<std::string> Names(const std::string& text, const std::string& file,
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = text.find(',', start);
-        const std::string name = content::Trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        const std::string name =
+            content::Trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (name.empty()) throw SourceError(file, line, "empty name");
         const std::size_t hash = name.find('#');
         if (hash == std::string::npos) {

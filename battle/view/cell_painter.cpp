@@ -27,14 +27,11 @@ CornerNeighbourTable MakeCornerNeighbours() {
 
 // Object class 44..76 -> (symbol number, ship type).
 constexpr std::uint8_t MarkerTable[33][2] = {
-    {8, 2},   {8, 3},   {8, 6},   {9, 10},  {9, 13},  {9, 16},  {10, 20}, {10, 30}, {10, 40},
-    {10, 43}, {10, 46}, {11, 50}, {11, 53}, {11, 56}, {11, 60}, {11, 63}, {11, 66}, {12, 70},
-    {12, 73}, {12, 76}, {12, 71}, {12, 72}, {12, 78}, {11, 51}, {11, 52}, {10, 23}, {10, 26},
-    {9, 18},  {11, 68}, {11, 58}, {11, 54}, {10, 48}, {12, 74}};
+    {8, 2},   {8, 3},   {8, 6},   {9, 10},  {9, 13},  {9, 16},  {10, 20}, {10, 30}, {10, 40}, {10, 43}, {10, 46},
+    {11, 50}, {11, 53}, {11, 56}, {11, 60}, {11, 63}, {11, 66}, {12, 70}, {12, 73}, {12, 76}, {12, 71}, {12, 72},
+    {12, 78}, {11, 51}, {11, 52}, {10, 23}, {10, 26}, {9, 18},  {11, 68}, {11, 58}, {11, 54}, {10, 48}, {12, 74}};
 
-bool LightSeaOn() {
-    return ForEdition(GlobalConfig.LightSeaTiles) != 0;
-}
+bool LightSeaOn() { return ForEdition(GlobalConfig.LightSeaTiles) != 0; }
 
 void DrawGridMarks(int mark, int mode) {
     const GridMarkSymbols g = SplitTensOnes(mark, mode);
@@ -66,8 +63,7 @@ void DrawSpaceCornerPieces(int x, int y) {
     DecodeOverlayCell(x, y);
     for (int e = 1; e <= 2; ++e) {
         const OverlayPiece& p = DecodedOverlay.Entries[e];
-        if (p.Code != 0 && !p.Hidden)
-            CornerPieceImages.Draw(CellBitmap, 0, 0, p.PieceRow * 4 + p.Corner - 1);
+        if (p.Code != 0 && !p.Hidden) CornerPieceImages.Draw(CellBitmap, 0, 0, p.PieceRow * 4 + p.Corner - 1);
     }
 }
 
@@ -262,8 +258,7 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
         } else if (d.Class >= FirstMarkerClass && d.Class <= LastMarkerClass) {
             const MarkerSprite s = MapObjectSprite(d.Class);
             SymbolImages.Draw(CellBitmap, 0, 0, s.Symbol - 1);
-            EnemyMarkerImages.Draw(CellBitmap, small ? 15 : 26, small ? 26 : 38,
-                                   UnitTypes[s.Type].MapSpriteRow);
+            EnemyMarkerImages.Draw(CellBitmap, small ? 15 : 26, small ? 26 : 38, UnitTypes[s.Type].MapSpriteRow);
         }
     } else if (landFamily) {
         drawLand(d.Family - FirstLandFamily);
@@ -312,9 +307,8 @@ std::uint8_t WreckSymbol(int type) {
         int lo, hi;
         std::uint8_t symbol;
     };
-    static constexpr Band bands[] = {{2, 8, 8},    {10, 16, 9},  {20, 23, 10}, {25, 28, 17},
-                                     {30, 33, 11}, {35, 38, 14}, {40, 46, 12}, {50, 58, 13},
-                                     {63, 68, 15}, {70, 78, 16}};
+    static constexpr Band bands[] = {{2, 8, 8},    {10, 16, 9},  {20, 23, 10}, {25, 28, 17}, {30, 33, 11},
+                                     {35, 38, 14}, {40, 46, 12}, {50, 58, 13}, {63, 68, 15}, {70, 78, 16}};
     for (const Band& b : bands)
         if (type >= b.lo && type <= b.hi) return b.symbol;
     return 0;

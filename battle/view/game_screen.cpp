@@ -6,8 +6,8 @@
 #include "battle/turn_cycle.h"
 #include "battle/view/aircraft_panel.h"
 #include "battle/view/painter_internals.h"
-#include "battle/view/screen_calls.h"
 #include "battle/view/screen_buttons.h"
+#include "battle/view/screen_calls.h"
 #include "battle/view/strategic_view.h"
 #include "battle/view/tactical_view.h"
 #include "battle/view/unit_panel.h"
@@ -98,7 +98,8 @@ TForm1::TForm1() : kit::Form("Form1") {
     lbX.Hint = "Current cursor X coordinate";
     lbY.Setup(&Panel1, "lbY", 170, 53, 28, 14);
     lbY.Hint = "Current cursor Y coordinate";
-    for (kit::Label* l : {&lbT, &LBpare, &lbX, &lbY}) SetupLabel(*l, kit::colors::Yellow, 8, kit::fsBold, "Courier New");
+    for (kit::Label* l : {&lbT, &LBpare, &lbX, &lbY})
+        SetupLabel(*l, kit::colors::Yellow, 8, kit::fsBold, "Courier New");
     lbENDTURNPORUKA.Setup(&Panel1, "lbENDTURNPORUKA", 4, 53, 196, 14, " END OF PLAYER PHASE ");
     SetupLabel(lbENDTURNPORUKA, kit::colors::Yellow, 8, kit::fsBold, "Courier New");
     lbENDTURNPORUKA.Transparent = false;
@@ -186,8 +187,7 @@ void TForm1::FormCreate() {
 
 SideBackground SideBackgroundFor(int slot, int edition) {
     if (slot == 1 || slot == 19) return {"Backg-Right-1080.bmp", 400, 1080};
-    if (slot == 3 || slot == 17)
-        return {edition < 2 ? "Backg-Right-900.bmp" : "Backg-Right-900jy.bmp", 400, 900};
+    if (slot == 3 || slot == 17) return {edition < 2 ? "Backg-Right-900.bmp" : "Backg-Right-900jy.bmp", 400, 900};
     if (slot == 12) return {"Backg-Right-768-1024.bmp", 265, 768};
     return {"Backg-Right-768-1366.bmp", 400, 768};
 }
@@ -238,7 +238,8 @@ void FreeSidePanelBitmaps() {
 void LoadSidePanelBitmaps() {
     const int slot = SpaceMode ? 0 : DisplayMode.Slot;
     // The pictures depend only on the display size: an earlier set for the same size stays.
-    const bool current = PanelBitmapsCreated == 1 && sideBitmapsSlot == slot + 1 && sideBitmapsSpace == (SpaceMode != 0);
+    const bool current =
+        PanelBitmapsCreated == 1 && sideBitmapsSlot == slot + 1 && sideBitmapsSpace == (SpaceMode != 0);
     if (!current) {
         FreeSidePanelBitmaps();
         PanelBitmapsCreated = 1;
@@ -362,8 +363,7 @@ void TForm1::FormPaint() {
             for (int slot = 1; slot <= count; ++slot) {
                 const UnitId id = static_cast<UnitId>(base + slot);
                 const UnitObject& u = UnitObjects[id];
-                if (u.InUse && IsTwoCellType(u.TypeId) && (u.Heading % 2) == 1)
-                    RedrawUnitWithNeighbours(id, false);
+                if (u.InUse && IsTwoCellType(u.TypeId) && (u.Heading % 2) == 1) RedrawUnitWithNeighbours(id, false);
             }
         };
         repaintDiagonals(PlayerIdBase, PlayerUnitCount);
@@ -426,10 +426,12 @@ void DrawFormFrame(kit::Canvas& canvas, std::uint16_t width, std::uint16_t heigh
 void NationName(int code, std::string& name) {
     static const char* const naval[] = {"United States", "Third Reich", "Great Britain", "Japan",
                                         "Canada",        "Australia",   "New Zealand",   "Italy"};
-    static const char* const space[] = {"United Planets of America", "Fourth Reich", "United Stars Kingdom",
-                                        "Chipan Empire", "Worlds of Canada", "Scandinavian Federation",
-                                        "Stella d` Italia", "Benelux", "Australian Planets", "Great New Zealand",
-                                        "USSP - Soviet Planets", "South American Star Union"};
+    static const char* const space[] = {"United Planets of America", "Fourth Reich",
+                                        "United Stars Kingdom",      "Chipan Empire",
+                                        "Worlds of Canada",          "Scandinavian Federation",
+                                        "Stella d` Italia",          "Benelux",
+                                        "Australian Planets",        "Great New Zealand",
+                                        "USSP - Soviet Planets",     "South American Star Union"};
     if (SpaceMode) {
         if (code >= 1 && code <= 12) name = space[code - 1];
     } else if (code >= 1 && code <= 8) {

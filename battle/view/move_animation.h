@@ -8,8 +8,7 @@
 
 // One path step's frames: heading before the step, its direction, the unit's cell (column, row),
 // the previous path entry, the second cell's cell and the new cell.
-void MoveAnimation(UnitId id, int column, int row, std::uint8_t heading, std::uint8_t direction,
-                   int previousRow, int previousColumn, int companionRow, int companionColumn,
-                   int newRow, int newColumn);
+void MoveAnimation(UnitId id, int column, int row, std::uint8_t heading, std::uint8_t direction, int previousRow,
+                   int previousColumn, int companionRow, int companionColumn, int newRow, int newColumn);
 // Turns the unit on its cell from one heading to another, one octant per pause.
 void TurnInPlace(UnitId id, std::uint8_t from, std::uint8_t to);

@@ -24,8 +24,8 @@ inline bool (*StrategicViewShown)() = nullptr;
 int SeaTileIndex(int x, int y, int mode);
 
 struct MarkerSprite {
-    std::uint8_t Symbol = 0;   // drawn as SymbolImages[Symbol - 1]; 0 none
-    UnitTypeId Type = 0;       // the ship type whose marker picture is drawn
+    std::uint8_t Symbol = 0;  // drawn as SymbolImages[Symbol - 1]; 0 none
+    UnitTypeId Type = 0;      // the ship type whose marker picture is drawn
 };
 // The last-seen marker of an object class 44..76; (0, 0) for any other class.
 MarkerSprite MapObjectSprite(int objectClass);

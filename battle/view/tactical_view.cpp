@@ -222,7 +222,7 @@ void PaintMinimapCells(int x, int y, int x2, int y2) {
         if (SpaceMode) {
             fill = kit::colors::Black;
             if (DecodedCell.IsLand)
-                fill = DecodedCell.DarkLand ? kit::Color{72, 72, 72}
+                fill = DecodedCell.DarkLand   ? kit::Color{72, 72, 72}
                        : DecodedCell.GreyLand ? kit::colors::Gray
                                               : kit::colors::Green;
         } else {

@@ -4,8 +4,8 @@
 #include "battle/view/painter_internals.h"
 #include "battle/view/view_marks.h"
 #include "state/game_state.h"
-#include "state/ship_geometry.h"
 #include "state/global_config.h"
+#include "state/ship_geometry.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
 
@@ -128,26 +128,27 @@ kit::Point UnitSpriteOffset(UnitId id, std::uint8_t heading) {
     if (IsAircraftType(type)) return ts == SmallTileSize ? kit::Point{0, 32} : kit::Point{ts - 14, 3};
     if (IsPortInstallationType(type)) heading = 0;
     switch (heading) {
-    case 0: return {ts - 14, c + 3};
-    case 1: return {ts - 14, 3};
-    case 2: return {ts - 14 - c, ts - 12};
-    case 3:
-    case 7: return {ts - 14 - d, ts - 21 - d};
-    case 4: return {7, c + 3};
-    case 5: return {d + 1, ts - 21 - d};
-    case 6: return {ts - 14 - c, 3};
-    default: return {0, 0};
+        case 0: return {ts - 14, c + 3};
+        case 1: return {ts - 14, 3};
+        case 2: return {ts - 14 - c, ts - 12};
+        case 3:
+        case 7: return {ts - 14 - d, ts - 21 - d};
+        case 4: return {7, c + 3};
+        case 5: return {d + 1, ts - 21 - d};
+        case 6: return {ts - 14 - c, 3};
+        default: return {0, 0};
     }
 }
 
 kit::Point TypeSpriteOffset(UnitTypeId type, std::uint8_t heading) {
     const int ts = TileSize, a = SpriteInsetA, b = SpriteInsetB;
-    if (IsAircraftType(type)) return ts == SmallTileSize ? kit::Point{ts - a, ts - b} : kit::Point{ts - 14 - (a + 2), 3};
+    if (IsAircraftType(type))
+        return ts == SmallTileSize ? kit::Point{ts - a, ts - b} : kit::Point{ts - 14 - (a + 2), 3};
     switch (heading) {
-    case 0: return {-(a + 2), 0};
-    case 2: return {0, -(b + 2)};
-    case 4: return {16, 0};
-    default: return {0, 12};
+        case 0: return {-(a + 2), 0};
+        case 2: return {0, -(b + 2)};
+        case 4: return {16, 0};
+        default: return {0, 12};
     }
 }
 

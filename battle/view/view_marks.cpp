@@ -12,21 +12,21 @@ void ViewMarks::Paint(kit::Canvas& c, const ViewMark& m) {
     c.brush.color = m.color;
     const auto& p = m.points;
     switch (m.shape) {
-    case ViewMark::Shape::Rectangle:
-        if (p.size() >= 2) c.Rectangle(p[0].x, p[0].y, p[1].x, p[1].y);
-        break;
-    case ViewMark::Shape::Ellipse:
-        if (p.size() >= 2) c.Ellipse(p[0].x, p[0].y, p[1].x, p[1].y);
-        break;
-    case ViewMark::Shape::Line:
-        if (p.size() >= 2) {
-            c.MoveTo(p[0].x, p[0].y);
-            c.LineTo(p[1].x, p[1].y);
-        }
-        break;
-    case ViewMark::Shape::Polygon:
-        if (!p.empty()) c.Polygon(p);
-        break;
+        case ViewMark::Shape::Rectangle:
+            if (p.size() >= 2) c.Rectangle(p[0].x, p[0].y, p[1].x, p[1].y);
+            break;
+        case ViewMark::Shape::Ellipse:
+            if (p.size() >= 2) c.Ellipse(p[0].x, p[0].y, p[1].x, p[1].y);
+            break;
+        case ViewMark::Shape::Line:
+            if (p.size() >= 2) {
+                c.MoveTo(p[0].x, p[0].y);
+                c.LineTo(p[1].x, p[1].y);
+            }
+            break;
+        case ViewMark::Shape::Polygon:
+            if (!p.empty()) c.Polygon(p);
+            break;
     }
     c.pen = pen;
     c.brush = brush;
@@ -50,6 +50,4 @@ void ViewMarks::Reapply(kit::Canvas& c, const kit::Rect& area) const {
     for (const ViewMark& m : shown_) Paint(part, m);
 }
 
-bool ViewMarks::Shown(const ViewMark& m) const {
-    return std::find(shown_.begin(), shown_.end(), m) != shown_.end();
-}
+bool ViewMarks::Shown(const ViewMark& m) const { return std::find(shown_.begin(), shown_.end(), m) != shown_.end(); }

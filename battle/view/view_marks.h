@@ -21,8 +21,8 @@ struct ViewMark {
     bool filled = false;  // a polygon filled with the pen colour (arrow heads)
 
     friend bool operator==(const ViewMark& a, const ViewMark& b) {
-        return a.shape == b.shape && a.points == b.points && a.color == b.color &&
-               a.width == b.width && a.filled == b.filled;
+        return a.shape == b.shape && a.points == b.points && a.color == b.color && a.width == b.width &&
+               a.filled == b.filled;
     }
 };
 

@@ -114,9 +114,9 @@ const SheetNeed Sheets[] = {
 // The land tile sets the naval scenarios name, and the start-up set.
 const char* const JungleSets[] = {"", "1", "2", "3", "4", "5", "6", "9", "14", "17", "19", "20", "21"};
 
-const char* const Sounds[] = {"SIR10.WAV",  "SIR_SON.WAV", "SIR20.WAV",  "SIR30.WAV",  "SIR_AV.WAV",
+const char* const Sounds[] = {"SIR10.WAV",    "SIR_SON.WAV", "SIR20.WAV",  "SIR30.WAV",  "SIR_AV.WAV",
                               "BUM_FRCO.WAV", "BUM_SUB.WAV", "BUM_DE.WAV", "BUM_CR.WAV", "BUM_BB.WAV",
-                              "BUM_AV.WAV", "BUM_ART.WAV", "POTOP.WAV",  "OTPDEO.WAV", "1CLICK.wav"};
+                              "BUM_AV.WAV",   "BUM_ART.WAV", "POTOP.WAV",  "OTPDEO.WAV", "1CLICK.wav"};
 
 const fs::path Root = fs::path(ENGINE_DATA_DIR) / "marvesh";
 

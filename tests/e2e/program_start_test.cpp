@@ -31,7 +31,7 @@ struct Outcome {
 // program still running after limitSec is killed. removeFolder: the folder is removed after
 // the program's start folder was set to it, so the program starts in a folder that is gone.
 Outcome RunWithOutcome(const std::string& program, const fs::path& folder, const std::vector<std::string>& extraEnv,
-            bool removeFolder = false, int limitSec = 60) {
+                       bool removeFolder = false, int limitSec = 60) {
     std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -67,9 +67,12 @@ Outcome RunWithOutcome(const std::string& program, const fs::path& folder, const
     bool ended = false;
     for (int i = 0; i < limitSec * 100 && !ended; ++i) {
         const pid_t got = waitpid(pid, &status, WNOHANG);
-        if (got == pid) ended = true;
-        else if (got < 0) break;
-        else usleep(10000);
+        if (got == pid)
+            ended = true;
+        else if (got < 0)
+            break;
+        else
+            usleep(10000);
     }
     if (!ended) {
         kill(pid, SIGKILL);
@@ -92,7 +95,8 @@ int RunProgram(const std::string& program, const fs::path& folder, const std::ve
 class ProgramStart : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("program_start_" + std::string(GetParam()) + "_" + std::to_string(getpid()));
+        folder_ =
+            fs::temp_directory_path() / ("program_start_" + std::string(GetParam()) + "_" + std::to_string(getpid()));
         fs::create_directories(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
@@ -116,8 +120,9 @@ TEST_P(ProgramStart, WithNoDisplaySaysSoAndExitsNonZero) {
     // No X server, or one that is not there: SDL would fall back to an invisible driver.
     for (const char* display : {"-DISPLAY", "DISPLAY=:4711"}) {
         SCOPED_TRACE(display);
-        const Outcome out = RunWithOutcome(GetParam(), folder_, {"-SDL_VIDEODRIVER", display, "-WAYLAND_DISPLAY",
-                                                       "ASAN_OPTIONS=detect_leaks=0"}, false, 30);
+        const Outcome out =
+            RunWithOutcome(GetParam(), folder_,
+                           {"-SDL_VIDEODRIVER", display, "-WAYLAND_DISPLAY", "ASAN_OPTIONS=detect_leaks=0"}, false, 30);
         EXPECT_GT(out.status, 0);
         EXPECT_NE(out.err.find("no display"), std::string::npos) << out.err;
     }

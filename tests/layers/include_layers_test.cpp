@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // folder named here (tests/state is tests, battle/view/x would be battle/view).
 constexpr int Top = 6;  // tools/, tests/, bench/: may include anything, included by nothing below
 const std::map<std::string, int> Levels = {
-    {"platform", 0}, {"state", 1}, {"battle", 2}, {"battle/view", 3}, {"screens", 4},
+    {"platform", 0}, {"state", 1},   {"battle", 2},  {"battle/view", 3}, {"screens", 4},
     {"apps", 5},     {"tools", Top}, {"tests", Top}, {"bench", Top},
 };
 const std::string Space = "space";
@@ -276,7 +276,8 @@ TEST(Layers, ARuleSeesThePlatformThroughAChainOfViewHeaders) {
     const Tree tree = {
         {"battle/corner_pieces.cpp", "#include \"battle/view/map_painters.h\"\n#include \"battle/view/reach.h\"\n"},
         {"battle/view/map_painters.h", "#include \"battle/view/painter_internals.h\"\n"},
-        {"battle/view/painter_internals.h", "#include \"battle/view/map_painters.h\"\n#include \"platform/bitmap.h\"\n"},
+        {"battle/view/painter_internals.h",
+         "#include \"battle/view/map_painters.h\"\n#include \"platform/bitmap.h\"\n"},
         {"battle/view/reach.h", "#include \"state/sprite_sheets.h\"\n"},
         {"state/sprite_sheets.h", "#include \"platform/image_list.h\"\n"},
     };

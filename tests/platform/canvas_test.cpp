@@ -32,7 +32,8 @@ std::vector<std::string> Picture(const Bitmap& b, int w, int h) {
 Bitmap Pattern(int w, int h) {
     Bitmap b(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.Row(y)[x] = (static_cast<std::uint32_t>(x * 37 + y * 101) * 2654435761u) & 0xFFFFFF;
+        for (int x = 0; x < w; ++x)
+            b.Row(y)[x] = (static_cast<std::uint32_t>(x * 37 + y * 101) * 2654435761u) & 0xFFFFFF;
     return b;
 }
 
@@ -103,67 +104,73 @@ TEST_P(Pictures, DrawPixelExact) {
     EXPECT_EQ(Picture(b, 10, 8), GetParam().want) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EdgeRules, Pictures,
-    ::testing::Values(
-        ShapeCase{"rectangle leaves out right and bottom edges",
-                  [](Canvas& c) { c.Rectangle(1, 1, 6, 5); },
-                  {"..........", ".#####....", ".#rrr#....", ".#rrr#....", ".#####....", "..........",
-                   "..........", ".........."}},
-        ShapeCase{"rectangle with a clear brush leaves the inside",
-                  [](Canvas& c) {
-                      c.brush.style = BrushStyle::Clear;
-                      c.Rectangle(1, 1, 5, 4);
-                  },
-                  {"..........", ".####.....", ".#..#.....", ".####.....", "..........", "..........",
-                   "..........", ".........."}},
-        ShapeCase{"fill rect uses the brush only, same extent",
-                  [](Canvas& c) { c.FillRect({1, 1, 4, 3}); },
-                  {"..........", ".rrr......", ".rrr......", "..........", "..........", "..........",
-                   "..........", ".........."}},
-        ShapeCase{"frame rect is a brush-coloured outline",
-                  [](Canvas& c) { c.FrameRect({0, 0, 4, 3}); },
-                  {"rrrr......", "r..r......", "rrrr......", "..........", "..........", "..........",
-                   "..........", ".........."}},
-        ShapeCase{"rectangle at negative coordinates shows its visible part",
-                  [](Canvas& c) { c.Rectangle(-5, -5, 5, 5); },
-                  {"rrrr#.....", "rrrr#.....", "rrrr#.....", "rrrr#.....", "#####.....", "..........",
-                   "..........", ".........."}},
-        ShapeCase{"thick pen grows inward",
-                  [](Canvas& c) {
-                      c.pen.width = 2;
-                      c.Rectangle(0, 0, 7, 6);
-                  },
-                  {"#######...", "#######...", "##rrr##...", "##rrr##...", "#######...", "#######...",
-                   "..........", ".........."}},
-        ShapeCase{"line includes start, leaves out the end",
-                  [](Canvas& c) {
-                      c.MoveTo(1, 1);
-                      c.LineTo(6, 1);
-                      c.LineTo(6, 4);
-                  },
-                  {"..........", ".######...", "......#...", "......#...", "..........", "..........",
-                   "..........", ".........."}},
-        ShapeCase{"line from negative coordinates",
-                  [](Canvas& c) {
-                      c.MoveTo(-3, -3);
-                      c.LineTo(4, 4);
-                  },
-                  {"#.........", ".#........", "..#.......", "...#......", "..........", "..........",
-                   "..........", ".........."}},
-        ShapeCase{"ellipse stays in its box, brush inside",
-                  [](Canvas& c) { c.Ellipse(0, 0, 7, 7); },
-                  {"..###.....", ".#rrr#....", "#rrrrr#...", "#rrrrr#...", "#rrrrr#...", ".#rrr#....",
-                   "..###.....", ".........."}},
-        ShapeCase{"polygon closed outline, brush inside",
-                  [](Canvas& c) { c.Polygon({{1, 1}, {6, 1}, {6, 5}, {1, 5}}); },
-                  {"..........", ".######...", ".#rrrr#...", ".#rrrr#...", ".#rrrr#...", ".######...",
-                   "..........", ".........."}},
-        ShapeCase{"polyline leaves out its last point and does not close",
-                  [](Canvas& c) { c.Polyline({{1, 1}, {4, 1}, {4, 4}}); },
-                  {"..........", ".####.....", "....#.....", "....#.....", "..........", "..........",
-                   "..........", ".........."}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(EdgeRules, Pictures,
+                         ::testing::Values(ShapeCase{"rectangle leaves out right and bottom edges",
+                                                     [](Canvas& c) { c.Rectangle(1, 1, 6, 5); },
+                                                     {"..........", ".#####....", ".#rrr#....", ".#rrr#....",
+                                                      ".#####....", "..........", "..........", ".........."}},
+                                           ShapeCase{"rectangle with a clear brush leaves the inside",
+                                                     [](Canvas& c) {
+                                                         c.brush.style = BrushStyle::Clear;
+                                                         c.Rectangle(1, 1, 5, 4);
+                                                     },
+                                                     {"..........", ".####.....", ".#..#.....", ".####.....",
+                                                      "..........", "..........", "..........", ".........."}},
+                                           ShapeCase{"fill rect uses the brush only, same extent",
+                                                     [](Canvas& c) {
+                                                         c.FillRect({1, 1, 4, 3});
+                                                     },
+                                                     {"..........", ".rrr......", ".rrr......", "..........",
+                                                      "..........", "..........", "..........", ".........."}},
+                                           ShapeCase{"frame rect is a brush-coloured outline",
+                                                     [](Canvas& c) {
+                                                         c.FrameRect({0, 0, 4, 3});
+                                                     },
+                                                     {"rrrr......", "r..r......", "rrrr......", "..........",
+                                                      "..........", "..........", "..........", ".........."}},
+                                           ShapeCase{"rectangle at negative coordinates shows its visible part",
+                                                     [](Canvas& c) { c.Rectangle(-5, -5, 5, 5); },
+                                                     {"rrrr#.....", "rrrr#.....", "rrrr#.....", "rrrr#.....",
+                                                      "#####.....", "..........", "..........", ".........."}},
+                                           ShapeCase{"thick pen grows inward",
+                                                     [](Canvas& c) {
+                                                         c.pen.width = 2;
+                                                         c.Rectangle(0, 0, 7, 6);
+                                                     },
+                                                     {"#######...", "#######...", "##rrr##...", "##rrr##...",
+                                                      "#######...", "#######...", "..........", ".........."}},
+                                           ShapeCase{"line includes start, leaves out the end",
+                                                     [](Canvas& c) {
+                                                         c.MoveTo(1, 1);
+                                                         c.LineTo(6, 1);
+                                                         c.LineTo(6, 4);
+                                                     },
+                                                     {"..........", ".######...", "......#...", "......#...",
+                                                      "..........", "..........", "..........", ".........."}},
+                                           ShapeCase{"line from negative coordinates",
+                                                     [](Canvas& c) {
+                                                         c.MoveTo(-3, -3);
+                                                         c.LineTo(4, 4);
+                                                     },
+                                                     {"#.........", ".#........", "..#.......", "...#......",
+                                                      "..........", "..........", "..........", ".........."}},
+                                           ShapeCase{"ellipse stays in its box, brush inside",
+                                                     [](Canvas& c) { c.Ellipse(0, 0, 7, 7); },
+                                                     {"..###.....", ".#rrr#....", "#rrrrr#...", "#rrrrr#...",
+                                                      "#rrrrr#...", ".#rrr#....", "..###.....", ".........."}},
+                                           ShapeCase{"polygon closed outline, brush inside",
+                                                     [](Canvas& c) {
+                                                         c.Polygon({{1, 1}, {6, 1}, {6, 5}, {1, 5}});
+                                                     },
+                                                     {"..........", ".######...", ".#rrrr#...", ".#rrrr#...",
+                                                      ".#rrrr#...", ".######...", "..........", ".........."}},
+                                           ShapeCase{"polyline leaves out its last point and does not close",
+                                                     [](Canvas& c) {
+                                                         c.Polyline({{1, 1}, {4, 1}, {4, 4}});
+                                                     },
+                                                     {"..........", ".####.....", "....#.....", "....#.....",
+                                                      "..........", "..........", "..........", ".........."}}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Canvas, EllipseTouchesEveryEdgeOfItsBoxAndNothingOutside) {
     for (auto [w, h] : {std::pair{9, 5}, {20, 11}, {3, 30}, {1, 1}, {2, 7}}) {
@@ -221,10 +228,8 @@ TEST(Canvas, PenModesCombineAsDefined) {
         PenMode mode;
         std::uint32_t pen, dst, want;
     } cases[] = {
-        {PenMode::Copy, 0x123456, 0xABCDEF, 0x123456},
-        {PenMode::NotXor, 0xFF0000, 0x00FF00, 0x0000FF},
-        {PenMode::NotXor, 0x000000, 0x123456, 0xEDCBA9},
-        {PenMode::Xor, 0xFF00FF, 0x0F0F0F, 0xF00FF0},
+        {PenMode::Copy, 0x123456, 0xABCDEF, 0x123456},   {PenMode::NotXor, 0xFF0000, 0x00FF00, 0x0000FF},
+        {PenMode::NotXor, 0x000000, 0x123456, 0xEDCBA9}, {PenMode::Xor, 0xFF00FF, 0x0F0F0F, 0xF00FF0},
         {PenMode::Not, 0x000000, 0x123456, 0xEDCBA9},
     };
     for (const Case& k : cases) {
@@ -259,19 +264,35 @@ TEST(Canvas, NotXorDrawnTwiceRestores) {
         {"ellipse tiny", [](Canvas& c) { c.Ellipse(2, 3, 4, 4); }},
         {"ellipse reversed", [](Canvas& c) { c.Ellipse(25, 17, 2, 3); }},
         {"ellipse partly outside", [](Canvas& c) { c.Ellipse(-10, -6, 12, 10); }},
-        {"polygon self-crossing", [](Canvas& c) { c.Polygon({{2, 2}, {30, 20}, {30, 2}, {2, 20}}); }},
-        {"polygon collinear back", [](Canvas& c) { c.Polygon({{2, 2}, {20, 2}, {10, 2}}); }},
-        {"polygon one point", [](Canvas& c) { c.Polygon({{5, 5}}); }},
-        {"polygon outside", [](Canvas& c) { c.Polygon({{-5, -5}, {10, 30}, {45, 3}}); }},
-        {"polyline back over itself", [](Canvas& c) { c.Polyline({{2, 2}, {20, 10}, {2, 2}, {20, 2}}); }},
-        {"line zero length", [](Canvas& c) {
+        {"polygon self-crossing",
+         [](Canvas& c) {
+             c.Polygon({{2, 2}, {30, 20}, {30, 2}, {2, 20}});
+         }},
+        {"polygon collinear back",
+         [](Canvas& c) {
+             c.Polygon({{2, 2}, {20, 2}, {10, 2}});
+         }},
+        {"polygon one point",
+         [](Canvas& c) {
+             c.Polygon({{5, 5}});
+         }},
+        {"polygon outside",
+         [](Canvas& c) {
+             c.Polygon({{-5, -5}, {10, 30}, {45, 3}});
+         }},
+        {"polyline back over itself",
+         [](Canvas& c) {
+             c.Polyline({{2, 2}, {20, 10}, {2, 2}, {20, 2}});
+         }},
+        {"line zero length",
+         [](Canvas& c) {
              c.MoveTo(5, 5);
              c.LineTo(5, 5);
          }},
     };
     // One line per call into every octant, on the axes and diagonals, and across the whole bitmap.
-    const Point ends[] = {{30, 12}, {28, 20}, {20, 25}, {12, 20}, {0, 12}, {12, 2}, {20, 0}, {28, 4},
-                          {25, 17}, {-4, -4}, {50, 40}, {-9, 29}};
+    const Point ends[] = {{30, 12}, {28, 20}, {20, 25}, {12, 20}, {0, 12},  {12, 2},
+                          {20, 0},  {28, 4},  {25, 17}, {-4, -4}, {50, 40}, {-9, 29}};
     for (Point e : ends)
         cases.push_back({"line to " + std::to_string(e.x) + "," + std::to_string(e.y), [e](Canvas& c) {
                              c.MoveTo(20, 12);
@@ -323,10 +344,22 @@ TEST(Canvas, FilledShapesHonourThePenModeSoNotXorTwiceRestores) {
         std::function<void(Canvas&)> draw;
     };
     const Case cases[] = {
-        {"arrow head", [](Canvas& c) { c.Polygon({{20, 3}, {30, 14}, {10, 14}}); }},
-        {"arrow head with a notch", [](Canvas& c) { c.Polygon({{20, 2}, {31, 18}, {20, 12}, {9, 18}}); }},
-        {"self-crossing polygon", [](Canvas& c) { c.Polygon({{2, 2}, {30, 20}, {30, 2}, {2, 20}}); }},
-        {"polygon partly outside", [](Canvas& c) { c.Polygon({{-5, -5}, {10, 30}, {45, 3}}); }},
+        {"arrow head",
+         [](Canvas& c) {
+             c.Polygon({{20, 3}, {30, 14}, {10, 14}});
+         }},
+        {"arrow head with a notch",
+         [](Canvas& c) {
+             c.Polygon({{20, 2}, {31, 18}, {20, 12}, {9, 18}});
+         }},
+        {"self-crossing polygon",
+         [](Canvas& c) {
+             c.Polygon({{2, 2}, {30, 20}, {30, 2}, {2, 20}});
+         }},
+        {"polygon partly outside",
+         [](Canvas& c) {
+             c.Polygon({{-5, -5}, {10, 30}, {45, 3}});
+         }},
         {"rectangle", [](Canvas& c) { c.Rectangle(3, 4, 20, 15); }},
         {"rectangle partly outside", [](Canvas& c) { c.Rectangle(-5, -7, 8, 9); }},
         {"ellipse", [](Canvas& c) { c.Ellipse(2, 3, 25, 17); }},
@@ -372,7 +405,8 @@ TEST(Canvas, FilledShapesHonourThePenModeSoNotXorTwiceRestores) {
     Bitmap sea(160, 60);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 160; ++x)
-            sea.SetPixel(x, y, Color(20, std::uint8_t(90 + (x * 3 + y * 5) % 40), std::uint8_t(160 + (x + 2 * y) % 50)));
+            sea.SetPixel(x, y,
+                         Color(20, std::uint8_t(90 + (x * 3 + y * 5) % 40), std::uint8_t(160 + (x + 2 * y) % 50)));
     auto marks = [](Canvas& c, int dx) {
         c.pen = Pen{colors::Black, 2, PenMode::NotXor};
         c.brush = Brush{colors::Black, BrushStyle::Solid};
@@ -392,8 +426,8 @@ TEST(Canvas, FilledShapesHonourThePenModeSoNotXorTwiceRestores) {
 }
 
 TEST(Canvas, LinesOfEveryOctantHaveOnePixelPerStep) {
-    const Point ends[] = {{10, 3}, {3, 10}, {-3, 10}, {-10, 3}, {-10, -3}, {-3, -10}, {3, -10}, {10, -3},
-                          {10, 0}, {0, 10}, {-10, 0}, {0, -10}, {7, 7}, {-7, -7}};
+    const Point ends[] = {{10, 3},  {3, 10}, {-3, 10}, {-10, 3}, {-10, -3}, {-3, -10}, {3, -10},
+                          {10, -3}, {10, 0}, {0, 10},  {-10, 0}, {0, -10},  {7, 7},    {-7, -7}};
     for (Point e : ends) {
         Bitmap b(30, 30);
         Canvas& c = b.GetCanvas();
@@ -487,9 +521,9 @@ TEST(Canvas, StretchDrawWithATransparentColourLeavesThatColourOut) {
         for (int x = 0; x < 150; ++x) scene.SetPixel(x, y, Color(std::uint8_t(40 + x), std::uint8_t(90 + y), 200));
     const Bitmap plain = scene;
     Canvas& c = scene.GetCanvas();
-    c.StretchDraw({4, 4, 4 + 17, 4 + 13}, emblem, kKey);       // shrunk, as into a score table corner
-    c.StretchDraw({30, 4, 30 + 31, 4 + 22}, emblem, kKey);     // a little smaller
-    c.StretchDraw({70, 2, 70 + 80, 2 + 56}, emblem, kKey);     // grown
+    c.StretchDraw({4, 4, 4 + 17, 4 + 13}, emblem, kKey);    // shrunk, as into a score table corner
+    c.StretchDraw({30, 4, 30 + 31, 4 + 22}, emblem, kKey);  // a little smaller
+    c.StretchDraw({70, 2, 70 + 80, 2 + 56}, emblem, kKey);  // grown
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 150; ++x) {
             const Color p = scene.GetPixel(x, y);

@@ -20,8 +20,7 @@ class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static int serial = 0;
-        dir_ = fs::temp_directory_path() /
-               ("kit-files-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        dir_ = fs::temp_directory_path() / ("kit-files-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         savedRoot_ = kit::DataPath::Root();
@@ -56,7 +55,7 @@ protected:
 struct ResolveCase {
     std::vector<std::string> onDisk;
     std::string gamePath;
-    std::string expected;  // relative to the root
+    std::string expected;     // relative to the root
     bool prefixRoot = false;  // the code built the path from the root itself
 };
 

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -119,8 +119,14 @@ TEST_F(ControlsOnScreen, MouseIsCapturedFromDownToUpWithControlRelativeCoordinat
     Driver::ClickAt(px + 1, py + 2);
     Driver::ClickAt(px + 1, py + 2, kit::MouseButton::Right);
 
-    const std::vector<std::string> expected{"down L 10,5 shift left", "move -30,200", "up L -30,200",
-                                            "down L 1,2 left", "click", "up L 1,2", "down R 1,2", "up R 1,2"};
+    const std::vector<std::string> expected{"down L 10,5 shift left",
+                                            "move -30,200",
+                                            "up L -30,200",
+                                            "down L 1,2 left",
+                                            "click",
+                                            "up L 1,2",
+                                            "down R 1,2",
+                                            "up R 1,2"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(formMoves, 0);
 }
@@ -156,8 +162,8 @@ TEST_F(ControlsOnScreen, KeyPreviewSeesKeysFirstAndEnterClicksTheDefaultButton) 
     Driver::Press(kit::keys::F4, kit::ssAlt);
     Driver::Press(kit::keys::Return);
     EXPECT_EQ(form.ed.Text, "AB");
-    const std::vector<std::string> expected{"form 36", "edit 36", "form 46", "form 115 alt", "edit 115",
-                                            "form 13", "edit 13", "default"};
+    const std::vector<std::string> expected{"form 36",  "edit 36", "form 46", "form 115 alt",
+                                            "edit 115", "form 13", "edit 13", "default"};
     EXPECT_EQ(log, expected);
 }
 
@@ -319,7 +325,7 @@ TEST_F(Controls, ListBoxesCheckBoxesRadioButtonsAndPagesAnswerTheirInput) {
     EXPECT_FALSE(f.rb2.Checked);
 
     EXPECT_THROW(Driver::Click("Misc", "btOnSecond"), kit::DriverFailure);  // its page is not shown
-    Driver::ClickIn("Misc", "pc", 60, 5);                                    // the second tab
+    Driver::ClickIn("Misc", "pc", 60, 5);                                   // the second tab
     EXPECT_EQ(f.pc.ActivePage(), &f.ts2);
     bool went = false;
     f.btOnSecond.OnClick = [&] { went = true; };
@@ -376,7 +382,7 @@ TEST_F(Controls, AnImageTakesItsPictureSizeOrStretchesItAndCanKeyOutItsTranspare
     App::CreateForm(f);
     f.Show();
     const kit::Bitmap& s = App::Screen();
-    EXPECT_EQ(s.GetPixel(4, 0), kit::colors::Navy);       // past the auto-sized picture
+    EXPECT_EQ(s.GetPixel(4, 0), kit::colors::Navy);        // past the auto-sized picture
     EXPECT_EQ(s.GetPixel(100 + 15, 5), kit::colors::Red);  // a scaled-up red pixel
     EXPECT_EQ(s.GetPixel(100 + 5, 15), kit::colors::White);
     EXPECT_EQ(s.GetPixel(100 + 39, 0), kit::colors::White);
@@ -397,7 +403,9 @@ struct PaintedLists : kit::Form {
         lb.OnDrawItem = [this](int, kit::Rect r, kit::OwnerDrawState) { Paint(lb.Canvas(), r, itemCalls, itemFails); };
         dg.Setup(this, "dg", 200, 0, 150, 100);
         dg.ColCount = dg.RowCount = 3;
-        dg.OnDrawCell = [this](int, int, kit::Rect r, kit::GridDrawState) { Paint(dg.Canvas(), r, cellCalls, cellFails); };
+        dg.OnDrawCell = [this](int, int, kit::Rect r, kit::GridDrawState) {
+            Paint(dg.Canvas(), r, cellCalls, cellFails);
+        };
     }
     static void Paint(kit::Canvas& c, kit::Rect r, int& calls, bool fails) {
         ++calls;
@@ -570,7 +578,7 @@ TEST_F(Controls, ADrawGridScrollsItsColumnsByKeysArrowsAndDraggedThumbs) {
     Driver::MouseMove(192, 16 + 4 + 37);
     Driver::MouseUp(192, 16 + 4 + 37);
     EXPECT_EQ(g.TopRow, 8);
-    EXPECT_EQ(g.Row, 2);  // dragging scrolls and leaves the selection
+    EXPECT_EQ(g.Row, 2);         // dragging scrolls and leaves the selection
     Driver::MouseMove(192, 90);  // after the button went up the thumb no longer follows
     EXPECT_EQ(g.TopRow, 8);
     // The wheel selects rows, and the selection scrolls into view.
@@ -607,8 +615,8 @@ TEST_F(Controls, AMemoCentresItsLinesAndFramesThemOnlyWithABorder) {
         bool border;
         kit::Alignment alignment;
     };
-    for (const Case& c : {Case{true, kit::Alignment::Center}, Case{false, kit::Alignment::Center},
-                          Case{true, kit::Alignment::Left}}) {
+    for (const Case& c :
+         {Case{true, kit::Alignment::Center}, Case{false, kit::Alignment::Center}, Case{true, kit::Alignment::Left}}) {
         SCOPED_TRACE(std::string(c.border ? "border " : "no border ") +
                      (c.alignment == kit::Alignment::Center ? "centred" : "left"));
         kit::Headless::Start(640, 480);
@@ -678,7 +686,8 @@ TEST(HintText, BreaksALineAtEachCarriageReturnOrLineFeed) {
     };
     const Case cases[] = {
         {"Repair", {"Repair"}},
-        {"Scenario HQ\r-mission objective\r-exit to main menu", {"Scenario HQ", "-mission objective", "-exit to main menu"}},
+        {"Scenario HQ\r-mission objective\r-exit to main menu",
+         {"Scenario HQ", "-mission objective", "-exit to main menu"}},
         {"a\r\nb\nc", {"a", "b", "c"}},
         {"a\r\rb", {"a", "", "b"}},
         {"ends with a break\r", {"ends with a break"}},
@@ -697,7 +706,8 @@ TEST_F(Controls, AHintShowsEachLineOfItsTextAfterTheMouseRestsAndTheNewControlsA
             LBinfo.Color = kit::Color{0, 0, 64};
             LBinfo.Font.color = kit::colors::Yellow;
             const kit::Color colours[] = {kit::colors::Yellow, kit::colors::Lime, kit::colors::Red, kit::colors::Aqua};
-            const char* lines[] = {"DD Fletcher sunk", "           repaired for 2 armor", "BB Bismarck hit", "port taken"};
+            const char* lines[] = {"DD Fletcher sunk", "           repaired for 2 armor", "BB Bismarck hit",
+                                   "port taken"};
             for (int i = 0; i < 4; ++i) LBinfo.InsertItem(0, lines[i], kit::ListItem{colours[i], i});
             dg1.Setup(this, "dg1", 230, 10, 278, 153);
             dg1.Color = kit::colors::Black;
@@ -714,7 +724,8 @@ TEST_F(Controls, AHintShowsEachLineOfItsTextAfterTheMouseRestsAndTheNewControlsA
                 kit::Canvas& c = dg1.Canvas();
                 c.brush.style = kit::BrushStyle::Clear;
                 if (row == 0 || col == 0) c.font.color = kit::colors::Navy;
-                c.TextOut(r.left + 5, r.top + 2, col == 0 ? std::to_string(row) : "c" + std::to_string(col) + " r" + std::to_string(row));
+                c.TextOut(r.left + 5, r.top + 2,
+                          col == 0 ? std::to_string(row) : "c" + std::to_string(col) + " r" + std::to_string(row));
             };
             Memo1.Setup(this, "Memo1", 10, 200, 300, 90);
             Memo1.ReadOnly = true;

@@ -26,7 +26,8 @@ Bitmap HalfWhiteCell() {
 Bitmap NumberedCell(int w, int h, int tag = 0) {
     Bitmap b(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.SetPixel(x, y, Color(std::uint8_t(tag), std::uint8_t(x + 1), std::uint8_t(y + 1)));
+        for (int x = 0; x < w; ++x)
+            b.SetPixel(x, y, Color(std::uint8_t(tag), std::uint8_t(x + 1), std::uint8_t(y + 1)));
     return b;
 }
 
@@ -81,8 +82,8 @@ TEST(ImageList, BlendStylesMixTowardTheBlendColour) {
             Bitmap target(2, 1, kBack);
             list.Draw(target, 0, 0, 0, c.style);
             const Color got = target.GetPixel(0, 0);
-            EXPECT_EQ(got, c.expected) << "style " << int(c.style) << " got " << int(got.r) << "," << int(got.g)
-                                       << "," << int(got.b);
+            EXPECT_EQ(got, c.expected) << "style " << int(c.style) << " got " << int(got.r) << "," << int(got.g) << ","
+                                       << int(got.b);
             if (masked) {
                 EXPECT_EQ(target.GetPixel(1, 0), kBack) << "a transparent pixel is never blended";
             }
@@ -119,7 +120,8 @@ TEST(ImageList, DrawIsClippedToTheTarget) {
     EXPECT_EQ(target.GetPixel(3, 3), Color(0, 1, 1));
     EXPECT_EQ(target.GetPixel(2, 3), kBack);
     const Bitmap before = target;
-    for (Point p : {Point{-3, 0}, Point{4, 0}, Point{0, -3}, Point{0, 4}, Point{-100000, 100000}}) list.Draw(target, p.x, p.y, 0);
+    for (Point p : {Point{-3, 0}, Point{4, 0}, Point{0, -3}, Point{0, 4}, Point{-100000, 100000}})
+        list.Draw(target, p.x, p.y, 0);
     EXPECT_EQ(target, before);
 }
 

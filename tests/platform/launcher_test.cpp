@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,8 +71,7 @@ TEST_F(LauncherTest, ExitStatusAndMissingProgramAreReported) {
         kit::Launcher::SetOpenProgram(c.program);
         kit::Launcher::SetMailProgram(c.program);
         for (const kit::LaunchResult& r :
-             {kit::Launcher::OpenDocument("help.htm"),
-              kit::Launcher::ComposeMail("a@b.c", "s", "b", {attachA_})}) {
+             {kit::Launcher::OpenDocument("help.htm"), kit::Launcher::ComposeMail("a@b.c", "s", "b", {attachA_})}) {
             EXPECT_EQ(r.ok, c.ok);
             EXPECT_FALSE(r.pending);
             EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << r.error;
@@ -96,10 +95,10 @@ TEST_F(LauncherTest, DocumentReachesTheProgramAsOneArgumentWithoutAShell) {
 
 TEST_F(LauncherTest, MailArgumentsKeepTheirOrderAndShape) {
     kit::Launcher::SetMailProgram(script_.string());
-    ASSERT_TRUE(kit::Launcher::ComposeMail("fleet@example.org", "Saved \"game\"", "line 1\nline 2",
-                                           {attachA_, attachB_}));
-    EXPECT_EQ(ArgsSeen(), "[--subject][Saved \"game\"][--body][line 1\nline 2][--attach][" + attachA_ +
-                              "][--attach][" + attachB_ + "][fleet@example.org]");
+    ASSERT_TRUE(
+        kit::Launcher::ComposeMail("fleet@example.org", "Saved \"game\"", "line 1\nline 2", {attachA_, attachB_}));
+    EXPECT_EQ(ArgsSeen(), "[--subject][Saved \"game\"][--body][line 1\nline 2][--attach][" + attachA_ + "][--attach][" +
+                              attachB_ + "][fleet@example.org]");
 
     // Empty texts are left out; a recipient beginning with '-' goes in as an address.
     ASSERT_TRUE(kit::Launcher::ComposeMail("-x@example.org", "", "", {}));

@@ -23,7 +23,8 @@ class PictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static int serial = 0;
-        dir_ = fs::temp_directory_path() / ("kit-picture-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        dir_ =
+            fs::temp_directory_path() / ("kit-picture-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -156,15 +157,36 @@ TEST_F(PictureTest, BrokenFilesRaiseFileErrorNamingTheFile) {
 
 TEST_F(PictureTest, MissingFilesAndFailedWritesRaiseFileError) {
     const std::string missing = PathOf("nothing_here.bmp");
-    for (auto load : {LoadBmp, LoadJpeg, LoadPng, LoadPicture}) ExpectFileError([&] { return load(missing); }, missing, "No such file");
+    for (auto load : {LoadBmp, LoadJpeg, LoadPng, LoadPicture})
+        ExpectFileError([&] { return load(missing); }, missing, "No such file");
     ExpectFileError([&] { return LoadPicture(dir_.string()); }, dir_.string());
 
     const std::string noFolder = PathOf("no/such/folder/shot.png");
     const Bitmap b(4, 4);
-    ExpectFileError([&] { SavePng(b, noFolder); return Bitmap(); }, noFolder);
-    ExpectFileError([&] { SaveJpeg(b, noFolder, 80); return Bitmap(); }, noFolder);
-    ExpectFileError([&] { SaveBmp(b, noFolder); return Bitmap(); }, noFolder);
-    ExpectFileError([&] { SavePng(Bitmap(), PathOf("empty.png")); return Bitmap(); }, PathOf("empty.png"));
+    ExpectFileError(
+        [&] {
+            SavePng(b, noFolder);
+            return Bitmap();
+        },
+        noFolder);
+    ExpectFileError(
+        [&] {
+            SaveJpeg(b, noFolder, 80);
+            return Bitmap();
+        },
+        noFolder);
+    ExpectFileError(
+        [&] {
+            SaveBmp(b, noFolder);
+            return Bitmap();
+        },
+        noFolder);
+    ExpectFileError(
+        [&] {
+            SavePng(Bitmap(), PathOf("empty.png"));
+            return Bitmap();
+        },
+        PathOf("empty.png"));
 }
 
 // Headers that claim far more than their files hold are refused, naming the file, before any
@@ -201,7 +223,8 @@ TEST_F(PictureTest, ForgedHeadersAreRefusedBeforeTheReaderAllocates) {
         {"arithmetic_no_scan.jpg", Jpeg(kArithmetic, 64, 64, {}), LoadJpeg, "picture holds no pixel data"},
         {"arithmetic_progressive_no_scan.jpg", Jpeg(kArithmeticProgressive, 64, 64, {}), LoadJpeg, "no pixel data"},
         {"scan_bomb.jpg", ManyScanJpeg(5000), LoadJpeg, "more than 100 scans"},
-        {"huge.png", Png(100000, 100000, StoredZlib({0})), LoadPng, "100000 x 100000 pixels is larger than 4096 x 4096"},
+        {"huge.png", Png(100000, 100000, StoredZlib({0})), LoadPng,
+         "100000 x 100000 pixels is larger than 4096 x 4096"},
         {"short.png", Png(4000, 4000, StoredZlib(Bytes(50, 0))), LoadPng, "too short for a picture of 4000 x 4000"},
         {"missing_rows.png", Png(4, 4, rows4x4), LoadPng, ""},
         {"tall_by_content.xyz", Bmp(23, 134217745, 1, kRgb, {}), LoadPicture, "larger than 4096 x 4096"},
@@ -244,13 +267,15 @@ TEST_F(PictureTest, PicturesUpToTheCeilingAndHonestRunLengthFilesLoad) {
             EXPECT_EQ(back.Height(), b->Height());
         }
         c.save(Gradient(4097, 2), PathOf(c.name));
-        ExpectFileError([&] { return c.load(PathOf(c.name)); }, PathOf(c.name), "4097 x 2 pixels is larger than 4096 x 4096");
+        ExpectFileError([&] { return c.load(PathOf(c.name)); }, PathOf(c.name),
+                        "4097 x 2 pixels is larger than 4096 x 4096");
     }
 
     using namespace forged;
     // 4 x 2, bottom row first: a run of four of grey 0x10, end of line, then four pixels given
     // one by one, end of picture.
-    const std::string path = Put("runs.bmp", AsString(Bmp(4, 2, 8, kRle8, {4, 0x10, 0, 0, 0, 4, 0x20, 0x30, 0x40, 0x50, 0, 1})));
+    const std::string path =
+        Put("runs.bmp", AsString(Bmp(4, 2, 8, kRle8, {4, 0x10, 0, 0, 0, 4, 0x20, 0x30, 0x40, 0x50, 0, 1})));
     const Bitmap runs = LoadBmp(path);
     ASSERT_EQ(runs.Width(), 4);
     ASSERT_EQ(runs.Height(), 2);

@@ -11,7 +11,8 @@ TEST(Resample, FlatColourStaysExactlyFlat) {
     struct Case {
         int sw, sh, dw, dh;
     };
-    const Case cases[] = {{37, 23, 10, 7}, {64, 64, 21, 21}, {10, 10, 33, 17}, {100, 1, 3, 1}, {5, 9, 1, 1}, {1, 1, 8, 3}};
+    const Case cases[] = {{37, 23, 10, 7}, {64, 64, 21, 21}, {10, 10, 33, 17},
+                          {100, 1, 3, 1},  {5, 9, 1, 1},     {1, 1, 8, 3}};
     const Color c(200, 13, 77);
     for (ResampleFilter f : {ResampleFilter::Triangle, ResampleFilter::Lanczos3})
         for (const Case& k : cases) {

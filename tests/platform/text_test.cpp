@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
+#include "platform/app.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/driver.h"
 #include "platform/file_error.h"
@@ -47,7 +47,7 @@ TEST(Fonts, FamiliesMapToMetricCompatibleFaces) {
 }
 
 TEST(Fonts, SizesArePointsAt96DpiOrNegativePixels) {
-    EXPECT_EQ(fonts::PixelSize(8), 11);   // 10.67
+    EXPECT_EQ(fonts::PixelSize(8), 11);  // 10.67
     EXPECT_EQ(fonts::PixelSize(9), 12);
     EXPECT_EQ(fonts::PixelSize(10), 13);  // 13.33
     EXPECT_EQ(fonts::PixelSize(12), 16);
@@ -174,7 +174,14 @@ TEST(Text, AccentedCapitalsKeepTheBaselineOfTheirFont) {
     struct Case {
         const char* plain;
         const char* accented;
-    } pairs[] = {{"A", "\xC4"}, {"A", "\xC5"}, {"A", "\xC2"}, {"E", "\xC9"}, {"I", "\xCD"}, {"Ubersee", "\xDC" "bersee"}};
+    } pairs[] = {{"A", "\xC4"},
+                 {"A", "\xC5"},
+                 {"A", "\xC2"},
+                 {"E", "\xC9"},
+                 {"I", "\xCD"},
+                 {"Ubersee",
+                  "\xDC"
+                  "bersee"}};
     for (const char* family : {"Arial", "Times New Roman", "Courier New"})
         for (std::uint8_t style : {std::uint8_t(fsNone), std::uint8_t(fsBold)})
             for (int size : {8, 9, 10, 12, 16})
@@ -199,7 +206,10 @@ TEST(Text, AccentedCapitalsKeepTheBaselineOfTheirFont) {
     Canvas& c = shot.GetCanvas();
     c.brush.style = BrushStyle::Clear;
     int x = 4;
-    for (const char* word : {"A", "\xC4", "\xC5", "E", "\xC9", "\xDC" "bersee", "Ubersee"}) {
+    for (const char* word : {"A", "\xC4", "\xC5", "E", "\xC9",
+                             "\xDC"
+                             "bersee",
+                             "Ubersee"}) {
         c.font = Font{"Arial", 10, fsNone, colors::Black, true};
         c.TextOut(x, 4, word);
         c.font.antialiased = false;
@@ -215,14 +225,26 @@ TEST(Text, FileSystemTextBecomesTheGamesEightBitText) {
         std::string from, want;
     } cases[] = {
         {"plain ASCII", "/home/sea/BAZE/TAKT.TXT", "/home/sea/BAZE/TAKT.TXT"},
-        {"a Latin capital", "/data/\xC3\x9C" "bersee", "/data/\xDC" "bersee"},
+        {"a Latin capital",
+         "/data/\xC3\x9C"
+         "bersee",
+         "/data/\xDC"
+         "bersee"},
         {"the euro sign of the code page's upper block", "Flotte \xE2\x82\xAC", "Flotte \x80"},
         {"characters the code page lacks", "\xE6\xB5\xB7/x", "?/x"},
         {"a four-byte character", "\xF0\x9F\x9A\xA2.bmp", "?.bmp"},
         // Bytes that are not UTF-8 are 8-bit text already: a game string passes unchanged.
-        {"8-bit text", "\xDC" "bersee \xE9t\xE9", "\xDC" "bersee \xE9t\xE9"},
+        {"8-bit text",
+         "\xDC"
+         "bersee \xE9t\xE9",
+         "\xDC"
+         "bersee \xE9t\xE9"},
         {"a sequence cut short", "ab\xC3", "ab\xC3"},
-        {"an overlong slash", "a\xC0\xAF" "b", "a\xC0\xAF" "b"},
+        {"an overlong slash",
+         "a\xC0\xAF"
+         "b",
+         "a\xC0\xAF"
+         "b"},
     };
     for (const Case& k : cases) EXPECT_EQ(FileSystemText(k.from), k.want) << k.name;
     EXPECT_EQ(Utf8ToCp1252("ab\xC3"), "ab?");  // the strict conversion still marks what it cannot read
@@ -232,7 +254,10 @@ TEST(Text, FileSystemTextBecomesTheGamesEightBitText) {
 // both in the message box and on screen, and its path still opens the file system's entry.
 TEST(Text, AFolderWithAnAccentedNameShowsAsItIsInAnErrorMessage) {
     namespace fs = std::filesystem;
-    const std::string folder = "\xC3\x9C" "bersee-" + std::to_string(::getpid());  // UTF-8, as on disk
+    const std::string folder =
+        "\xC3\x9C"
+        "bersee-" +
+        std::to_string(::getpid());  // UTF-8, as on disk
     const fs::path root = fs::temp_directory_path() / folder;
     fs::create_directories(root / "BAZE");
     const std::string missing = (root / "BAZE" / "TAKT.TXT").string();
@@ -242,7 +267,10 @@ TEST(Text, AFolderWithAnAccentedNameShowsAsItIsInAnErrorMessage) {
     } catch (const FileError& e) {
         EXPECT_EQ(e.path, missing);
         EXPECT_EQ(Cp1252ToUtf8(e.what()).rfind(missing + ": ", 0), 0u) << e.what();
-        EXPECT_NE(std::string(e.what()).find("\xDC" "bersee-"), std::string::npos) << "8-bit text";
+        EXPECT_NE(std::string(e.what()).find("\xDC"
+                                             "bersee-"),
+                  std::string::npos)
+            << "8-bit text";
     }
 
     Headless::Start(520, 200);

@@ -47,8 +47,8 @@ void ExpectOnScreen(const std::string& program, const kit::Form& f, const kit::C
     if (IsKnown(program, f, c)) return;
     const kit::Point o = c.ScreenOrigin();
     const bool inside = o.x >= 0 && o.y >= 0 && o.x + c.Width <= w && o.y + c.Height <= h;
-    EXPECT_TRUE(inside) << f.Name << "." << c.Name << " lies at (" << o.x << ", " << o.y << ") " << c.Width
-                        << " x " << c.Height << " on a screen of " << w << " x " << h;
+    EXPECT_TRUE(inside) << f.Name << "." << c.Name << " lies at (" << o.x << ", " << o.y << ") " << c.Width << " x "
+                        << c.Height << " on a screen of " << w << " x " << h;
     for (const kit::Control* child : c.Children()) ExpectOnScreen(program, f, *child, w, h);
 }
 

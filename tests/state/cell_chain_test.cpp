@@ -39,8 +39,8 @@ TEST_F(CellChain, TheBottomIsTheTerrainUnderEveryUnitOfTheCell) {
 TEST_F(CellChain, AUnitIsTakenOutWhereverItSits) {
     struct Case {
         UnitId taken;
-        MapCellCode word;        // MapCells afterwards
-        MapCellCode remaining;   // Background of the unit left on the cell
+        MapCellCode word;       // MapCells afterwards
+        MapCellCode remaining;  // Background of the unit left on the cell
     };
     for (const Case c : {Case{Aircraft, Ship, Sea}, Case{Ship, Aircraft, Sea}}) {
         SetUp();

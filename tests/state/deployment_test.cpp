@@ -34,9 +34,7 @@ protected:
         MapCols = MapRows = 30;
         SeaZoneCount = 0;
     }
-    void TearDown() override {
-        ClearGameState();
-    }
+    void TearDown() override { ClearGameState(); }
     static UnitId Unit(int side, int slot, int type) {
         const UnitId id = static_cast<UnitId>((side == 1 ? PlayerIdBase : EnemyIdBase) + slot);
         UnitObjects[id].InUse = 1;
@@ -47,8 +45,13 @@ protected:
     }
     static void AddPort(int x, int y, int owner) {
         const int n = ++PortList[0].X;
-        PortList[n] = PortRecord{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(owner),
-                                 static_cast<std::uint8_t>(owner), 0, 2, 0};
+        PortList[n] = PortRecord{static_cast<std::uint8_t>(x),
+                                 static_cast<std::uint8_t>(y),
+                                 static_cast<std::uint8_t>(owner),
+                                 static_cast<std::uint8_t>(owner),
+                                 0,
+                                 2,
+                                 0};
         MapCells[x][y] = owner == 1 ? PlayerPort : EnemyPort;
     }
     static void SeaZone(int z, int extent, int x, int y) {
@@ -102,7 +105,9 @@ TEST_F(Deployment, TwoEntriesOfOneTypeTakeTwoUnitsAndCompanionsLieBehindTheBow) 
     EXPECT_EQ(MapCells[14][10], b);
     EXPECT_EQ(UnitObjects[b].Heading, 0);
 
-    struct Case { int heading, cx, cy; };
+    struct Case {
+        int heading, cx, cy;
+    };
     for (const Case c : {Case{1, 19, 19}, Case{2, 20, 19}, Case{3, 21, 19}, Case{5, 21, 21}, Case{7, 19, 21}}) {
         PlaceShip(a, 20, 20, c.heading);
         EXPECT_EQ(UnitObjects[a + CompanionOffset].X, c.cx) << c.heading;
@@ -112,7 +117,11 @@ TEST_F(Deployment, TwoEntriesOfOneTypeTakeTwoUnitsAndCompanionsLieBehindTheBow) 
 }
 
 TEST_F(Deployment, TypeRangesNameTheirTypes) {
-    struct Case { std::uint8_t range; int type; bool in; };
+    struct Case {
+        std::uint8_t range;
+        int type;
+        bool in;
+    };
     for (const Case c : {Case{150, 50, true}, Case{150, 59, true}, Case{150, 60, false}, Case{0, 50, false},
                          Case{0, 0, true}, Case{56, 56, true}, Case{56, 53, false}, Case{210, 10, true},
                          Case{210, 49, true}, Case{210, 50, false}, Case{110, 13, true}})
@@ -152,7 +161,7 @@ TEST_F(Deployment, GroupsAreSharedEvenlyOverTheBigZones) {
 TEST_F(Deployment, SpreadUnitsFallOnTheCentreColumnAndRowOneTimeInFive) {
     const bool wasVirtual = kit::Clock::IsVirtual();
     kit::Clock::SetVirtual(true);
-    SeaZone(5, 20, 1, 1);  // centre (11, 11)
+    SeaZone(5, 20, 1, 1);   // centre (11, 11)
     SeaZone(6, 6, 24, 24);  // a port zone: two sea zones, so distances run to 4
     CurrentMission.TypeRange1 = 143;
     AiGroupCount = 1;

@@ -38,7 +38,8 @@ protected:
         kit::Bitmap tex(17 * 129 + 128, 17 * 65 + 64, flat::Separator);
         for (int g = 1; g <= 18; ++g)
             for (int i = 0; i < 36; ++i)
-                flat::FillCell(tex, (i / 2) * 129 + (i % 2) * 64, (g - 1) * 65, 64, 64, flat::CellColour(TEX, g - 1, i));
+                flat::FillCell(tex, (i / 2) * 129 + (i % 2) * 64, (g - 1) * 65, 64, 64,
+                               flat::CellColour(TEX, g - 1, i));
         flat::Save(tex, s / "MR_TEX.BMP");
     }
 
@@ -161,8 +162,8 @@ TEST_F(GeographyLabelsTest, AlignmentOffsetsAndColours) {
     // A text 100 wide in two cells of 64, 15 high.
     const struct {
         int code, x, y;
-    } cases[] = {{0, 14, 3},  {1, 25, 3},  {2, 25, 24}, {3, 25, 46}, {4, 14, 46},
-                 {5, 3, 46},  {6, 3, 24},  {7, 3, 3},   {8, 14, 24}, {9, 0, 0}};
+    } cases[] = {{0, 14, 3}, {1, 25, 3}, {2, 25, 24}, {3, 25, 46}, {4, 14, 46},
+                 {5, 3, 46}, {6, 3, 24}, {7, 3, 3},   {8, 14, 24}, {9, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(LabelXOffset(100, 2, c.code), c.x) << c.code;
         EXPECT_EQ(LabelYOffset(15, c.code), c.y) << c.code;

@@ -25,9 +25,7 @@ protected:
         ClearTechBonus();
         GameType = 0;  // no names, no ship-name files needed
     }
-    void TearDown() override {
-        ClearGameState();
-    }
+    void TearDown() override { ClearGameState(); }
     static std::string Line(std::initializer_list<int> groups) {
         std::string s = "0";
         int n = 0;
@@ -39,9 +37,7 @@ protected:
         for (; n < 80; ++n) s += " 0";
         return s;
     }
-    static std::vector<std::string> Messages() {
-        return kit::Headless::RecordsOf("messagebox");
-    }
+    static std::vector<std::string> Messages() { return kit::Headless::RecordsOf("messagebox"); }
     TempDataRoot root_;
     HeadlessScope headless_;
     StateScope state_;
@@ -69,7 +65,8 @@ TEST_F(InitialForces, KeysOneApartGiveEachSideItsOwnLine) {
 }
 
 TEST_F(InitialForces, SearchStopsAtAnEmptyLineAndSkipsDoubleZeroLines) {
-    root_.Write("BAZE/TAKT.TXT", "00 20 is not a key\n20 player\n" + Line({43, 2}) + "\n\n30 player\n" + Line({43, 2}) + "\n");
+    root_.Write("BAZE/TAKT.TXT",
+                "00 20 is not a key\n20 player\n" + Line({43, 2}) + "\n\n30 player\n" + Line({43, 2}) + "\n");
     ReadInitialForces(20, 0);
     EXPECT_EQ(PlayerUnitCount, 2);
     ReadInitialForces(30, 0);  // after the empty line: not found
@@ -84,8 +81,8 @@ TEST_F(InitialForces, AKeyOnTheLastLineAndAMissingFileThrow) {
 }
 
 TEST_F(InitialForces, TheComputerStopsAtItsHundredthUnitAndThePlayerAtIts89th) {
-    root_.Write("BAZE/TAKT.TXT", "60 player\n" + Line({80, 60, 80, 60}) + "\n61 computer\n" +
-                                     Line({80, 60, 80, 60}) + "\n");
+    root_.Write("BAZE/TAKT.TXT",
+                "60 player\n" + Line({80, 60, 80, 60}) + "\n61 computer\n" + Line({80, 60, 80, 60}) + "\n");
     ReadInitialForces(60, 1);
     EXPECT_EQ(EnemyUnitCount, 100);
     EXPECT_EQ(UnitObjects[EnemyIdBase + 100].InUse, 1);
@@ -104,7 +101,11 @@ TEST_F(InitialForces, TheComputerStopsAtItsHundredthUnitAndThePlayerAtIts89th) {
 TEST_F(InitialForces, TheSpaceCampaignUpgradesLeadingFightersFromItsBudget) {
     SpaceMode = 1;
     FillUnitTypeTable();
-    struct Case { std::uint8_t type; std::int32_t budget; std::uint8_t becomes; };
+    struct Case {
+        std::uint8_t type;
+        std::int32_t budget;
+        std::uint8_t becomes;
+    };
     for (const Case c : {Case{80, 70, 80}, Case{80, 71, 83}, Case{83, 90, 83}, Case{83, 91, 86}, Case{80, 5001, 80},
                          Case{43, 200, 43}}) {
         std::int32_t budget = c.budget;

@@ -23,14 +23,10 @@ TEST_F(MapCellsTest, NavalCodes) {
     SpaceMode = 0;
     const Expect cases[] = {
         //  code  class fam land base obj port range cov corner land
-        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {37000, 370, 10, 11, 0, 0, 0, 0, 0, 0, 1},
-        {3800, 38, 1, 0, 0, 38, 2, 0, 0, 0, 0},
-        {3850, 38, 1, 0, 0, 38, 2, 1, 0, 0, 0},
-        {1234, 12, 0, 0, 12, 0, 0, 0, 3, 4, 0},
-        {57123, 571, 15, 16, 0, 0, 0, 0, 2, 3, 1},
-        {3700, 37, 1, 0, 0, 37, 1, 0, 0, 0, 0},
-        {25599, 255, 6, 0, 0, 255, 0, 1, 4, 9, 0},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},         {37000, 370, 10, 11, 0, 0, 0, 0, 0, 0, 1},
+        {3800, 38, 1, 0, 0, 38, 2, 0, 0, 0, 0},    {3850, 38, 1, 0, 0, 38, 2, 1, 0, 0, 0},
+        {1234, 12, 0, 0, 12, 0, 0, 0, 3, 4, 0},    {57123, 571, 15, 16, 0, 0, 0, 0, 2, 3, 1},
+        {3700, 37, 1, 0, 0, 37, 1, 0, 0, 0, 0},    {25599, 255, 6, 0, 0, 255, 0, 1, 4, 9, 0},
         {51900, 519, 14, 15, 1, 0, 0, 0, 0, 0, 1},
     };
     for (const Expect& e : cases) {
@@ -57,8 +53,11 @@ TEST(MapCellCodes, DigitsAndRangesOfACode) {
     };
     // A marked cell's tens digit reads 5..9 and keeps its coverage mark.
     const Case cases[] = {
-        {1234, 12, 3, 4, 0, 3, 0}, {1284, 12, 8, 4, 0, 3, 1}, {57123, 571, 2, 3, 15, 2, 0},
-        {3850, 38, 5, 0, 1, 0, 1}, {37000 + RangeMarkStep, 370, 5, 0, 10, 0, 1},
+        {1234, 12, 3, 4, 0, 3, 0},
+        {1284, 12, 8, 4, 0, 3, 1},
+        {57123, 571, 2, 3, 15, 2, 0},
+        {3850, 38, 5, 0, 1, 0, 1},
+        {37000 + RangeMarkStep, 370, 5, 0, 10, 0, 1},
     };
     for (const Case& c : cases) {
         const CellCodeDigits d = SplitCellCode(c.code);
@@ -73,9 +72,9 @@ TEST(MapCellCodes, DigitsAndRangesOfACode) {
         long code;
         bool terrain, unit;
     };
-    for (const Range r : {Range{0, true, false}, Range{59900, true, false}, Range{59901, false, false},
-                          Range{60000, false, false}, Range{60001, false, true}, Range{60400, false, true},
-                          Range{60401, false, false}}) {
+    for (const Range r :
+         {Range{0, true, false}, Range{59900, true, false}, Range{59901, false, false}, Range{60000, false, false},
+          Range{60001, false, true}, Range{60400, false, true}, Range{60401, false, false}}) {
         EXPECT_EQ(IsTerrainCode(r.code), r.terrain) << r.code;
         EXPECT_EQ(IsUnitCode(r.code), r.unit) << r.code;
     }
@@ -114,14 +113,11 @@ TEST_F(MapCellsTest, SpaceCodes) {
         unsigned landSet, objectClass, portKind, isLand, dark, grey;
     };
     const SpaceExpect cases[] = {
-        {37000, 0, 0, 0, 1, 0, 1},
-        {37500, 50, 0, 0, 1, 1, 0},
-        {40000, 75, 0, 0, 1, 0, 0},
-        {3800, 0, 38, 2, 0, 0, 0},
-        {51000, 0, 0, 0, 0, 0, 0},   // classes 510..554 give nothing
-        {55900, 9, 0, 0, 1, 1, 0},   // class 559
-        {60900, 59, 0, 0, 0, 0, 0},  // not reachable: codes at 60000 name units
-        {29600, 185, 0, 0, 1, 0, 0}, // class 296, family 8
+        {37000, 0, 0, 0, 1, 0, 1},   {37500, 50, 0, 0, 1, 1, 0}, {40000, 75, 0, 0, 1, 0, 0},
+        {3800, 0, 38, 2, 0, 0, 0},   {51000, 0, 0, 0, 0, 0, 0},  // classes 510..554 give nothing
+        {55900, 9, 0, 0, 1, 1, 0},                               // class 559
+        {60900, 59, 0, 0, 0, 0, 0},                              // not reachable: codes at 60000 name units
+        {29600, 185, 0, 0, 1, 0, 0},                             // class 296, family 8
         {56400, 14, 0, 0, 1, 0, 1},
     };
     for (const SpaceExpect& e : cases) {
@@ -162,7 +158,7 @@ TEST_F(MapCellsTest, OverlayPieces) {
 
     OverlayMap[4][4] = 10000;  // first code 100
     EXPECT_THROW(DecodeOverlayCell(4, 4), RangeError);
-    OverlayMap[4][4] = 1219;   // units digit 9
+    OverlayMap[4][4] = 1219;  // units digit 9
     EXPECT_THROW(DecodeOverlayCell(4, 4), RangeError);
     EXPECT_THROW(DecodeOverlayCell(101, 1), RangeError);
 }

@@ -24,11 +24,11 @@ protected:
         ObjectiveBlocks[1] = ObjectiveBlock{};
         ObjectiveBlocks[2] = ObjectiveBlock{};
     }
-    void TearDown() override {
-        ClearGameState();
-    }
+    void TearDown() override { ClearGameState(); }
     // A map file: its first line, object lines, the four zero lines, zone lines, the fifth zero.
-    void WriteMap(int number, const std::string& body) { root_.Write("BAZE/ZEM/F" + std::to_string(number) + "_OST.TXT", body); }
+    void WriteMap(int number, const std::string& body) {
+        root_.Write("BAZE/ZEM/F" + std::to_string(number) + "_OST.TXT", body);
+    }
     static std::vector<std::string> Messages() {
         auto out = kit::Headless::RecordsOf("messagebox");
         kit::Headless::ClearRecords();
@@ -126,7 +126,8 @@ TEST_F(MapObjectFile, AnEmptyLineEndsTheFileAndZonesLinkTheirPorts) {
 
 TEST_F(MapObjectFile, ZoneHeadersInAscendingOrderCountTheSeaZones) {
     std::string body = "30 30\n0\n0\n0\n0\n";
-    for (int z = 1; z <= 12; ++z) body += std::to_string(z) + " 6 1 1 0 0 0 0 0 " + std::to_string(z <= 4 ? z : 0) + " 0\n";
+    for (int z = 1; z <= 12; ++z)
+        body += std::to_string(z) + " 6 1 1 0 0 0 0 0 " + std::to_string(z <= 4 ? z : 0) + " 0\n";
     WriteMap(12, body + "0\n");
     ASSERT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(12));
     EXPECT_EQ(SeaZoneCount, 8);
@@ -143,13 +144,11 @@ TEST_F(MapObjectFile, EveryObjectCodeWritesItsCellOrLayerValue) {
         bool land;
     };
     const Case cases[] = {
-        {5, 4100, 0, 0, false},     {6, 4200, 0, 0, false},     {7, 4300, 0, 0, false},
-        {8, 37000, 0, 11, true},    {9, 40700, 0, 12, true},    {10, 44400, 0, 13, true},
-        {11, 48100, 0, 14, true},   {12, 51800, 0, 15, true},   {13, 55500, 0, 0, true},
-        {57, 59900, 0, 7, true},    {101, 100, 0, 0, false},    {120, 2000, 0, 0, false},
-        {901, 0, 901, 0, false},    {950, 0, 950, 0, false},    {999, 0, 999, 0, false},
-        {61, 0, 0, 0, false},       {100, 0, 0, 0, false},      {121, 0, 0, 0, false},
-        {900, 0, 0, 0, false},      {1000, 0, 0, 0, false},
+        {5, 4100, 0, 0, false},  {6, 4200, 0, 0, false},   {7, 4300, 0, 0, false},   {8, 37000, 0, 11, true},
+        {9, 40700, 0, 12, true}, {10, 44400, 0, 13, true}, {11, 48100, 0, 14, true}, {12, 51800, 0, 15, true},
+        {13, 55500, 0, 0, true}, {57, 59900, 0, 7, true},  {101, 100, 0, 0, false},  {120, 2000, 0, 0, false},
+        {901, 0, 901, 0, false}, {950, 0, 950, 0, false},  {999, 0, 999, 0, false},  {61, 0, 0, 0, false},
+        {100, 0, 0, 0, false},   {121, 0, 0, 0, false},    {900, 0, 0, 0, false},    {1000, 0, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code));
@@ -220,13 +219,13 @@ TEST_F(MapObjectFile, ALineTheMapNeedsStopsTheReadingNamingFileAndLine) {
         int line;
     };
     const Case cases[] = {
-        {"20 20\n1 13 5 5\n1 13 0 5\n1 13 6 6\n", 3},  // a terrain piece off the grid
-        {"20 20\n1 1 101 5\n", 2},                     // a port
-        {"20 20\n1 901 5 101\n", 2},                   // an object-layer piece
-        {"20 20\n1 60 5 5\n1 60 5 150\n", 3},         // a line mark running off the grid
-        {"120 40\n", 1},                                // the map size
-        {"20 20\nx 13 5 5\n", 2},                      // not a number
-        {"20 20\n1 13 5 5\n1 58 6 6\n", 3},            // a code with no terrain
+        {"20 20\n1 13 5 5\n1 13 0 5\n1 13 6 6\n", 3},        // a terrain piece off the grid
+        {"20 20\n1 1 101 5\n", 2},                           // a port
+        {"20 20\n1 901 5 101\n", 2},                         // an object-layer piece
+        {"20 20\n1 60 5 5\n1 60 5 150\n", 3},                // a line mark running off the grid
+        {"120 40\n", 1},                                     // the map size
+        {"20 20\nx 13 5 5\n", 2},                            // not a number
+        {"20 20\n1 13 5 5\n1 58 6 6\n", 3},                  // a code with no terrain
         {"20 20\n0\n0\n0\n0\n30 6 1 1 0 0 0 0 0 0 0\n", 6},  // a zone beyond 26
     };
     for (const Case& c : cases) {

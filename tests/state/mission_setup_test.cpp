@@ -30,9 +30,7 @@ protected:
         ClearGameState();
         Difficulty = 2;
     }
-    void TearDown() override {
-        ClearGameState();
-    }
+    void TearDown() override { ClearGameState(); }
     void WriteRecords(const std::vector<ScenarioRecord>& rs) {
         std::vector<std::uint8_t> bytes;
         for (const ScenarioRecord& r : rs) {
@@ -51,9 +49,7 @@ protected:
         r.PlayerObjective = o;
         return r;
     }
-    static std::vector<std::string> Messages() {
-        return kit::Headless::RecordsOf("messagebox");
-    }
+    static std::vector<std::string> Messages() { return kit::Headless::RecordsOf("messagebox"); }
     TempDataRoot root_;
     HeadlessScope headless_;
     StateScope state_;
@@ -67,11 +63,15 @@ TEST_F(MissionSetUp, TheObjectiveFollowsTheDifficulty) {
         std::array<int, 3> expectThresholds;
     };
     const Case cases[] = {
-        {1, 1, 0, {10, 14, 18}, 0, {12, 16, 20}}, {3, 5, 0, {10, 14, 18}, 0, {9, 12, 16}},
-        {3, 3, 0, {9, 13, 18}, 0, {9, 13, 18}},   {1, 3, 0, {9, 13, 18}, 3, {9, 13, 18}},
-        {3, 2, 22, {5, 4, 3}, 20, {5, 4, 3}},     {2, 4, 17, {8, 6, 5}, 17, {8, 6, 5}},
+        {1, 1, 0, {10, 14, 18}, 0, {12, 16, 20}},
+        {3, 5, 0, {10, 14, 18}, 0, {9, 12, 16}},
+        {3, 3, 0, {9, 13, 18}, 0, {9, 13, 18}},
+        {1, 3, 0, {9, 13, 18}, 3, {9, 13, 18}},
+        {3, 2, 22, {5, 4, 3}, 20, {5, 4, 3}},
+        {2, 4, 17, {8, 6, 5}, 17, {8, 6, 5}},
         // Small values do not wrap round to 255 at Admiral.
-        {3, 2, 1, {5, 4, 3}, 1, {5, 4, 3}},       {3, 1, 0, {1, 2, 0}, 0, {1, 1, 0}},
+        {3, 2, 1, {5, 4, 3}, 1, {5, 4, 3}},
+        {3, 1, 0, {1, 2, 0}, 0, {1, 1, 0}},
     };
     for (const Case& c : cases) {
         ObjectiveBlock o;

@@ -18,9 +18,7 @@ namespace {
 
 class NavalScenarios : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SpaceMode = 0;
-    }
+    void SetUp() override { SpaceMode = 0; }
     // The edition's configuration as the start-up sets it, then the developer-path step.
     std::vector<ScenarioRecord> Write(std::uint8_t edition) {
         EditionIndex = edition;
@@ -53,8 +51,9 @@ TEST_F(NavalScenarios, EachEditionWritesItsRecordsNumberedInSlotOrder) {
         std::size_t records, missions, deathMatches, campaigns;
         const char* file;
     };
-    for (const Case c : {Case{0, 79, 58, 18, 3, "BAZE/SCEN/SCENARIO0_fzk.FLS"}, Case{1, 76, 50, 22, 4, "BAZE/SCEN/SCENARIO1.FLS"},
-                         Case{2, 70, 42, 26, 2, "BAZE/SCEN/SCENARIO2.FLS"}}) {
+    for (const Case c :
+         {Case{0, 79, 58, 18, 3, "BAZE/SCEN/SCENARIO0_fzk.FLS"}, Case{1, 76, 50, 22, 4, "BAZE/SCEN/SCENARIO1.FLS"},
+          Case{2, 70, 42, 26, 2, "BAZE/SCEN/SCENARIO2.FLS"}}) {
         const std::vector<ScenarioRecord> rs = Write(c.edition);
         ASSERT_EQ(rs.size(), c.records) << int(c.edition);
         EXPECT_EQ(std::filesystem::file_size(root_.Path() / c.file), c.records * 248);

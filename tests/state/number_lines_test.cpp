@@ -12,8 +12,7 @@ namespace {
 
 class NumberLinesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-    }
+    void SetUp() override {}
     static std::vector<std::string> Messages() {
         auto out = kit::Headless::RecordsOf("messagebox");
         kit::Headless::ClearRecords();
@@ -45,12 +44,10 @@ TEST_F(NumberLinesTest, MalformedLinesShowTheMessageOnceAndKeepWhatWasStored) {
         std::array<std::uint16_t, 3> expected;
     };
     const Case cases[] = {
-        {"1 2", {1, 2, 7}},        // too few items
-        {"5 x 6", {5, 7, 7}},      // a letter
-        {"5 6x 6", {5, 7, 7}},     // trailing junk
-        {"", {7, 7, 7}},
-        {"   ", {7, 7, 7}},
-        {"3 99999999999 4", {3, 7, 7}},  // does not fit 32 bits
+        {"1 2", {1, 2, 7}},                                                         // too few items
+        {"5 x 6", {5, 7, 7}},                                                       // a letter
+        {"5 6x 6", {5, 7, 7}},                                                      // trailing junk
+        {"", {7, 7, 7}},       {"   ", {7, 7, 7}}, {"3 99999999999 4", {3, 7, 7}},  // does not fit 32 bits
     };
     for (const Case& c : cases) {
         std::array<std::uint16_t, 3> v{7, 7, 7};

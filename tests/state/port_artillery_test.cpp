@@ -59,8 +59,8 @@ protected:
 TEST_F(PortArtilleryTest, CandidatesWeighNearCellsMore) {
     AddPort(10, 10, 2);
     Fill(1, 1, 20, 20, Land);
-    MapCells[12][10] = 0;       // sea is no candidate
-    MapCells[10][12] = 60250;   // nor a cell with a unit
+    MapCells[12][10] = 0;      // sea is no candidate
+    MapCells[10][12] = 60250;  // nor a cell with a unit
     UnitObjects[60250].Background = Land;
     const std::vector<MapCell> cells = PortCandidateCells(10, 10, 3);
     auto times = [&](int x, int y) { return std::count(cells.begin(), cells.end(), MapCell{x, y}); };
@@ -81,16 +81,16 @@ TEST_F(PortArtilleryTest, CandidatesWeighNearCellsMore) {
 }
 
 TEST_F(PortArtilleryTest, ComputerPortsOnlyAndOnFreeLandWithinTheRadius) {
-    AddPort(10, 15, 2);             // a computer port in open sea: nothing to place on
+    AddPort(10, 15, 2);  // a computer port in open sea: nothing to place on
     AddPort(5, 5, 2);
     Fill(4, 4, 6, 6, Land);
-    Fill(1, 1, 1, 1, Land);         // land far away
+    Fill(1, 1, 1, 1, Land);  // land far away
     AddPort(15, 15, 1);
     Fill(14, 14, 16, 16, Land);
     EnemyUnitCount = 3;
     for (int k = 1; k <= 3; ++k) UnitObjects[EnemyIdBase + k].InUse = 1;
     EnemySpentPoints = 11;
-    SetTimeOfDay(1000);             // the chance draw gives 38: no extra piece for 300
+    SetTimeOfDay(1000);  // the chance draw gives 38: no extra piece for 300
     PlacePortArtillery(300, 1);
 
     const std::vector<UnitId> ids = Installations();
@@ -98,7 +98,7 @@ TEST_F(PortArtilleryTest, ComputerPortsOnlyAndOnFreeLandWithinTheRadius) {
     EXPECT_EQ(EnemyUnitCount, 6);
     EXPECT_EQ(EnemySpentPoints, 11);
     std::set<std::pair<int, int>> cells;
-    for (int k = 4; k <= 6; ++k) {      // the slot the empty port did not use goes to the next one
+    for (int k = 4; k <= 6; ++k) {  // the slot the empty port did not use goes to the next one
         const UnitObject& u = UnitObjects[EnemyIdBase + k];
         EXPECT_EQ(u.TypeId, 100);
         EXPECT_EQ(u.Armour, 3);
@@ -131,8 +131,7 @@ TEST_F(PortArtilleryTest, CountCodeAndChance) {
         {100, 1000, 1},  // 38 > 0
         {100, 1020, 2},  // 0 <= 0
         {50, 1019, 0},   // 98 > 50
-        {50, 1000, 1},
-        {0, 1020, 0},
+        {50, 1000, 1},  {0, 1020, 0},
     };
     for (const Case& c : cases) {
         ClearGameState();

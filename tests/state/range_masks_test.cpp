@@ -52,8 +52,8 @@ TEST_F(RangeMasksTest, GridMarks) {
     struct Mark {
         int x, y, mark;
     };
-    const Mark marks[] = {{3, 3, 3}, {9, 3, 12}, {3, 9, 21}, {9, 9, 30}, {5, 7, 0},
-                          {6, 1, 1}, {1, 6, 2}, {18, 5, 10}, {27, 36, 30}, {12, 18, 21}};
+    const Mark marks[] = {{3, 3, 3}, {9, 3, 12}, {3, 9, 21},  {9, 9, 30},   {5, 7, 0},
+                          {6, 1, 1}, {1, 6, 2},  {18, 5, 10}, {27, 36, 30}, {12, 18, 21}};
     for (const Mark& m : marks) EXPECT_EQ(MapLayers[4][m.x][m.y], m.mark) << m.x << "," << m.y;
 }
 

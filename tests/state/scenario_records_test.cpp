@@ -80,23 +80,55 @@ TEST(ScenarioRecordCodec, NavalOffsets) {
         unsigned value;
     };
     const Field fields[] = {
-        {"RecordNumber", 0, 2, 0x0201}, {"ScenarioId", 2, 2, 0x0403}, {"GameType", 4, 1, 3},
-        {"Title length", 5, 1, 25},     {"Title first", 6, 1, 'A'},   {"Title last", 30, 1, 'Y'},
-        {"LandTileSet length", 31, 1, 10}, {"LandTileSet first", 32, 1, 't'}, {"SeaStyle", 42, 1, 42},
-        {"LandStyle", 43, 1, 43},       {"PlayerNation", 44, 1, 44},  {"EnemyNation", 45, 1, 45},
-        {"SpareText length", 46, 1, 10}, {"gap 57", 57, 1, 0},        {"member 1", 58, 2, 0x1000 + 58},
-        {"member 16", 88, 2, 0x1000 + 88}, {"MemberEnd", 90, 2, 0x5A5A}, {"MapNumber", 92, 2, 0x5C5C},
-        {"GeographyNumber", 94, 1, 94}, {"gap 95", 95, 1, 0},         {"CheckWordA", 96, 2, 0x6061},
-        {"CheckWordB", 98, 2, 0x6263},  {"StartPoints", 100, 2, 0x6465}, {"ArtilleryPerPort", 102, 2, 0x6667},
-        {"ArtilleryGrades", 104, 1, 104}, {"SpareByteA", 105, 1, 105}, {"SpareByteB", 106, 1, 106},
-        {"PortAttackPeriod", 107, 1, 107}, {"MissionCondition", 108, 1, 108}, {"PortDefenceSwitch", 109, 1, 109},
-        {"PlayerObjective kind", 110, 1, 110}, {"PlayerObjective limit", 120, 1, 120},
-        {"EnemyObjective kind", 121, 1, 121}, {"EnemyObjective limit", 131, 1, 131},
-        {"TargetName1 length", 132, 1, 15}, {"TargetName1 first", 133, 1, 'T'}, {"TargetName2 length", 148, 1, 15},
-        {"TargetType1", 164, 1, 164},   {"TargetType2", 165, 1, 165}, {"TypeRange1", 166, 1, 166},
-        {"TypeRange2", 167, 1, 167},    {"placement 1 type", 168, 1, 168}, {"placement 6 row", 185, 1, 185},
-        {"PlacementHeading", 186, 1, 186}, {"reserved", 187, 1, 187}, {"player grant 1", 188, 1, 188},
-        {"player grant 10 level", 217, 1, 217}, {"enemy grant 1", 218, 1, 218}, {"enemy grant 10 level", 247, 1, 247},
+        {"RecordNumber", 0, 2, 0x0201},
+        {"ScenarioId", 2, 2, 0x0403},
+        {"GameType", 4, 1, 3},
+        {"Title length", 5, 1, 25},
+        {"Title first", 6, 1, 'A'},
+        {"Title last", 30, 1, 'Y'},
+        {"LandTileSet length", 31, 1, 10},
+        {"LandTileSet first", 32, 1, 't'},
+        {"SeaStyle", 42, 1, 42},
+        {"LandStyle", 43, 1, 43},
+        {"PlayerNation", 44, 1, 44},
+        {"EnemyNation", 45, 1, 45},
+        {"SpareText length", 46, 1, 10},
+        {"gap 57", 57, 1, 0},
+        {"member 1", 58, 2, 0x1000 + 58},
+        {"member 16", 88, 2, 0x1000 + 88},
+        {"MemberEnd", 90, 2, 0x5A5A},
+        {"MapNumber", 92, 2, 0x5C5C},
+        {"GeographyNumber", 94, 1, 94},
+        {"gap 95", 95, 1, 0},
+        {"CheckWordA", 96, 2, 0x6061},
+        {"CheckWordB", 98, 2, 0x6263},
+        {"StartPoints", 100, 2, 0x6465},
+        {"ArtilleryPerPort", 102, 2, 0x6667},
+        {"ArtilleryGrades", 104, 1, 104},
+        {"SpareByteA", 105, 1, 105},
+        {"SpareByteB", 106, 1, 106},
+        {"PortAttackPeriod", 107, 1, 107},
+        {"MissionCondition", 108, 1, 108},
+        {"PortDefenceSwitch", 109, 1, 109},
+        {"PlayerObjective kind", 110, 1, 110},
+        {"PlayerObjective limit", 120, 1, 120},
+        {"EnemyObjective kind", 121, 1, 121},
+        {"EnemyObjective limit", 131, 1, 131},
+        {"TargetName1 length", 132, 1, 15},
+        {"TargetName1 first", 133, 1, 'T'},
+        {"TargetName2 length", 148, 1, 15},
+        {"TargetType1", 164, 1, 164},
+        {"TargetType2", 165, 1, 165},
+        {"TypeRange1", 166, 1, 166},
+        {"TypeRange2", 167, 1, 167},
+        {"placement 1 type", 168, 1, 168},
+        {"placement 6 row", 185, 1, 185},
+        {"PlacementHeading", 186, 1, 186},
+        {"reserved", 187, 1, 187},
+        {"player grant 1", 188, 1, 188},
+        {"player grant 10 level", 217, 1, 217},
+        {"enemy grant 1", 218, 1, 218},
+        {"enemy grant 10 level", 247, 1, 247},
     };
     for (const Field& f : fields) EXPECT_EQ(At(b, f.at, f.width), f.value) << f.name << " at " << f.at;
 }
@@ -121,7 +153,8 @@ TEST(ScenarioRecordCodec, SpaceOffsets) {
     for (int i = 1; i <= 16; ++i) r.CampaignMembers[i] = static_cast<std::uint16_t>(54 + i - 1);
     r.MemberEnd = 70;
     r.SpareText2 = "spare-two";
-    for (int i = 1; i <= SpaceFixedPlacements; ++i) r.FixedPlacements[i].TypeId = static_cast<std::uint8_t>(148 + 3 * (i - 1));
+    for (int i = 1; i <= SpaceFixedPlacements; ++i)
+        r.FixedPlacements[i].TypeId = static_cast<std::uint8_t>(148 + 3 * (i - 1));
     r.StationChance = 255;
     r.StationGrades = 5;
     r.FieldInstallations = 7;
@@ -129,24 +162,24 @@ TEST(ScenarioRecordCodec, SpaceOffsets) {
     const auto b = EncodeSpaceScenarioRecord(r);
     ASSERT_EQ(b.size(), 260u);
     EXPECT_EQ(At(b, 2, 1), 244u);
-    EXPECT_EQ(At(b, 3, 1), 3u);                // GameType
-    EXPECT_EQ(At(b, 4, 1), 25u);               // Title length
-    EXPECT_EQ(At(b, 30, 1), 10u);              // SpareText length
-    EXPECT_EQ(At(b, 41, 1), 44u);              // PlayerNation
-    EXPECT_EQ(At(b, 43, 1), 9u);               // SpareText2 length
-    EXPECT_EQ(At(b, 54, 1), 54u);              // first member
-    EXPECT_EQ(At(b, 69, 1), 69u);              // sixteenth member
-    EXPECT_EQ(At(b, 70, 1), 70u);              // MemberEnd
-    EXPECT_EQ(At(b, 71, 1), 0u);               // gap
-    EXPECT_EQ(At(b, 72, 2), 0x5C5Cu);          // MapNumber
-    EXPECT_EQ(At(b, 75, 1), 0u);               // gap
-    EXPECT_EQ(At(b, 82, 2), 0x6667u);          // ArtilleryPerPort
-    EXPECT_EQ(At(b, 90, 1), 110u);             // PlayerObjective
-    EXPECT_EQ(At(b, 144, 1), 164u);            // TargetType1
-    EXPECT_EQ(At(b, 148 + 3 * 14, 1), 190u);   // fifteenth placement
-    EXPECT_EQ(At(b, 193, 1), 186u);            // PlacementHeading
-    EXPECT_EQ(At(b, 195, 1), 188u);            // first player grant
-    EXPECT_EQ(At(b, 225, 1), 218u);            // first enemy grant
+    EXPECT_EQ(At(b, 3, 1), 3u);               // GameType
+    EXPECT_EQ(At(b, 4, 1), 25u);              // Title length
+    EXPECT_EQ(At(b, 30, 1), 10u);             // SpareText length
+    EXPECT_EQ(At(b, 41, 1), 44u);             // PlayerNation
+    EXPECT_EQ(At(b, 43, 1), 9u);              // SpareText2 length
+    EXPECT_EQ(At(b, 54, 1), 54u);             // first member
+    EXPECT_EQ(At(b, 69, 1), 69u);             // sixteenth member
+    EXPECT_EQ(At(b, 70, 1), 70u);             // MemberEnd
+    EXPECT_EQ(At(b, 71, 1), 0u);              // gap
+    EXPECT_EQ(At(b, 72, 2), 0x5C5Cu);         // MapNumber
+    EXPECT_EQ(At(b, 75, 1), 0u);              // gap
+    EXPECT_EQ(At(b, 82, 2), 0x6667u);         // ArtilleryPerPort
+    EXPECT_EQ(At(b, 90, 1), 110u);            // PlayerObjective
+    EXPECT_EQ(At(b, 144, 1), 164u);           // TargetType1
+    EXPECT_EQ(At(b, 148 + 3 * 14, 1), 190u);  // fifteenth placement
+    EXPECT_EQ(At(b, 193, 1), 186u);           // PlacementHeading
+    EXPECT_EQ(At(b, 195, 1), 188u);           // first player grant
+    EXPECT_EQ(At(b, 225, 1), 218u);           // first enemy grant
     EXPECT_EQ(At(b, 255, 1), 255u);
     EXPECT_EQ(At(b, 258, 1), 8u);
     EXPECT_EQ(At(b, 259, 1), 0u);
@@ -177,8 +210,8 @@ void PinBytes(std::vector<Pin>& t, const std::string& field, std::size_t at, std
 
 void PinObjective(std::vector<Pin>& t, const std::string& side, std::size_t at) {
     static const char* const names[ObjectiveBlockSize] = {
-        "ObjectiveKind", "MajorThreshold", "VictoryThreshold", "MinorThreshold", "reserved 4", "ObjectiveType",
-        "ObjectiveCount", "ObjectivePort", "ObjectiveProgress", "reserved 9", "TimeLimit"};
+        "ObjectiveKind",  "MajorThreshold", "VictoryThreshold",  "MinorThreshold", "reserved 4", "ObjectiveType",
+        "ObjectiveCount", "ObjectivePort",  "ObjectiveProgress", "reserved 9",     "TimeLimit"};
     for (std::size_t i = 0; i < ObjectiveBlockSize; ++i)
         t.push_back({side + " " + names[i], at + i, 1, static_cast<unsigned>(at + i)});
 }
@@ -198,9 +231,9 @@ void ExpectLayout(const std::vector<std::uint8_t>& b, const std::vector<Pin>& ta
 
 ObjectiveBlock ObjectiveAt(std::size_t at) {
     ObjectiveBlock o;
-    std::uint8_t* bytes[] = {&o.ObjectiveKind, &o.MajorThreshold, &o.VictoryThreshold, &o.MinorThreshold,
-                             &o.Reserved4, &o.ObjectiveType, &o.ObjectiveCount, &o.ObjectivePort,
-                             &o.ObjectiveProgress, &o.Reserved9, &o.TimeLimit};
+    std::uint8_t* bytes[] = {&o.ObjectiveKind,     &o.MajorThreshold, &o.VictoryThreshold, &o.MinorThreshold,
+                             &o.Reserved4,         &o.ObjectiveType,  &o.ObjectiveCount,   &o.ObjectivePort,
+                             &o.ObjectiveProgress, &o.Reserved9,      &o.TimeLimit};
     for (std::size_t i = 0; i < ObjectiveBlockSize; ++i) *bytes[i] = static_cast<std::uint8_t>(at + i);
     return o;
 }
@@ -208,15 +241,31 @@ ObjectiveBlock ObjectiveAt(std::size_t at) {
 TEST(ScenarioRecordCodec, NavalLayoutPinsEveryFieldAndGap) {
     const ScenarioRecord r = DistinctRecord();
     std::vector<Pin> t = {
-        {"RecordNumber", 0, 2, 0x0201}, {"ScenarioId", 2, 2, 0x0403}, {"GameType", 4, 1, 3},
-        {"SeaStyle", 42, 1, 42},        {"LandStyle", 43, 1, 43},     {"PlayerNation", 44, 1, 44},
-        {"EnemyNation", 45, 1, 45},     {"MemberEnd", 90, 2, 0x5A5A}, {"MapNumber", 92, 2, 0x5C5C},
-        {"GeographyNumber", 94, 1, 94}, {"CheckWordA", 96, 2, 0x6061}, {"CheckWordB", 98, 2, 0x6263},
-        {"StartPoints", 100, 2, 0x6465}, {"ArtilleryPerPort", 102, 2, 0x6667},
-        {"ArtilleryGrades", 104, 1, 104}, {"SpareByteA", 105, 1, 105}, {"SpareByteB", 106, 1, 106},
-        {"PortAttackPeriod", 107, 1, 107}, {"MissionCondition", 108, 1, 108},
-        {"PortDefenceSwitch", 109, 1, 109}, {"TargetType1", 164, 1, 164}, {"TargetType2", 165, 1, 165},
-        {"TypeRange1", 166, 1, 166},    {"TypeRange2", 167, 1, 167},  {"PlacementHeading", 186, 1, 186},
+        {"RecordNumber", 0, 2, 0x0201},
+        {"ScenarioId", 2, 2, 0x0403},
+        {"GameType", 4, 1, 3},
+        {"SeaStyle", 42, 1, 42},
+        {"LandStyle", 43, 1, 43},
+        {"PlayerNation", 44, 1, 44},
+        {"EnemyNation", 45, 1, 45},
+        {"MemberEnd", 90, 2, 0x5A5A},
+        {"MapNumber", 92, 2, 0x5C5C},
+        {"GeographyNumber", 94, 1, 94},
+        {"CheckWordA", 96, 2, 0x6061},
+        {"CheckWordB", 98, 2, 0x6263},
+        {"StartPoints", 100, 2, 0x6465},
+        {"ArtilleryPerPort", 102, 2, 0x6667},
+        {"ArtilleryGrades", 104, 1, 104},
+        {"SpareByteA", 105, 1, 105},
+        {"SpareByteB", 106, 1, 106},
+        {"PortAttackPeriod", 107, 1, 107},
+        {"MissionCondition", 108, 1, 108},
+        {"PortDefenceSwitch", 109, 1, 109},
+        {"TargetType1", 164, 1, 164},
+        {"TargetType2", 165, 1, 165},
+        {"TypeRange1", 166, 1, 166},
+        {"TypeRange2", 167, 1, 167},
+        {"PlacementHeading", 186, 1, 186},
         {"reserved 187", 187, 1, 187},
     };
     PinString(t, "Title", 5, r.Title.Str());
@@ -304,15 +353,15 @@ ScenarioRecord DistinctSpaceRecord() {
 TEST(ScenarioRecordCodec, SpaceLayoutPinsEveryFieldAndGap) {
     const ScenarioRecord r = DistinctSpaceRecord();
     std::vector<Pin> t = {
-        {"RecordNumber", 0, 2, 0x0201}, {"ScenarioCode", 2, 1, 0xF2},   {"GameType", 3, 1, 3},
-        {"PlayerNation", 41, 1, 41},    {"EnemyNation", 42, 1, 42},     {"MemberEnd", 70, 1, 70},
-        {"MapNumber", 72, 2, 0x4948},   {"GeographyNumber", 74, 1, 74}, {"CheckWordA", 76, 2, 0x4D4C},
-        {"CheckWordB", 78, 2, 0x4F4E},  {"StartPoints", 80, 2, 0x5150}, {"ArtilleryPerPort", 82, 2, 0x5352},
-        {"ArtilleryGrades", 84, 1, 84}, {"SpareByteA", 85, 1, 85},      {"SpareByteB", 86, 1, 86},
-        {"PortAttackPeriod", 87, 1, 87}, {"MissionCondition", 88, 1, 88}, {"PortDefenceSwitch", 89, 1, 89},
-        {"TargetType1", 144, 1, 144},   {"TargetType2", 145, 1, 145},   {"TypeRange1", 146, 1, 146},
-        {"TypeRange2", 147, 1, 147},    {"PlacementHeading", 193, 1, 193}, {"reserved 194", 194, 1, 194},
-        {"StationChance", 255, 1, 255}, {"StationGrades", 256, 1, 0xFE}, {"FieldInstallations", 257, 1, 0xFD},
+        {"RecordNumber", 0, 2, 0x0201},  {"ScenarioCode", 2, 1, 0xF2},      {"GameType", 3, 1, 3},
+        {"PlayerNation", 41, 1, 41},     {"EnemyNation", 42, 1, 42},        {"MemberEnd", 70, 1, 70},
+        {"MapNumber", 72, 2, 0x4948},    {"GeographyNumber", 74, 1, 74},    {"CheckWordA", 76, 2, 0x4D4C},
+        {"CheckWordB", 78, 2, 0x4F4E},   {"StartPoints", 80, 2, 0x5150},    {"ArtilleryPerPort", 82, 2, 0x5352},
+        {"ArtilleryGrades", 84, 1, 84},  {"SpareByteA", 85, 1, 85},         {"SpareByteB", 86, 1, 86},
+        {"PortAttackPeriod", 87, 1, 87}, {"MissionCondition", 88, 1, 88},   {"PortDefenceSwitch", 89, 1, 89},
+        {"TargetType1", 144, 1, 144},    {"TargetType2", 145, 1, 145},      {"TypeRange1", 146, 1, 146},
+        {"TypeRange2", 147, 1, 147},     {"PlacementHeading", 193, 1, 193}, {"reserved 194", 194, 1, 194},
+        {"StationChance", 255, 1, 255},  {"StationGrades", 256, 1, 0xFE},   {"FieldInstallations", 257, 1, 0xFD},
         {"FieldGrades", 258, 1, 0xFC},
     };
     PinString(t, "Title", 4, r.Title.Str());

@@ -23,8 +23,8 @@
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
 #include "tests/support/headless_scope.h"
-#include "tests/support/state_scope.h"
 #include "tests/support/map_invariants.h"
+#include "tests/support/state_scope.h"
 
 namespace {
 
@@ -74,9 +74,12 @@ std::string Picture() {
                 if (v > EnemyIdBase) c = static_cast<char>(c - 'A' + 'a');
             } else {
                 DecodeTerrainCell(x, y);
-                if (DecodedCell.IsLand) c = '#';
-                else if (DecodedCell.PortKind == 1 || DecodedCell.PortKind == 3) c = 'P';
-                else if (DecodedCell.PortKind) c = 'p';
+                if (DecodedCell.IsLand)
+                    c = '#';
+                else if (DecodedCell.PortKind == 1 || DecodedCell.PortKind == 3)
+                    c = 'P';
+                else if (DecodedCell.PortKind)
+                    c = 'p';
             }
             out << c;
         }
@@ -105,7 +108,8 @@ void CheckSide(const ScenarioRecord& r, UnitId base, int count) {
             ASSERT_NE(c.X, 0) << r.ScenarioId << " companion of " << id;
             EXPECT_EQ(MapCells[c.X][c.Y], id + CompanionOffset);
             const int dx = std::abs(c.X - u.X), dy = std::abs(c.Y - u.Y);
-            EXPECT_TRUE(dx <= 1 && dy <= 1 && dx + dy > 0) << r.ScenarioId << " companion of " << id << " not beside it";
+            EXPECT_TRUE(dx <= 1 && dy <= 1 && dx + dy > 0)
+                << r.ScenarioId << " companion of " << id << " not beside it";
             DecodeTerrainCell(c.X, c.Y);
             EXPECT_EQ(DecodedCell.IsLand, 0) << r.ScenarioId << " companion of " << id << " on land";
         }
@@ -163,7 +167,8 @@ TEST_F(ScenarioSweep, EveryEditionTwoScenarioSetsUpWithEveryUnitOnItsCell) {
             const FixedPlacement& e = r.FixedPlacements[k];
             if (e.Column == 0) continue;
             const std::uint16_t v = MapCells[e.Column][e.Row];
-            ASSERT_TRUE(v > PlayerIdBase && v < EnemyIdBase) << "fixed entry " << k << " at " << int(e.Column) << "," << int(e.Row);
+            ASSERT_TRUE(v > PlayerIdBase && v < EnemyIdBase)
+                << "fixed entry " << k << " at " << int(e.Column) << "," << int(e.Row);
             EXPECT_EQ(UnitObjects[v].TypeId, e.TypeId) << "fixed entry " << k;
             EXPECT_EQ(UnitObjects[v].Heading, r.PlacementHeading) << "fixed entry " << k;
         }
@@ -171,7 +176,8 @@ TEST_F(ScenarioSweep, EveryEditionTwoScenarioSetsUpWithEveryUnitOnItsCell) {
         if (r.ScenarioId == 37 || r.ScenarioId == 72) {
             std::filesystem::create_directories(std::string(ENGINE_SHOTS_DIR) + "/setup");
             std::ofstream(std::string(ENGINE_SHOTS_DIR) + "/setup/scenario_" + std::to_string(r.ScenarioId) + ".txt")
-                << r.Title.Str() << " (map " << r.MapNumber << ")\n" << Picture();
+                << r.Title.Str() << " (map " << r.MapNumber << ")\n"
+                << Picture();
         }
     }
     EXPECT_EQ(played, 68);

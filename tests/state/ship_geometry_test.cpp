@@ -14,7 +14,7 @@ TEST(ShipGeometry, HeadingVectorsAndCompanionsRunClockwiseFromEast) {
         int heading, dx, dy, cx, cy;
     };
     const Case cases[] = {
-        {0, 1, 0, 9, 10},   {1, 1, 1, 9, 9},    {2, 0, 1, 10, 9},   {3, -1, 1, 11, 9},
+        {0, 1, 0, 9, 10},   {1, 1, 1, 9, 9},     {2, 0, 1, 10, 9},   {3, -1, 1, 11, 9},
         {4, -1, 0, 11, 10}, {5, -1, -1, 11, 11}, {6, 0, -1, 10, 11}, {7, 1, -1, 9, 11},
         {8, 1, 0, 9, 10},   {-1, 1, -1, 9, 11},  // taken modulo 8
     };
@@ -73,11 +73,11 @@ TEST(ShipGeometry, TypeCategoriesAtTheirBounds) {
         bool twoCell, aircraft, installation, artillery, radar;
     };
     const Case cases[] = {
-        {49, false, false, false, false, false}, {50, true, false, false, false, false},
-        {79, true, false, false, false, false},  {80, false, true, false, false, false},
-        {89, false, true, false, false, false},  {90, false, false, false, false, false},
-        {100, false, false, true, true, false},  {106, false, false, true, true, false},
-        {107, false, false, true, false, true},  {109, false, false, true, false, true},
+        {49, false, false, false, false, false},  {50, true, false, false, false, false},
+        {79, true, false, false, false, false},   {80, false, true, false, false, false},
+        {89, false, true, false, false, false},   {90, false, false, false, false, false},
+        {100, false, false, true, true, false},   {106, false, false, true, true, false},
+        {107, false, false, true, false, true},   {109, false, false, true, false, true},
         {110, false, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -92,14 +92,12 @@ TEST(ShipGeometry, TypeCategoriesAtTheirBounds) {
         bool (*test)(int);
         int category;
     };
-    const Range ranges[] = {{IsTransportType, 0}, {IsSubmarineType, 1}, {IsDestroyerType, 4},
-                            {IsCruiserType, 5},   {IsBattleshipType, 6}, {IsCarrierType, 7},
-                            {IsAircraftType, 8},  {IsAuxiliaryType, 9}};
+    const Range ranges[] = {{IsTransportType, 0},  {IsSubmarineType, 1}, {IsDestroyerType, 4}, {IsCruiserType, 5},
+                            {IsBattleshipType, 6}, {IsCarrierType, 7},   {IsAircraftType, 8},  {IsAuxiliaryType, 9}};
     const std::uint8_t savedSpace = SpaceMode;
     SpaceMode = 0;
     for (const Range& r : ranges)
-        for (int t = 0; t <= 109; ++t)
-            EXPECT_EQ(r.test(t), CategoryOfType(t) == r.category) << t;
+        for (int t = 0; t <= 109; ++t) EXPECT_EQ(r.test(t), CategoryOfType(t) == r.category) << t;
     SpaceMode = 1;
     for (int t = 0; t <= 109; ++t) EXPECT_EQ(IsWarstarType(t), CategoryOfType(t) == 10) << t;
     SpaceMode = savedSpace;
@@ -118,8 +116,8 @@ TEST(ShipGeometry, OnMapFollowsTheRunningMapAndNeverLeavesTheGrid) {
         bool onMap, onGrid;
     };
     const Case cases[] = {
-        {1, 1, true, true},     {20, 15, true, true},    {21, 1, false, true},  {1, 16, false, true},
-        {0, 5, false, false},   {5, 0, false, false},    {100, 100, false, true}, {101, 1, false, false},
+        {1, 1, true, true},   {20, 15, true, true}, {21, 1, false, true},    {1, 16, false, true},
+        {0, 5, false, false}, {5, 0, false, false}, {100, 100, false, true}, {101, 1, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsOnMap(c.x, c.y), c.onMap) << c.x << "," << c.y;
@@ -139,8 +137,8 @@ TEST(ShipGeometry, SecondCellIdsAreTheSlotsOfBothSidesPlusAHundred) {
         long id;
         bool companion;
     };
-    for (const Case c : {Case{60001, false}, Case{60100, false}, Case{60101, true}, Case{60189, true},
-                         Case{60200, true}, Case{60201, false}, Case{60300, false}, Case{60301, true},
-                         Case{60400, true}})
+    for (const Case c :
+         {Case{60001, false}, Case{60100, false}, Case{60101, true}, Case{60189, true}, Case{60200, true},
+          Case{60201, false}, Case{60300, false}, Case{60301, true}, Case{60400, true}})
         EXPECT_EQ(IsCompanionId(c.id), c.companion) << c.id;
 }

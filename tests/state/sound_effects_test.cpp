@@ -116,7 +116,7 @@ TEST_F(SoundEffectsTest, SpaceTableHasNoSwitchNorPauses) {
     SpaceMode = 1;
     EffectsBoxTicked = 0;  // not consulted in space
     const std::pair<int, const char*> cases[] = {
-        {2, "ssMovSU.WAV"},     {95, "ssMovSU.WAV"},    {22, "ssMovEX.WAV"},   {37, "ssMovCR.WAV"},
+        {2, "ssMovSU.WAV"},     {95, "ssMovSU.WAV"},    {22, "ssMovEX.WAV"},    {37, "ssMovCR.WAV"},
         {55, "ssMovCR.WAV"},    {115, "10ssBumSU.WAV"}, {137, "60ssBumBB.WAV"}, {153, "50ssBumCR.WAV"},
         {154, "56ssBumCH.WAV"}, {175, "70ssBumMM.WAV"}, {181, "80ssBumFT.WAV"}, {182, "85ssBumIN.WAV"},
         {206, "95ssBumAH.WAV"}, {253, "1CLICK.wav"},

@@ -24,9 +24,41 @@ namespace {
 
 // Tags of the sheets, the red channel of their cells.
 enum Tag {
-    SIM = 1, ZEM, ZASTAVE, OZN, OZN2, OZNpc, NEW, OBJ, OBJ2, OBJ3, OBJ4,
-    NEWPC, OBJpc, OBJ2pc, OBJ3pc, OBJ4pc, ICON_NEW, ICON_OBJ, ICON_OBJ2, ICON_OBJ3, ICON_OBJ4,
-    VELIKA, BUM, JUNGLE, MZAS, NANO, STETA, TECH, SEA0, SEA1, SEA2, LIGHT0, LIGHT1, LIGHT2, JUNGLE5,
+    SIM = 1,
+    ZEM,
+    ZASTAVE,
+    OZN,
+    OZN2,
+    OZNpc,
+    NEW,
+    OBJ,
+    OBJ2,
+    OBJ3,
+    OBJ4,
+    NEWPC,
+    OBJpc,
+    OBJ2pc,
+    OBJ3pc,
+    OBJ4pc,
+    ICON_NEW,
+    ICON_OBJ,
+    ICON_OBJ2,
+    ICON_OBJ3,
+    ICON_OBJ4,
+    VELIKA,
+    BUM,
+    JUNGLE,
+    MZAS,
+    NANO,
+    STETA,
+    TECH,
+    SEA0,
+    SEA1,
+    SEA2,
+    LIGHT0,
+    LIGHT1,
+    LIGHT2,
+    JUNGLE5,
 };
 
 // The globals a load reads, set for a test and put back afterwards.
@@ -41,9 +73,7 @@ public:
         AppFolder = root_.Path().string();
         SpriteLoadProgress = nullptr;
     }
-    ~SheetWorld() {
-        SpriteLoadProgress = nullptr;
-    }
+    ~SheetWorld() { SpriteLoadProgress = nullptr; }
 
     void UseTileSize(int ts) {
         TileSize = static_cast<std::uint16_t>(ts);
@@ -210,27 +240,20 @@ TEST_F(LoadedAt64, PictureRowsFollowTheTwoCellRule) {
     const int companion[8][2] = {{2, 0}, {6, 0}, {1, 0}, {9, 0}, {3, 1}, {11, 1}, {0, 1}, {4, 1}};
     struct Row {
         int pictureRow;
-        int sheetTag;      // 0: the two-cell sheet
-        int sheetRow;      // plain rows: row of the object sheet
-        int twoCellRow;    // two-cell rows: CompanionRow - 100
+        int sheetTag;    // 0: the two-cell sheet
+        int sheetRow;    // plain rows: row of the object sheet
+        int twoCellRow;  // two-cell rows: CompanionRow - 100
         bool companionHalf;
     };
     const Row rows[] = {
-        {0, 0, 0, 12, false},   // type 76, companion row 112: not the battleship's halves
-        {1, 0, 0, 12, true},
-        {2, 0, 0, 2, false},    // type 63, companion row 102
-        {3, 0, 0, 2, true},
-        {7, OBJ, 7, 0, false},  // the fighter
-        {16, 0, 0, 8, false},   // type 50 opens MR_OBJ2
-        {17, 0, 0, 8, true},
-        {20, OBJ2, 4, 0, false},
-        {33, OBJ3, 0, 0, false},
-        {44, OBJ3, 11, 0, false},
-        {45, 0, 0, 5, false},   // type 58, companion row 105
-        {55, 0, 0, 4, false},   // type 78 takes picture row 55, companion row 104
-        {56, 0, 0, 4, true},
-        {57, OBJ4, 0, 0, false},
-        {59, OBJ4, 2, 0, false},
+        {0, 0, 0, 12, false},                             // type 76, companion row 112: not the battleship's halves
+        {1, 0, 0, 12, true},      {2, 0, 0, 2, false},    // type 63, companion row 102
+        {3, 0, 0, 2, true},       {7, OBJ, 7, 0, false},  // the fighter
+        {16, 0, 0, 8, false},                             // type 50 opens MR_OBJ2
+        {17, 0, 0, 8, true},      {20, OBJ2, 4, 0, false}, {33, OBJ3, 0, 0, false},
+        {44, OBJ3, 11, 0, false}, {45, 0, 0, 5, false},  // type 58, companion row 105
+        {55, 0, 0, 4, false},                            // type 78 takes picture row 55, companion row 104
+        {56, 0, 0, 4, true},      {57, OBJ4, 0, 0, false}, {59, OBJ4, 2, 0, false},
     };
     for (const Row& r : rows)
         for (int h = 0; h < 8; ++h) {
@@ -299,7 +322,8 @@ TEST_F(LoadedAt42, TurnFramesAndCornerPiecesComeFromTheirBlocks) {
 TEST_F(LoadedAt42, LargePicturesGoDownEachColumnFirst) {
     const struct {
         int index, row, column;
-    } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 0, 1}, {23, 2, 7}, {24, 3, 0}, {26, 5, 0}, {27, 3, 1}, {41, 5, 5}};
+    } cases[] = {{0, 0, 0},  {1, 1, 0},  {2, 2, 0},  {3, 0, 1}, {23, 2, 7},
+                 {24, 3, 0}, {26, 5, 0}, {27, 3, 1}, {41, 5, 5}};
     for (const auto& c : cases)
         EXPECT_TRUE(IsCell(LargeUnitImages.Cell(c.index), CellColour(VELIKA, c.row, c.column))) << c.index;
 }
@@ -361,7 +385,8 @@ TEST_F(SpriteSheetsTest, SeaTilesJoinThreeSheetsAndTheirLightTwins) {
     SetSpriteFolders();
     LoadSeaTiles();
     ASSERT_TRUE(Messages().empty());
-    for (const auto& [list, tag] : {std::pair{&SeaTileImages, int(SEA0)}, std::pair{&SeaTileLightImages, int(LIGHT0)}}) {
+    for (const auto& [list, tag] :
+         {std::pair{&SeaTileImages, int(SEA0)}, std::pair{&SeaTileLightImages, int(LIGHT0)}}) {
         ASSERT_EQ(list->Count(), 52);
         EXPECT_FALSE(list->Masked());
         for (int i = 0; i < 7; ++i) EXPECT_TRUE(IsCell(list->Cell(i), CellColour(tag, 0, i))) << i;

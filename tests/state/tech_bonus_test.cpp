@@ -92,7 +92,7 @@ TEST_F(TechBonusTest, SideApplicationFollowsCategoryRange) {
     Unit(60002, 30);  // category 2
     Unit(60003, 40);  // category 4
     UnitObject& idle = Unit(60004, 26);
-    idle.InUse = 0;   // a freed slot is not visited
+    idle.InUse = 0;  // a freed slot is not visited
     PlayerUnitCount = 4;
     SetTechBonus(1, 2, TechSpeed, 2);
     SetTechBonus(1, 4, TechSpeed, 2);

@@ -68,7 +68,7 @@ TEST_F(UnitCreationTest, HomeZoneFillsInPassOrder) {
     Sea(3, 5, 8, 10);
     HomeZone(1, 1, 3, 5, 0);
     // Column pair 3/4 row by row, then the pair from offset 2 (columns 5/6).
-    const std::pair<int, int> expected[] = {{3, 5}, {4, 5}, {3, 6}, {4, 6}, {3, 7}, {4, 7}, {3, 8},
+    const std::pair<int, int> expected[] = {{3, 5}, {4, 5}, {3, 6}, {4, 6},  {3, 7},  {4, 7}, {3, 8},
                                             {4, 8}, {3, 9}, {4, 9}, {3, 10}, {4, 10}, {5, 5}, {6, 5}};
     for (int k = 0; k < 14; ++k) {
         const UnitId id = static_cast<UnitId>(PlayerIdBase + 1 + k);
@@ -91,10 +91,10 @@ TEST_F(UnitCreationTest, RightHandZoneScansFromItsFarColumn) {
 }
 
 TEST_F(UnitCreationTest, SecondZoneThenItsShiftedOrigin) {
-    Sea(3, 5, 3, 5);                 // the first zone holds one sea cell
+    Sea(3, 5, 3, 5);  // the first zone holds one sea cell
     HomeZone(1, 1, 3, 5, 0);
-    HomeZone(3, 3, 10, 12, 0);       // the partner zone: its own scan finds only land...
-    Sea(17, 12, 17, 12);             // ...but the origin moved 4 columns reaches this cell
+    HomeZone(3, 3, 10, 12, 0);  // the partner zone: its own scan finds only land...
+    Sea(17, 12, 17, 12);        // ...but the origin moved 4 columns reaches this cell
     CreateUnitObject(60001, 43, 0);
     CreateUnitObject(60002, 43, 0);
     CreateUnitObject(60003, 43, 0);
@@ -137,7 +137,7 @@ TEST_F(UnitCreationTest, MapEdgeIsNotSea) {
 }
 
 TEST_F(UnitCreationTest, TwoCellShipTakesTwoSeaCellsAndItsCompanion) {
-    Sea(3, 5, 3, 5);   // a single sea cell at the top: no room for two
+    Sea(3, 5, 3, 5);  // a single sea cell at the top: no room for two
     Sea(3, 6, 4, 6);
     HomeZone(1, 1, 3, 5, 0);
     ASSERT_TRUE(CreateUnitObject(60001, 63, 0));
@@ -225,10 +225,9 @@ protected:
 
 TEST_F(ShipNamesTest, NoRepeatUntilTheListIsUsedUp) {
     NameFile("F30_NUSA.TXT",
-             {"US NAVY NAMES", "43 Destroyers",
-              NameLine(43, {"FLETCHER", "SULLIVAN", "KIDD", "JOHNSTON", "HOEL"}),
-              NameLine(43, {"LAFFEY", "O'BANNON", "NICHOLAS", "RADFORD", "JENKINS"}),
-              "46 Heavy destroyers", NameLine(46, {"SUMNER", "GEARING", "ALLEN", "MOALE", "INGRAHAM"})});
+             {"US NAVY NAMES", "43 Destroyers", NameLine(43, {"FLETCHER", "SULLIVAN", "KIDD", "JOHNSTON", "HOEL"}),
+              NameLine(43, {"LAFFEY", "O'BANNON", "NICHOLAS", "RADFORD", "JENKINS"}), "46 Heavy destroyers",
+              NameLine(46, {"SUMNER", "GEARING", "ALLEN", "MOALE", "INGRAHAM"})});
     std::set<std::string> seen;
     for (int k = 1; k <= 10; ++k) {
         const UnitId id = static_cast<UnitId>(PlayerIdBase + k);
@@ -238,8 +237,8 @@ TEST_F(ShipNamesTest, NoRepeatUntilTheListIsUsedUp) {
         const std::string trimmed = name.substr(0, name.find_last_not_of(' ') + 1);
         EXPECT_TRUE(seen.insert(trimmed).second) << "repeated " << trimmed;
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"FLETCHER", "SULLIVAN", "KIDD", "JOHNSTON", "HOEL", "LAFFEY",
-                                            "O'BANNON", "NICHOLAS", "RADFORD", "JENKINS"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"FLETCHER", "SULLIVAN", "KIDD", "JOHNSTON", "HOEL", "LAFFEY", "O'BANNON",
+                                           "NICHOLAS", "RADFORD", "JENKINS"}));
     CreateUnitObject(60011, 43, 0);
     const std::string fallback = UnitObjects[60011].Name.Str();
     ASSERT_EQ(fallback.substr(0, 2), "M-");
@@ -268,7 +267,8 @@ TEST_F(ShipNamesTest, SidesAreIndependent) {
 }
 
 TEST_F(ShipNamesTest, ListSearchStopsAtAnEmptyFirstField) {
-    NameFile("F30_NUSA.TXT", {"43 title line is no header", "", "43 Destroyers", NameLine(43, {"KIDD", "HOEL", "", "", ""})});
+    NameFile("F30_NUSA.TXT",
+             {"43 title line is no header", "", "43 Destroyers", NameLine(43, {"KIDD", "HOEL", "", "", ""})});
     CreateUnitObject(60001, 43, 0);
     EXPECT_EQ(UnitObjects[60001].Name.Str().substr(0, 2), "M-");
 }
@@ -287,7 +287,7 @@ TEST_F(ShipNamesTest, MissingNameFileNamesTheFile) {
 
 TEST(ShipNameTables, ListsAndFiles) {
     SpaceMode = 0;
-    const std::pair<int, int> naval[] = {{18, 16}, {43, 43}, {52, 50}, {60, 63}, {78, 20}, {84, 83},
+    const std::pair<int, int> naval[] = {{18, 16}, {43, 43}, {52, 50},   {60, 63},   {78, 20},  {84, 83},
                                          {88, 86}, {95, 93}, {103, 100}, {104, 103}, {107, 109}};
     for (auto [type, list] : naval) EXPECT_EQ(NameListOfType(type), list) << type;
     EXPECT_EQ(ShipNameFileName(7), "F30_NNEZ.TXT");
@@ -296,8 +296,8 @@ TEST(ShipNameTables, ListsAndFiles) {
     EXPECT_EQ(MajorPowerOfNation(8), 2);
     EXPECT_EQ(MajorPowerOfNation(9), 0);
     SpaceMode = 1;
-    const std::pair<int, int> space[] = {{10, 13}, {22, 20}, {27, 25}, {28, 28}, {38, 37}, {78, 76},
-                                         {85, 85}, {89, 0}, {91, 90}, {105, 103}, {34, 0}};
+    const std::pair<int, int> space[] = {{10, 13}, {22, 20}, {27, 25}, {28, 28},   {38, 37}, {78, 76},
+                                         {85, 85}, {89, 0},  {91, 90}, {105, 103}, {34, 0}};
     for (auto [type, list] : space) EXPECT_EQ(NameListOfType(type), list) << type;
     EXPECT_EQ(ShipNameFileName(12), "F30_NSAM.TXT");
     EXPECT_EQ(ShipNameFileName(8), "F30_NBNX.TXT");

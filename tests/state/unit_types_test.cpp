@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "state/game_state.h"
 #include "tests/support/state_scope.h"
@@ -345,7 +345,10 @@ TEST_F(UnitTypesTest, EverySpaceTypeHasTheDesignValues) {
     EXPECT_EQ(listed.size(), 61u);
     for (int type = 0; type <= MaxUnitTypeId; ++type) {
         if (listed.count(type)) continue;
-        const int energy = type < 1 || type > 109 ? 0 : (type >= 50 && type <= 79) ? 45 : (type >= 90 && type <= 99) ? 99 : 30;
+        const int energy = type < 1 || type > 109       ? 0
+                           : (type >= 50 && type <= 79) ? 45
+                           : (type >= 90 && type <= 99) ? 99
+                                                        : 30;
         ExpectUnlisted(UnitTypes[type], type, 0, energy);
     }
 }
@@ -361,13 +364,10 @@ TEST_F(UnitTypesTest, TypeSetsAndApproachRingsAreTheDesignOnes) {
     EXPECT_TRUE(TwoCellTypes.none());
 
     const std::pair<int, int> rings[37] = {
-        {0, 0},
-        {0, -1}, {1, 0}, {0, 1}, {-1, 0},
-        {-1, -1}, {1, -1}, {1, 1}, {-1, 1},
-        {0, -2}, {2, 0}, {0, 2}, {-2, 0},
-        {-1, -2}, {1, -2}, {2, -1}, {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1},
-        {-2, -2}, {2, -2}, {2, 2}, {-2, 2},
-        {-1, -3}, {0, -3}, {1, -3}, {3, -1}, {3, 0}, {3, 1}, {-1, 3}, {0, 3}, {1, 3}, {-3, -1}, {-3, 0}, {-3, 1},
+        {0, 0},   {0, -1},  {1, 0},  {0, 1},   {-1, 0},  {-1, -1}, {1, -1}, {1, 1},  {-1, 1}, {0, -2},
+        {2, 0},   {0, 2},   {-2, 0}, {-1, -2}, {1, -2},  {2, -1},  {2, 1},  {1, 2},  {-1, 2}, {-2, 1},
+        {-2, -1}, {-2, -2}, {2, -2}, {2, 2},   {-2, 2},  {-1, -3}, {0, -3}, {1, -3}, {3, -1}, {3, 0},
+        {3, 1},   {-1, 3},  {0, 3},  {1, 3},   {-3, -1}, {-3, 0},  {-3, 1},
     };
     for (bool space : {false, true}) {
         Fill(space);
@@ -416,12 +416,11 @@ TEST_F(UnitTypesTest, CategoriesBothWays) {
         int category;  // -1: none, the pair stays unchanged
     };
     const Case cases[] = {
-        {false, 0, 0},   {false, 9, 0},    {false, 10, 1},   {false, 19, 1},   {false, 20, 2},
-        {false, 30, 2},  {false, 31, -1},  {false, 39, -1},  {false, 40, 4},   {false, 79, 7},
-        {false, 89, 8},  {false, 99, 9},   {false, 100, 11}, {false, 106, 11}, {false, 107, 12},
-        {false, 109, 12}, {false, 110, -1},
-        {true, 24, 2},   {true, 25, 3},    {true, 30, 3},    {true, 34, 3},    {true, 35, 10},
-        {true, 37, 10},  {true, 39, 10},   {true, 40, 4},    {true, 110, -1},
+        {false, 0, 0},    {false, 9, 0},    {false, 10, 1},   {false, 19, 1},   {false, 20, 2},   {false, 30, 2},
+        {false, 31, -1},  {false, 39, -1},  {false, 40, 4},   {false, 79, 7},   {false, 89, 8},   {false, 99, 9},
+        {false, 100, 11}, {false, 106, 11}, {false, 107, 12}, {false, 109, 12}, {false, 110, -1}, {true, 24, 2},
+        {true, 25, 3},    {true, 30, 3},    {true, 34, 3},    {true, 35, 10},   {true, 37, 10},   {true, 39, 10},
+        {true, 40, 4},    {true, 110, -1},
     };
     for (const Case& c : cases) {
         SpaceMode = c.space ? 1 : 0;
@@ -438,9 +437,8 @@ TEST_F(UnitTypesTest, CategoriesBothWays) {
         int category, first, last;
     };
     const Inverse inverses[] = {
-        {false, 2, 20, 30}, {false, 11, 100, 106}, {false, 12, 107, 109}, {false, 3, 77, 77},
-        {false, 10, 77, 77}, {true, 2, 20, 24},    {true, 3, 25, 34},     {true, 10, 35, 39},
-        {true, 11, 100, 106}, {true, 12, 107, 109},
+        {false, 2, 20, 30}, {false, 11, 100, 106}, {false, 12, 107, 109}, {false, 3, 77, 77},   {false, 10, 77, 77},
+        {true, 2, 20, 24},  {true, 3, 25, 34},     {true, 10, 35, 39},    {true, 11, 100, 106}, {true, 12, 107, 109},
     };
     for (const Inverse& c : inverses) {
         SpaceMode = c.space ? 1 : 0;

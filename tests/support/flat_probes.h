@@ -65,8 +65,7 @@ inline void Save(const kit::Bitmap& sheet, const std::filesystem::path& path) {
 }
 
 // cols x rows cells of w x h at the given pitch.
-inline void Grid(const std::filesystem::path& path, int tag, int cols, int rows, int w, int h, int pitchX,
-                 int pitchY) {
+inline void Grid(const std::filesystem::path& path, int tag, int cols, int rows, int w, int h, int pitchX, int pitchY) {
     kit::Bitmap sheet((cols - 1) * pitchX + w, (rows - 1) * pitchY + h, Separator);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) FillCell(sheet, c * pitchX, r * pitchY, w, h, CellColour(tag, r, c));
@@ -98,8 +97,8 @@ inline ::testing::AssertionResult IsCell(const kit::Bitmap& cell, kit::Color c) 
     for (const kit::Color& k : corners)
         if (!(k == c))
             return ::testing::AssertionFailure()
-                   << "corner (" << int(k.r) << ", " << int(k.g) << ", " << int(k.b) << ") expected ("
-                   << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
+                   << "corner (" << int(k.r) << ", " << int(k.g) << ", " << int(k.b) << ") expected (" << int(c.r)
+                   << ", " << int(c.g) << ", " << int(c.b) << ")";
     if (!(cell.GetPixel(1, 1) == kit::colors::White)) return ::testing::AssertionFailure() << "no white at (1, 1)";
     return ::testing::AssertionSuccess();
 }

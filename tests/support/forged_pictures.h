@@ -89,7 +89,8 @@ inline Bytes ManyScanJpeg(int scans) {
     table.push_back(0x00);
     b.insert(b.begin() + 2, table.begin(), table.end());
     b.resize(b.size() - 2);  // the end marker
-    for (int i = 1; i < scans; ++i) b.insert(b.end(), {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x7F});
+    for (int i = 1; i < scans; ++i)
+        b.insert(b.end(), {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x7F});
     b.insert(b.end(), {0xFF, 0xD9});
     return b;
 }

@@ -31,8 +31,8 @@ inline std::string MapInvariantViolation(MapInvariantOptions options = {}) {
                 const UnitObject& owner = UnitObjects[IsCompanionId(code) ? MainIdOfCompanion(code) : code];
                 if (!owner.InUse) return "unit " + std::to_string(code) + " is not in use" + at(x, y);
                 if (u.X != x || u.Y != y)
-                    return "unit " + std::to_string(code) + " stands at " + std::to_string(u.X) +
-                           "," + std::to_string(u.Y) + " but is named" + at(x, y);
+                    return "unit " + std::to_string(code) + " stands at " + std::to_string(u.X) + "," +
+                           std::to_string(u.Y) + " but is named" + at(x, y);
                 if (!seen.insert(code).second) return "unit " + std::to_string(code) + " is named twice";
                 code = u.Background;
             }
@@ -40,8 +40,8 @@ inline std::string MapInvariantViolation(MapInvariantOptions options = {}) {
             const unsigned overlay = OverlayMap[x][y];
             const int pieces = (overlay / 100 != 0) + (overlay % 100 != 0);
             if (digits.Ones != pieces)
-                return "corner count " + std::to_string(digits.Ones) + " but " +
-                       std::to_string(pieces) + " pieces in the overlay" + at(x, y);
+                return "corner count " + std::to_string(digits.Ones) + " but " + std::to_string(pieces) +
+                       " pieces in the overlay" + at(x, y);
             if (!options.rangeMarksAllowed && digits.Range != 0) return "a range mark is left" + at(x, y);
         }
     for (long id = FirstUnitId; id <= LastUnitId; ++id) {

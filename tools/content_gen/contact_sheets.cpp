@@ -107,16 +107,8 @@ Pic SampleMap(const fs::path& root, const coast::Scheme& scheme, bool light) {
     Pic obj = ReadBmp(S / "MR_OBJ.BMP"), obj2 = ReadBmp(S / "MR_OBJ2.BMP"), objpc = ReadBmp(S / "MR_OBJpc.BMP");
     Pic obj2pc = ReadBmp(S / "MR_OBJ2pc.BMP"), flags = ReadBmp(root / "BMP" / "MR_MZAS.BMP");
     const char* land[R] = {
-        "..............",
-        "..##.....###..",
-        ".####...#####.",
-        ".##.#....##.#.",
-        "..###.........",
-        "..............",
-        "...#.....#.#..",
-        "..###P..###...",
-        "..#.#...#####.",
-        "..............",
+        "..............", "..##.....###..", ".####...#####.", ".##.#....##.#.", "..###.........",
+        "..............", "...#.....#.#..", "..###P..###...", "..#.#...#####.", "..............",
     };
     auto isLand = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= C || y >= R) return true;
@@ -149,7 +141,8 @@ Pic SampleMap(const fs::path& root, const coast::Scheme& scheme, bool light) {
             for (int py = 0; py < T; ++py)
                 for (int px = 0; px < T; ++px)
                     if (IsKey(cell.at(px, py))) {
-                        const std::uint8_t* j = &jungle.rgb[(size_t((y % 6) * T + py) * jungle.w + (x % 6) * T + px) * 3];
+                        const std::uint8_t* j =
+                            &jungle.rgb[(size_t((y % 6) * T + py) * jungle.w + (x % 6) * T + px) * 3];
                         std::uint8_t* t = cell.at(px, py);
                         t[0] = j[0], t[1] = j[1], t[2] = j[2];
                     }

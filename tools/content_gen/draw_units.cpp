@@ -13,12 +13,10 @@ struct Palette {
 
 // Player ships grey-blue with light decks; computer ships dark red-brown.
 const Palette& SidePalette(int side) {
-    static const Palette player{{104, 122, 148}, {34, 44, 60},   {186, 196, 206}, {146, 158, 176},
-                                {84, 98, 120},   {58, 60, 70},   {112, 118, 126}, {226, 228, 220},
-                                {60, 96, 170}};
-    static const Palette computer{{118, 58, 44},   {46, 20, 16},  {176, 128, 100}, {150, 92, 72},
-                                  {92, 42, 32},    {48, 40, 38},  {124, 84, 62},   {222, 196, 150},
-                                  {200, 150, 60}};
+    static const Palette player{{104, 122, 148}, {34, 44, 60},    {186, 196, 206}, {146, 158, 176}, {84, 98, 120},
+                                {58, 60, 70},    {112, 118, 126}, {226, 228, 220}, {60, 96, 170}};
+    static const Palette computer{{118, 58, 44}, {46, 20, 16},  {176, 128, 100}, {150, 92, 72}, {92, 42, 32},
+                                  {48, 40, 38},  {124, 84, 62}, {222, 196, 150}, {200, 150, 60}};
     return side == 0 ? player : computer;
 }
 
@@ -174,11 +172,9 @@ void DrawSurfaceShip(cairo_t* cr, const UnitArt& u, const Palette& p) {
     if (u.variant == 2) r *= 1.1;
     double step = r * 2.6;
     double foreStart = L * 0.27;
-    for (int i = 0; i < u.fore; ++i)
-        Turret(cr, p, foreStart - i * step, r, 1, big || u.art == Art::Destroyer ? 2 : 1);
+    for (int i = 0; i < u.fore; ++i) Turret(cr, p, foreStart - i * step, r, 1, big || u.art == Art::Destroyer ? 2 : 1);
     double aftStart = -L * 0.3;
-    for (int i = 0; i < u.aft; ++i)
-        Turret(cr, p, aftStart + i * step, r, -1, big ? 2 + (u.art == Art::Battleship) : 1);
+    for (int i = 0; i < u.aft; ++i) Turret(cr, p, aftStart + i * step, r, -1, big ? 2 + (u.art == Art::Battleship) : 1);
     double sFront = foreStart - u.fore * step + r * 0.6;
     double sBack = aftStart + u.aft * step - r * 0.6;
     if (sFront - sBack < L * 0.12) sBack = sFront - L * 0.12;
@@ -447,8 +443,10 @@ void DrawInstallation(cairo_t* cr, const UnitArt& u, int side, int column) {
         cairo_new_path(cr);
         for (int i = 0; i < 8; ++i) {
             double a = M_PI / 8 + i * M_PI / 4;
-            if (i == 0) cairo_move_to(cr, r * cos(a), r * sin(a));
-            else cairo_line_to(cr, r * cos(a), r * sin(a));
+            if (i == 0)
+                cairo_move_to(cr, r * cos(a), r * sin(a));
+            else
+                cairo_line_to(cr, r * cos(a), r * sin(a));
         }
         cairo_close_path(cr);
         FillStroke(cr, sand, dark, 1.2);
@@ -589,8 +587,9 @@ Image DrawUnitSide(const UnitArt* u) {
         cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
         cairo_restore(cr);
         cairo_fill(cr);
-        int engines = u->art == Art::HeavyBomber || u->art == Art::StratBomber ? 2
-                      : (u->art == Art::Bomber || u->art == Art::TwinNaval || u->art == Art::TwinBoom) ? 1 : 0;
+        int engines = u->art == Art::HeavyBomber || u->art == Art::StratBomber                         ? 2
+                      : (u->art == Art::Bomber || u->art == Art::TwinNaval || u->art == Art::TwinBoom) ? 1
+                                                                                                       : 0;
         for (int e = 0; e < engines; ++e) {
             box(60 + 2 - e * 6, y + 2, 9, 3);
         }

@@ -152,6 +152,9 @@ void SaveBmp(const Image& img, const std::string& path) {
 
 Sheet::Sheet(int cols, int rows, int cellW, int cellH, int separator, Rgb sepColor)
     : img(cols * (cellW + separator), rows * (cellH + separator), sepColor),
-      cw(cellW), ch(cellH), pitchX(cellW + separator), pitchY(cellH + separator) {}
+      cw(cellW),
+      ch(cellH),
+      pitchX(cellW + separator),
+      pitchY(cellH + separator) {}
 
 }  // namespace gen

@@ -135,12 +135,17 @@ Image Symbol(int index, int ts) {
                 cairo_fill(cr);
             }
             break;
-        case 7: GhostShip(cr, 34, 9, false, false); break;   // transports
-        case 8: GhostShip(cr, 30, 6, false, true); break;    // submarines
-        case 9: GhostShip(cr, 38, 8, false, false); break;   // escorts and destroyers
-        case 10: GhostShip(cr, 48, 11, false, false); break; // cruisers and battleships
-        case 11: GhostShip(cr, 48, 14, true, false); break;  // carriers
-        case 17: case 18: case 19: case 20: case 21: case 22: {
+        case 7: GhostShip(cr, 34, 9, false, false); break;    // transports
+        case 8: GhostShip(cr, 30, 6, false, true); break;     // submarines
+        case 9: GhostShip(cr, 38, 8, false, false); break;    // escorts and destroyers
+        case 10: GhostShip(cr, 48, 11, false, false); break;  // cruisers and battleships
+        case 11: GhostShip(cr, 48, 14, true, false); break;   // carriers
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+        case 22: {
             bool major = index >= 20;
             int which = (index - (major ? 19 : 16));
             Rgb c = major ? Rgb{150, 188, 214} : Rgb{96, 140, 176};

@@ -25,8 +25,13 @@ using Buffer = std::vector<double>;
 void WriteWav(const Buffer& b, int rate, const fs::path& path) {
     FILE* f = std::fopen(path.string().c_str(), "wb");
     if (!f) throw std::runtime_error("cannot write " + path.string());
-    auto put32 = [f](std::uint32_t v) { for (int i = 0; i < 4; ++i) std::fputc((v >> (8 * i)) & 255, f); };
-    auto put16 = [f](std::uint16_t v) { std::fputc(v & 255, f); std::fputc(v >> 8, f); };
+    auto put32 = [f](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) std::fputc((v >> (8 * i)) & 255, f);
+    };
+    auto put16 = [f](std::uint16_t v) {
+        std::fputc(v & 255, f);
+        std::fputc(v >> 8, f);
+    };
     std::uint32_t bytes = std::uint32_t(b.size() * 2);
     std::fputs("RIFF", f);
     put32(36 + bytes);
@@ -172,7 +177,8 @@ Buffer Sinking() {
         double k = std::fmod(t * 9 + std::sin(t * 3), 1.0);
         if (k < 0.25) gurgle = std::sin(2 * Pi * (250 + 500 * k) * t) * (0.25 - k) * 2;
         creak += 2 * Pi * (70 + 25 * std::sin(t * 2.1)) / Rate;
-        double metal = (t > 0.4 && t < 1.4) ? std::sin(creak) * std::sin(creak * 2.02) * 0.35 * std::sin(Pi * (t - 0.4)) : 0;
+        double metal =
+            (t > 0.4 && t < 1.4) ? std::sin(creak) * std::sin(creak * 2.02) * 0.35 * std::sin(Pi * (t - 0.4)) : 0;
         b[i] = (rumble + gurgle * 0.6 + metal + lp2(m(), 400, Rate) * 0.6) * env;
     }
     return b;
@@ -226,11 +232,17 @@ Buffer Music() {
         size_t i0 = size_t(start * MusicRate), n = size_t((len + 0.3) * MusicRate);
         for (size_t k = 0; k < n && i0 + k < b.size(); ++k) {
             double t = double(k) / MusicRate;
-            double env = std::min(1.0, t / 0.02) * (t < len ? 1.0 - 0.25 * t / len : (1.0 - 0.25) * std::exp(-(t - len) * 14));
+            double env =
+                std::min(1.0, t / 0.02) * (t < len ? 1.0 - 0.25 * t / len : (1.0 - 0.25) * std::exp(-(t - len) * 14));
             double ph = 2 * Pi * hz * t, s;
-            if (voice == 0) s = std::sin(ph) * 0.7 + std::sin(2 * ph) * 0.2;                           // bass
-            else if (voice == 1) s = std::sin(ph) + 0.45 * std::sin(2 * ph) + 0.25 * std::sin(3 * ph) + 0.12 * std::sin(4 * ph);  // brass
-            else s = std::sin(ph + 0.8 * std::sin(2 * Pi * 5.5 * t) * std::min(1.0, t * 2) * 0.05) + 0.3 * std::sin(3 * ph);  // tune
+            if (voice == 0)
+                s = std::sin(ph) * 0.7 + std::sin(2 * ph) * 0.2;  // bass
+            else if (voice == 1)
+                s = std::sin(ph) + 0.45 * std::sin(2 * ph) + 0.25 * std::sin(3 * ph) +
+                    0.12 * std::sin(4 * ph);  // brass
+            else
+                s = std::sin(ph + 0.8 * std::sin(2 * Pi * 5.5 * t) * std::min(1.0, t * 2) * 0.05) +
+                    0.3 * std::sin(3 * ph);  // tune
             b[i0 + k] += s * env * gain;
         }
     };
@@ -249,8 +261,10 @@ Buffer Music() {
     const int roots[4] = {50, 46, 53, 48};
     const int chords[4][3] = {{62, 65, 69}, {58, 62, 65}, {60, 65, 69}, {60, 64, 67}};
     // The tune, in beats: one phrase per chord pair, varied on the repeats.
-    const int tune[4][8] = {{74, 77, 76, 74, 72, 74, 69, 0}, {70, 72, 74, 77, 74, 72, 70, 0},
-                            {72, 74, 77, 81, 79, 77, 76, 0}, {76, 74, 72, 71, 72, 67, 64, 0}};
+    const int tune[4][8] = {{74, 77, 76, 74, 72, 74, 69, 0},
+                            {70, 72, 74, 77, 74, 72, 70, 0},
+                            {72, 74, 77, 81, 79, 77, 76, 0},
+                            {76, 74, 72, 71, 72, 67, 64, 0}};
     const double tuneLen[8] = {1, 0.5, 0.5, 1, 1, 1.5, 2.5, 0};
     for (int bar = 0; bar < bars; ++bar) {
         int c = (bar / 2) % 4;

@@ -155,7 +155,10 @@ Image PlainLand(int family, int ts) {
 Image SeaField(int w, int h, int ts, int periodCells, bool light, std::uint32_t seed, double calm) {
     Image img(w, h);
     const double P = double(ts) * periodCells;
-    struct Wave { int kx, ky; double a, ph; };
+    struct Wave {
+        int kx, ky;
+        double a, ph;
+    };
     std::vector<Wave> waves;
     for (int i = 0; i < 7; ++i) {
         double c = 0.8 + Hash01(i, 1, seed) * 1.6;  // cycles per cell
@@ -243,7 +246,7 @@ GroundStyle StyleFor(const std::string& set) {
 Image JungleSheet(int ts, const std::string& set) {
     const int n = ts * 6;
     GroundStyle st = StyleFor(set);
-    std::uint32_t seed = 900 + std::uint32_t(std::hash<std::string>{}(set) & 0xFFF);
+    std::uint32_t seed = 900 + std::uint32_t(std::hash<std::string>{}(set)&0xFFF);
     Image img(n, n);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
@@ -254,7 +257,8 @@ Image JungleSheet(int ts, const std::string& set) {
             if (st.fields) {
                 // A patchwork of fields with darker hedges where one field meets the next.
                 auto patch = [&](double uu, double vv) {
-                    return int(PeriodicValue(uu, vv, 12, seed + 3) * 4) * 5 + int(PeriodicValue(uu, vv, 12, seed + 5) * 4);
+                    return int(PeriodicValue(uu, vv, 12, seed + 3) * 4) * 5 +
+                           int(PeriodicValue(uu, vv, 12, seed + 5) * 4);
                 };
                 int p0 = patch(u, v);
                 int p1 = patch(double((x + 1) % n) / n, v), p2 = patch(u, double((y + 1) % n) / n);
@@ -311,19 +315,27 @@ Image Shoal(int k, int ts) {
             double d = std::hypot(dx * (kind == 1 ? 0.7 : 1.0), dy) / (r0 * wob);
             Rgb c = White;
             if (kind == 0 || kind == 1) {  // sandbanks
-                if (d < 0.75) c = Mix(DrySand, WetSand, d / 0.75);
-                else if (d < 1.0 && !(d > 0.9 && Bayer4(x, y) < (d - 0.9) * 10)) c = Shallow;
+                if (d < 0.75)
+                    c = Mix(DrySand, WetSand, d / 0.75);
+                else if (d < 1.0 && !(d > 0.9 && Bayer4(x, y) < (d - 0.9) * 10))
+                    c = Shallow;
             } else if (kind == 2) {  // a reef ring round a lagoon
-                if (d > 0.55 && d < 0.85) c = Mix(Rgb{196, 176, 136}, Rgb{150, 130, 110}, Hash01(x, y, k) * 0.6);
-                else if (d <= 0.55) c = Mix(Shallow, Rgb{96, 178, 180}, 0.6);
-                else if (d < 1.0 && Bayer4(x, y) > (d - 0.85) * 6.6) c = Shallow;
+                if (d > 0.55 && d < 0.85)
+                    c = Mix(Rgb{196, 176, 136}, Rgb{150, 130, 110}, Hash01(x, y, k) * 0.6);
+                else if (d <= 0.55)
+                    c = Mix(Shallow, Rgb{96, 178, 180}, 0.6);
+                else if (d < 1.0 && Bayer4(x, y) > (d - 0.85) * 6.6)
+                    c = Shallow;
             } else {  // rocks
                 for (int i = 0; i < 4; ++i) {
-                    double bx = cx + (Hash01(k, 10 + i, 9) - 0.5) * r0 * 1.4, by = cy + (Hash01(k, 20 + i, 9) - 0.5) * r0 * 1.4;
+                    double bx = cx + (Hash01(k, 10 + i, 9) - 0.5) * r0 * 1.4,
+                           by = cy + (Hash01(k, 20 + i, 9) - 0.5) * r0 * 1.4;
                     double rr = (3 + Hash01(k, 30 + i, 9) * 4) * s;
                     double q = std::hypot(x + 0.5 - bx, y + 0.5 - by);
-                    if (q < rr) c = Mix(Rgb{140, 136, 128}, Rgb{84, 82, 78}, (x + 0.5 - bx + y + 0.5 - by) / (2 * rr) + 0.5);
-                    else if (q < rr + 2 * s && c.r == 255) c = Rgb{210, 226, 234};
+                    if (q < rr)
+                        c = Mix(Rgb{140, 136, 128}, Rgb{84, 82, 78}, (x + 0.5 - bx + y + 0.5 - by) / (2 * rr) + 0.5);
+                    else if (q < rr + 2 * s && c.r == 255)
+                        c = Rgb{210, 226, 234};
                 }
             }
             img.at(x, y) = c;

@@ -6,8 +6,24 @@
 namespace gen {
 
 enum class Art {
-    Merchant, Auxiliary, Submarine, Boat, Escort, Destroyer, Cruiser, Battleship, Carrier,
-    Fighter, TwinBoom, TorpedoPlane, TwinNaval, Bomber, HeavyBomber, StratBomber, Gun, Radar
+    Merchant,
+    Auxiliary,
+    Submarine,
+    Boat,
+    Escort,
+    Destroyer,
+    Cruiser,
+    Battleship,
+    Carrier,
+    Fighter,
+    TwinBoom,
+    TorpedoPlane,
+    TwinNaval,
+    Bomber,
+    HeavyBomber,
+    StratBomber,
+    Gun,
+    Radar
 };
 
 struct UnitArt {
@@ -18,11 +34,11 @@ struct UnitArt {
     int companionRow;  // 100..117 for two-cell ships, else 0
     int largeIndex;    // index in the large side pictures
     Art art;
-    float length;      // top view, in pixels of a 64-pixel cell (two-cell ships span 128)
+    float length;  // top view, in pixels of a 64-pixel cell (two-cell ships span 128)
     float beam;
-    int fore, aft;     // gun turrets (guns: barrels)
+    int fore, aft;  // gun turrets (guns: barrels)
     int funnels;
-    int variant;       // class detail: 1 antisub gear, 2 extra secondary guns, 3 deck gun
+    int variant;  // class detail: 1 antisub gear, 2 extra secondary guns, 3 deck gun
 };
 
 inline constexpr UnitArt Units[] = {

@@ -20,9 +20,7 @@ using gs_test::GameScreenTest;
 
 const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
 
-bool SidePicturesBuilt() {
-    return std::filesystem::exists(DataTree + "/BMP/MENI/map-poz/Backg-Right-1080.bmp");
-}
+bool SidePicturesBuilt() { return std::filesystem::exists(DataTree + "/BMP/MENI/map-poz/Backg-Right-1080.bmp"); }
 
 struct DisplaySize {
     int slot, width, height, cols, rows;
@@ -83,13 +81,13 @@ TEST_F(GameScreenTest, UnitStripShowsOneBoxPerUnitAndSilverForThoseThatActed) {
     GlobalConfig.UnitStripUnderMap = 1;
     PlayerUnitCount = 6;
     for (int slot = 1; slot <= 6; ++slot) UnitObjects[PlayerIdBase + slot].InUse = slot != 4;  // 5 in use
-    for (int slot : {1, 2, 5}) UnitObjects[PlayerIdBase + slot].Acted = 1;              // 3 of them done
+    for (int slot : {1, 2, 5}) UnitObjects[PlayerIdBase + slot].Acted = 1;                     // 3 of them done
     DrawSideStrip();
     const kit::Bitmap& s = Form1->Surface();
     const int y = 64 * 11 + 4;
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(s.GetPixel(12 * (k - 1) + 13, y), k <= 3 ? kit::colors::Silver : kit::colors::Navy) << k;
-    EXPECT_EQ(s.GetPixel(12 * 5 + 13, y), kit::colors::Gray);  // no sixth box
+    EXPECT_EQ(s.GetPixel(12 * 5 + 13, y), kit::colors::Gray);             // no sixth box
     EXPECT_EQ(s.GetPixel(12 * 3 + 9, 64 * 11 + 1), kit::colors::Yellow);  // box 4's frame
 }
 
@@ -114,7 +112,7 @@ TEST(GameScreenHelpers, NationNamesAndTheFormFrame) {
     c.pen.color = kit::colors::Red;
     c.pen.width = 2;
     DrawFormFrame(c, 40, 30);
-    EXPECT_EQ(b.GetPixel(0, 15), kit::colors::Black);   // left edge, 1 pixel
+    EXPECT_EQ(b.GetPixel(0, 15), kit::colors::Black);  // left edge, 1 pixel
     EXPECT_EQ(b.GetPixel(1, 15), kit::colors::White);
     EXPECT_EQ(b.GetPixel(20, 0), kit::colors::Black);   // top edge
     EXPECT_EQ(b.GetPixel(20, 28), kit::colors::Black);  // bottom edge, 3 pixels

@@ -11,9 +11,9 @@
 #include "battle/view/space_sprites.h"
 #include "battle/view/view_marks.h"
 #include "platform/headless.h"
-#include "state/global_config.h"
 #include "state/game_state.h"
 #include "state/geography_labels.h"
+#include "state/global_config.h"
 #include "state/map_grid.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
@@ -27,8 +27,23 @@ namespace {
 using kit::Color;
 
 enum ListNo {
-    kSea = 1, kSeaLight, kSymbol, kLand, kTexture, kLabel, kSmallFlag, kEnemyMarker, kMarker,
-    kMarker2, kTinyFlag, kPlayerUnit, kEnemyUnit, kNewUnit, kNewEnemyUnit, kJungle, kCornerPiece
+    kSea = 1,
+    kSeaLight,
+    kSymbol,
+    kLand,
+    kTexture,
+    kLabel,
+    kSmallFlag,
+    kEnemyMarker,
+    kMarker,
+    kMarker2,
+    kTinyFlag,
+    kPlayerUnit,
+    kEnemyUnit,
+    kNewUnit,
+    kNewEnemyUnit,
+    kJungle,
+    kCornerPiece
 };
 
 using flat::FillFlat;
@@ -138,11 +153,12 @@ private:
 // ---- map cell painter ----
 
 TEST_F(PainterTest, SeaTileIndexFollowsTheWavePeriods) {
-    struct Case { int style, x, y, mode, index; };
+    struct Case {
+        int style, x, y, mode, index;
+    };
     const Case cases[] = {
-        {1, 1, 1, 0, 7}, {1, 4, 1, 0, 7}, {1, 2, 1, 0, 8}, {1, 1, 2, 0, 10}, {1, 3, 3, 0, 15},
-        {2, 1, 1, 0, 16}, {2, 7, 7, 0, 16}, {2, 6, 6, 0, 51}, {0, 3, 5, 0, 5}, {1, 2, 1, 1, 5},
-        {2, 2, 2, 1, 5},
+        {1, 1, 1, 0, 7},  {1, 4, 1, 0, 7},  {1, 2, 1, 0, 8}, {1, 1, 2, 0, 10}, {1, 3, 3, 0, 15}, {2, 1, 1, 0, 16},
+        {2, 7, 7, 0, 16}, {2, 6, 6, 0, 51}, {0, 3, 5, 0, 5}, {1, 2, 1, 1, 5},  {2, 2, 2, 1, 5},
     };
     for (const Case& c : cases) {
         CurrentMission.SeaStyle = static_cast<std::uint8_t>(c.style);
@@ -151,12 +167,15 @@ TEST_F(PainterTest, SeaTileIndexFollowsTheWavePeriods) {
 }
 
 TEST_F(PainterTest, ResultFlagsWhatBeyondSeaAndShadingWasDrawn) {
-    struct Case { MapCellCode code; int label, grid, mode; std::uint16_t result; };
+    struct Case {
+        MapCellCode code;
+        int label, grid, mode;
+        std::uint16_t result;
+    };
     const Case cases[] = {
-        {0, 0, 0, 0, 0},     {0, 0, 11, 0, 1},  {0, 903, 0, 0, 1},  {10, 0, 0, 0, 0},
-        {20, 0, 0, 1, 0},    {50, 0, 0, 0, 0},  {3700, 0, 0, 0, 1}, {5500, 0, 0, 0, 1},
-        {37000, 0, 0, 0, 1}, {57100, 0, 0, 0, 1}, {1200, 0, 0, 0, 1}, {3705, 0, 0, 0, 0},
-        {10, 0, 20, 1, 1},
+        {0, 0, 0, 0, 0},    {0, 0, 11, 0, 1},   {0, 903, 0, 0, 1},  {10, 0, 0, 0, 0},    {20, 0, 0, 1, 0},
+        {50, 0, 0, 0, 0},   {3700, 0, 0, 0, 1}, {5500, 0, 0, 0, 1}, {37000, 0, 0, 0, 1}, {57100, 0, 0, 0, 1},
+        {1200, 0, 0, 0, 1}, {3705, 0, 0, 0, 0}, {10, 0, 20, 1, 1},
     };
     for (const Case& c : cases) {
         MapLayers[3][3][3] = static_cast<std::uint16_t>(c.label);
@@ -172,7 +191,10 @@ TEST_F(PainterTest, AnInvalidCountDigitDrawsOnlyTheSeaTile) {
 }
 
 TEST_F(PainterTest, PortsShowTheirSidesFlag) {
-    struct Case { MapCellCode code; int symbol, flag; };
+    struct Case {
+        MapCellCode code;
+        int symbol, flag;
+    };
     const Case cases[] = {{3700, 0, 0}, {3800, 1, 2}, {3900, 2, 0}, {4000, 3, 2}};
     for (const Case& c : cases) {
         DrawMapPosition(c.code, 2, 2, 0);
@@ -255,13 +277,16 @@ TEST_F(PainterTest, CoverageShadingWithAndWithoutLightSea) {
 }
 
 TEST_F(PainterTest, TerrainTilesByFamily) {
-    struct Case { MapCellCode code; Color top; };
+    struct Case {
+        MapCellCode code;
+        Color top;
+    };
     const Case cases[] = {
-        {1200, Flat(kTexture, 11)},                // family 0 texture class 12
-        {37000, Flat(kLand, 0)},                   // plain land, family 10
-        {40700, Flat(kLand, 1)},                   // plain land, family 11
-        {37500, Flat(kTexture, 4)},                // family 10 texture class 375
-        {57100, Flat(kLand, 21)},                  // land by number: class 571
+        {1200, Flat(kTexture, 11)},  // family 0 texture class 12
+        {37000, Flat(kLand, 0)},     // plain land, family 10
+        {40700, Flat(kLand, 1)},     // plain land, family 11
+        {37500, Flat(kTexture, 4)},  // family 10 texture class 375
+        {57100, Flat(kLand, 21)},    // land by number: class 571
     };
     for (const Case& c : cases) {
         DrawMapPosition(c.code, 3, 3, 0);
@@ -340,7 +365,12 @@ TEST_F(PainterTest, DiagonalShipPutsItsCornerPiecesInTheNeighbourCells) {
 }
 
 TEST_F(PainterTest, CornerPieceCodesBySideAndVisibility) {
-    struct Case { UnitId id; bool visible; std::uint16_t overlay; Color seen; };
+    struct Case {
+        UnitId id;
+        bool visible;
+        std::uint16_t overlay;
+        Color seen;
+    };
     const int row = UnitTypes[50].CompanionRow - 100;
     const Case cases[] = {
         {60001, true, 2600, Flat(kNewUnit, row * 8 + 5)},
@@ -441,7 +471,11 @@ TEST_F(PainterTest, StrengthBarsByTypeHeadingAndSide) {
     UnitTypes[20].TypeArmour = 4;  // corvette
     UnitTypes[80].TypeArmour = 4;  // aircraft
     UnitTypes[50].TypeArmour = 5;  // two-cell ship
-    struct Case { UnitId id; int type, heading, armour; std::vector<BarRun> runs; };
+    struct Case {
+        UnitId id;
+        int type, heading, armour;
+        std::vector<BarRun> runs;
+    };
     const std::vector<Case> cases = {
         // ox = (54 - 4 x 4) / 2 = 19, bars 3 wide at a pitch of 4
         {60001, 20, 0, 3, {{19, 21, 0}, {23, 25, 0}, {27, 29, 0}}},
@@ -600,7 +634,7 @@ TEST_F(PainterTest, PortInstallationsAndAircraftOverTheirShip) {
     Partial(PlayerUnitImages, gun.PictureRow * 8, Flat(kPlayerUnit, 1), kit::Rect{0, 40, 54, 54});
     DrawUnitObject(0, 60010, false, 0);
     EXPECT_EQ(Px(36, 15), Flat(kTinyFlag, PlayerNation - 1));  // no badge, the flag on the cell
-    EXPECT_EQ(Px(45, 50), Flat(kPlayerUnit, 1));                // heading forced to 0
+    EXPECT_EQ(Px(45, 50), Flat(kPlayerUnit, 1));               // heading forced to 0
 
     UnitObject& radar = Place(60211, 108, 4, 3, 0);
     DrawUnitObject(0, 60211, false, 0);
@@ -621,12 +655,16 @@ TEST_F(PainterTest, PortInstallationsAndAircraftOverTheirShip) {
 TEST_F(PainterTest, SpriteOffsetsByHeading) {
     Place(60001, 20, 3, 3, 0);
     Place(60002, 80, 3, 4, 0);
-    struct Case { int ts; UnitId id; int heading; kit::Point marker; };
+    struct Case {
+        int ts;
+        UnitId id;
+        int heading;
+        kit::Point marker;
+    };
     const Case cases[] = {
-        {54, 60001, 0, {40, 3}}, {54, 60001, 2, {40, 42}}, {54, 60001, 3, {40, 33}},
-        {54, 60001, 4, {7, 3}},  {54, 60001, 5, {1, 33}},  {54, 60002, 5, {40, 3}},
-        {64, 60001, 0, {50, 7}}, {64, 60001, 2, {46, 52}}, {64, 60001, 7, {44, 37}},
-        {64, 60001, 5, {7, 37}}, {42, 60002, 0, {0, 32}},
+        {54, 60001, 0, {40, 3}},  {54, 60001, 2, {40, 42}}, {54, 60001, 3, {40, 33}}, {54, 60001, 4, {7, 3}},
+        {54, 60001, 5, {1, 33}},  {54, 60002, 5, {40, 3}},  {64, 60001, 0, {50, 7}},  {64, 60001, 2, {46, 52}},
+        {64, 60001, 7, {44, 37}}, {64, 60001, 5, {7, 37}},  {42, 60002, 0, {0, 32}},
     };
     for (const Case& c : cases) {
         Use(c.ts);
@@ -654,8 +692,11 @@ TEST_F(PainterTest, ErasingAMarkOverRepaintedCellsRestoresThePicture) {
             CopyCellToMapView((x - 1) * 54, (y - 1) * 54);
         }
     // A circle over the ship and its corner cells, as a selection circle is drawn.
-    const ViewMark circle{ViewMark::Shape::Ellipse, {{3 * 54 - 10, 3 * 54 - 10}, {5 * 54 + 10, 5 * 54 + 10}},
-                          kit::colors::Black, 1, false};
+    const ViewMark circle{ViewMark::Shape::Ellipse,
+                          {{3 * 54 - 10, 3 * 54 - 10}, {5 * 54 + 10, 5 * 54 + 10}},
+                          kit::colors::Black,
+                          1,
+                          false};
     MapViewMarks.Toggle(*EKRCanvas, circle);
     RedrawUnitWithNeighbours(60001, false);  // repaints (4, 5) and (5, 4) under the circle
     const kit::Bitmap marked = ekr_;
@@ -715,9 +756,12 @@ TEST_F(SpacePainterTest, BackgroundByViewAndCoverage) {
 }
 
 TEST_F(SpacePainterTest, TilesPortsAndCornerPieces) {
-    struct Case { MapCellCode code; Color at; };
+    struct Case {
+        MapCellCode code;
+        Color at;
+    };
     const Case cases[] = {
-        {37200, Flat(kLand, 2)},  {55600, Flat(kLand, 6)},  {40000, Flat(kLand, 75)},
+        {37200, Flat(kLand, 2)},   {55600, Flat(kLand, 6)},      {40000, Flat(kLand, 75)},
         {30000, Flat(kLand, 189)}, {37030, Flat(kLand + 20, 0)},
     };
     FillFlat(LandTileImages, kLand, 42, 42, true, 250);

@@ -55,7 +55,8 @@ TEST_F(TacticalView, BothRepaintsGiveTheSamePixels) {
     };
     // An origin inside the map, and maps narrower and shorter than the view (cells beyond the
     // map are painted as open sea).
-    for (const Case c : {Case{2, 1, 20, 20}, Case{5, 0, 20, 20}, Case{0, 0, 5, 20}, Case{0, 3, 20, 4}, Case{-2, -1, 20, 20}}) {
+    for (const Case c :
+         {Case{2, 1, 20, 20}, Case{5, 0, 20, 20}, Case{0, 0, 5, 20}, Case{0, 3, 20, 4}, Case{-2, -1, 20, 20}}) {
         SCOPED_TRACE(std::to_string(c.sx) + "," + std::to_string(c.sy) + " map " + std::to_string(c.cols));
         ScrollX = c.sx;
         ScrollY = c.sy;
@@ -68,7 +69,8 @@ TEST_F(TacticalView, BothRepaintsGiveTheSamePixels) {
         int black = 0;
         for (int y = 0; y < direct.Height(); y += 8)
             for (int x = 0; x < direct.Width(); x += 8) black += direct.GetPixel(x, y) == kit::colors::Black;
-        const bool skippedInView = 12 - c.sx >= 1 && 12 - c.sx <= 8 && 2 - c.sy >= 1 && 2 - c.sy <= 6 && c.cols >= 12 && c.rows >= 2;
+        const bool skippedInView =
+            12 - c.sx >= 1 && 12 - c.sx <= 8 && 2 - c.sy >= 1 && 2 - c.sy <= 6 && c.cols >= 12 && c.rows >= 2;
         EXPECT_EQ(black, skippedInView ? 64 : 0);
     }
 }
@@ -157,8 +159,8 @@ TEST_F(Minimap, CellsRepaintedUnderTheFrameLeaveNoInvertedFragment) {
                 ASSERT_EQ(now.GetPixel(x, y), clean_.GetPixel(x, y)) << x << "," << y;
             }
         }
-    EXPECT_EQ(now.GetPixel(13, 9), kit::colors::Blue);   // old cell: sea again
-    EXPECT_EQ(now.GetPixel(17, 9), kit::colors::Navy);   // new cell: the player's unit
+    EXPECT_EQ(now.GetPixel(13, 9), kit::colors::Blue);  // old cell: sea again
+    EXPECT_EQ(now.GetPixel(17, 9), kit::colors::Navy);  // new cell: the player's unit
 }
 
 TEST_F(Minimap, MinimapColoursOfLandPortsAndUnits) {
