@@ -68,12 +68,15 @@ void DeliverEscortedUnit(UnitId) {}
 void UpdateContacts(UnitId, std::uint8_t) { NewContactFound = 0; }
 bool CanFireAt(UnitId, UnitId) { return false; }
 void ResolveAttack(UnitId, UnitId) {}
+std::int32_t DestroyUnit(UnitId) { return 0; }
 void HideSeenEnemies() {}
 // The computer's phase: its units stay where they are.
 void RunEnemyTurn() {}
+void SendGroupToZone(std::uint8_t) {}
 // Ports: none is taken or held.
 void CheckPortCapture(UnitId, std::uint8_t) {}
 void HoldZonePort(UnitId) {}
+void PlanPortAttack() {}
 // Victory: the mission goes on, no score is booked.
 void CheckVictoryNow() {}
 void CheckVictoryAtTurnEnd() {}

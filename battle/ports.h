@@ -9,3 +9,5 @@
 void CheckPortCapture(UnitId id, std::uint8_t side);
 // The early hold check of a computer unit while the player's objective is a port attack.
 void HoldZonePort(UnitId id);
+// The computer's plan against the player's ports, twice at the end of every computer phase.
+void PlanPortAttack();
