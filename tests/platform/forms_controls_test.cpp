@@ -488,8 +488,8 @@ TEST_F(Controls, ListItemsCarryTheirOwnColourAndDataAndGoInAtTheTop) {
     lb.ItemIndex = 0;
     // A repair writes two lines at the top: the amount first, then the unit's name above it.
     lb.InsertItem(0, "           repaired for 2 armor", kit::ListItem{kit::colors::Lime, 0});
-    lb.InsertItem(0, "BB Bismarck", kit::ListItem{kit::colors::Yellow, 3});
-    EXPECT_EQ(lb.Items, (std::vector<std::string>{"BB Bismarck", "           repaired for 2 armor", "sunk"}));
+    lb.InsertItem(0, "BB Grauwall", kit::ListItem{kit::colors::Yellow, 3});
+    EXPECT_EQ(lb.Items, (std::vector<std::string>{"BB Grauwall", "           repaired for 2 armor", "sunk"}));
     EXPECT_EQ(lb.ItemIndex, 2);  // the selected line stays selected
     EXPECT_EQ(lb.ItemObject(0).color, kit::colors::Yellow);
     EXPECT_EQ(lb.ItemObject(2).data, 7);
@@ -706,7 +706,7 @@ TEST_F(Controls, AHintShowsEachLineOfItsTextAfterTheMouseRestsAndTheNewControlsA
             LBinfo.Color = kit::Color{0, 0, 64};
             LBinfo.Font.color = kit::colors::Yellow;
             const kit::Color colours[] = {kit::colors::Yellow, kit::colors::Lime, kit::colors::Red, kit::colors::Aqua};
-            const char* lines[] = {"DD Fletcher sunk", "           repaired for 2 armor", "BB Bismarck hit",
+            const char* lines[] = {"DD Harrowgate sunk", "           repaired for 2 armor", "BB Grauwall hit",
                                    "port taken"};
             for (int i = 0; i < 4; ++i) LBinfo.InsertItem(0, lines[i], kit::ListItem{colours[i], i});
             dg1.Setup(this, "dg1", 230, 10, 278, 153);
