@@ -1,8 +1,11 @@
 # make run : install what is missing, build optimised in build/, start marvesh in build/data/marvesh
 # make test: the same set-up, a sanitizer build in build/test/, then the whole suite headless
+# make fuzz: the data trees, clang if missing, the readers' libFuzzer harnesses in build/fuzz/,
+#            each run for FUZZ_SECONDS; failing inputs are kept in tests/fuzz/corpus/
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build-release build-test bench clean
+.PHONY: run test deps build-release build-test bench fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -21,6 +24,13 @@ run: build-release
 test: build-test
 	cd build/test && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ctest --output-on-failure -j $(JOBS)
+
+fuzz: build-release
+	@bash scripts/install-deps fuzz
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DENGINE_SANITIZE=ON -DENGINE_FUZZ=ON -DENGINE_TESTS=OFF -DENGINE_BENCH=OFF
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_harnesses
+	bash tests/fuzz/run_fuzzers build/fuzz/fuzz build/data/marvesh $(FUZZ_SECONDS) $(JOBS)
 
 bench: build-release
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
