@@ -41,6 +41,12 @@ std::vector<FuzzHarness> FuzzHarnesses() {
 
 void BeginFuzzRun(bool space) {
     DataRoot();
+    // A small headless screen: every message box a reader shows is laid out and painted on it.
+    static const bool started = [] {
+        kit::Headless::Start(320, 240);
+        return true;
+    }();
+    (void)started;
     kit::Headless::SetActive(true);
     kit::Headless::ClearRecords();
     SpaceMode = space ? 1 : 0;

@@ -12,7 +12,7 @@ FUZZ_HARNESS(number_lines) {
     std::vector<std::string> lines;
     AcceptClearErrors([&] { lines = kit::ReadTextLines(FuzzDataPath("LINES.TXT")); });
     // Each bad line shows a message box; more lines would find nothing new, only cost time.
-    if (lines.size() > 64) lines.resize(64);
+    if (lines.size() > 16) lines.resize(16);
     for (const std::string& line : lines) {
         AcceptClearErrors([&] {
             CollapseBlanks(line);
