@@ -46,7 +46,8 @@ std::optional<std::int32_t> ParseInteger(const std::string& item) {
         negative = v.front() == '-';
         v.remove_prefix(1);
     }
-    if (v.empty()) return std::nullopt;
+    // One sign at most: from_chars would take a second one.
+    if (v.empty() || v.front() < '0' || v.front() > '9') return std::nullopt;
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
     if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
