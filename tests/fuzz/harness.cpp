@@ -39,7 +39,7 @@ std::vector<FuzzHarness> FuzzHarnesses() {
     return out;
 }
 
-void BeginFuzzRun(bool space) {
+void BeginFuzzRun(bool space, bool clearGameState) {
     DataRoot();
     // A small headless screen: every message box a reader shows is laid out and painted on it.
     static const bool started = [] {
@@ -51,7 +51,7 @@ void BeginFuzzRun(bool space) {
     kit::Headless::ClearRecords();
     SpaceMode = space ? 1 : 0;
     EditionIndex = 2;
-    ClearGameState();
+    if (clearGameState) ClearGameState();
 }
 
 void WriteGameFile(std::string_view gamePath, const std::uint8_t* data, std::size_t size) {

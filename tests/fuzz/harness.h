@@ -38,9 +38,9 @@ struct FuzzHarnessRegistration {
     static const FuzzHarnessRegistration fuzzHarnessRegistration_##name(#name, FuzzHarness_##name); \
     static void FuzzHarness_##name(const std::uint8_t* data, std::size_t size)
 
-// Starts one run of a reader: headless with no records, the naval or the space program, the game
-// state cleared.
-void BeginFuzzRun(bool space);
+// Starts one run of a reader: headless with no records, the naval or the space program, and the
+// game state cleared unless the reader is the kit's alone.
+void BeginFuzzRun(bool space, bool clearGameState = true);
 
 // Writes the bytes as the file a game path names ("\BAZE\TAKT.TXT") in the harnesses' data
 // folder, replacing what an earlier run left there.

@@ -27,11 +27,11 @@ std::set<std::uint16_t> KeysOf(const std::string& path) {
     return keys;
 }
 
-// A ship-name file whose lists 0..255 are all there, all empty.
+// A ship-name file whose lists 0..120 (every list a type takes names from) are there, empty.
 const std::string& EmptyNameLists() {
     static const std::string text = [] {
         std::string t;
-        for (int list = 0; list <= 255; ++list) t += std::to_string(list) + "\n";
+        for (int list = 0; list <= 120; ++list) t += std::to_string(list) + "\n";
         return t;
     }();
     return text;

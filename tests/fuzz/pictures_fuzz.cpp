@@ -6,7 +6,7 @@ namespace {
 
 template <typename Load>
 void LoadAs(const char* name, const std::uint8_t* data, std::size_t size, Load load) {
-    BeginFuzzRun(false);
+    BeginFuzzRun(false, false);
     WriteGameFile(name, data, size);
     const std::string path = FuzzDataPath(name);
     AcceptClearErrors([&] { load(path); });
