@@ -1,7 +1,7 @@
 // Runs every file of the kept corpus through every harness, with the project's own compiler:
 // each file once made a reader fail, and must now be refused clearly or read.
 //
-//   tests_fuzz_replay CORPUS_FOLDER [HARNESS]
+//   tests_fuzz_replay CORPUS_FOLDER_OR_FILE [HARNESS]
 //
 // A sanitizer report ends the program at the file that caused it; an exception that is not a
 // clear error is reported with the harness and the file, and the program goes on.
@@ -20,13 +20,16 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s CORPUS_FOLDER [HARNESS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s CORPUS_FOLDER_OR_FILE [HARNESS]\n", argv[0]);
         return 2;
     }
     const std::string only = argc > 2 ? argv[2] : "";
     std::vector<fs::path> files;
-    for (const auto& e : fs::recursive_directory_iterator(argv[1]))
-        if (e.is_regular_file() && e.path().filename().string().front() != '.') files.push_back(e.path());
+    if (fs::is_regular_file(argv[1]))
+        files.push_back(argv[1]);
+    else if (fs::is_directory(argv[1]))
+        for (const auto& e : fs::recursive_directory_iterator(argv[1]))
+            if (e.is_regular_file() && e.path().filename().string().front() != '.') files.push_back(e.path());
     std::sort(files.begin(), files.end());
     if (files.empty()) {
         std::fprintf(stderr, "no corpus files under %s\n", argv[1]);
