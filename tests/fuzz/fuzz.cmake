@@ -17,8 +17,10 @@ if(ENGINE_TESTS)
   target_link_libraries(tests_fuzz_replay PRIVATE app_forms)
   add_test(NAME FuzzReplay.EveryKeptInputThroughEveryHarness
            COMMAND tests_fuzz_replay ${FUZZ_DIR}/corpus)
+  # An input that makes a reader ask for more than 2 GB at once fails, as under libFuzzer.
   set_tests_properties(FuzzReplay.EveryKeptInputThroughEveryHarness PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=max_allocation_size_mb=2048"
+    TIMEOUT 300)
 endif()
 
 if(ENGINE_FUZZ)
