@@ -27,8 +27,8 @@ test: build-test
 
 fuzz: build-release
 	@bash scripts/install-deps fuzz
-	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-	  -DCMAKE_CXX_COMPILER=clang++ -DENGINE_SANITIZE=ON -DENGINE_FUZZ=ON -DENGINE_TESTS=OFF -DENGINE_BENCH=OFF
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-19 \
+	  -DCMAKE_CXX_COMPILER=clang++-19 -DENGINE_SANITIZE=ON -DENGINE_FUZZ=ON -DENGINE_TESTS=OFF -DENGINE_BENCH=OFF
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_harnesses
 	bash tests/fuzz/run_fuzzers build/fuzz/fuzz build/data/marvesh $(FUZZ_SECONDS) $(JOBS)
 

@@ -10,7 +10,7 @@ file(GLOB FUZZ_HARNESS_SOURCES CONFIGURE_DEPENDS ${FUZZ_DIR}/*_fuzz.cpp)
 set(FUZZ_HARNESS_NAMES scenario_file map_objects initial_forces ship_names number_lines
     bmp jpeg png sprite_sheet)
 
-option(ENGINE_FUZZ "Build the libFuzzer harnesses (needs clang)" OFF)
+option(ENGINE_FUZZ "Build the libFuzzer harnesses (needs clang 19)" OFF)
 
 if(ENGINE_TESTS)
   add_executable(tests_fuzz_replay ${FUZZ_DIR}/replay_main.cpp ${FUZZ_DIR}/harness.cpp ${FUZZ_HARNESS_SOURCES})
@@ -25,7 +25,7 @@ endif()
 
 if(ENGINE_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "ENGINE_FUZZ needs clang (CMAKE_CXX_COMPILER=clang++)")
+    message(FATAL_ERROR "ENGINE_FUZZ needs clang (CMAKE_CXX_COMPILER=clang++-19)")
   endif()
   # Coverage guides the fuzzer through the rules and the kit's file readers; the kit's forms
   # (the message boxes the readers show) are left out, their painting would only slow it down.
