@@ -33,8 +33,8 @@ struct FuzzHarnessRegistration {
 };
 
 // Defines and registers a harness: FUZZ_HARNESS(bmp) { ... data, size ... }
-#define FUZZ_HARNESS(name)                                                                  \
-    static void FuzzHarness_##name(const std::uint8_t* data, std::size_t size);             \
+#define FUZZ_HARNESS(name)                                                                          \
+    static void FuzzHarness_##name(const std::uint8_t* data, std::size_t size);                     \
     static const FuzzHarnessRegistration fuzzHarnessRegistration_##name(#name, FuzzHarness_##name); \
     static void FuzzHarness_##name(const std::uint8_t* data, std::size_t size)
 
@@ -56,6 +56,5 @@ void AcceptClearErrors(Reader&& reader) {
     try {
         reader();
     } catch (const kit::FileError&) {
-    } catch (const RangeError&) {
-    }
+    } catch (const RangeError&) {}
 }

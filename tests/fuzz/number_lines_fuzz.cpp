@@ -17,7 +17,8 @@ FUZZ_HARNESS(number_lines) {
         AcceptClearErrors([&] {
             CollapseBlanks(line);
             std::array<std::uint16_t, 21> out{};
-            for (const std::uint8_t count : {0, 2, 3, 4, 11, 21}) DajBrojeveIzLinije_OdeljeneSpejsovima(line, count, out);
+            for (const std::uint8_t count : {0, 2, 3, 4, 11, 21})
+                DajBrojeveIzLinije_OdeljeneSpejsovima(line, count, out);
             std::array<std::uint16_t, 81> all{};
             DajBrojeveIzLinije81(line, std::span<std::uint16_t, 81>(all));
         });

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
                 std::printf("FAILED %s < %s: %s\n", h.name, file.string().c_str(), e.what());
                 ++failed;
             } catch (...) {
-                std::printf("FAILED %s < %s: an exception that is not a std::exception\n", h.name, file.string().c_str());
+                std::printf("FAILED %s < %s: an exception that is not a std::exception\n", h.name,
+                            file.string().c_str());
                 ++failed;
             }
         }

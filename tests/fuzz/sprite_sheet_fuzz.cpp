@@ -15,6 +15,7 @@ FUZZ_HARNESS(sprite_sheet) {
     for (const Grid& g : grids) {
         kit::ImageList list(g.cell, g.cell, true);
         kit::Bitmap templ(g.cell, g.cell);
-        AcceptClearErrors([&] { CutSheetIntoImageList(list, g.lastRow, g.lastColumn, templ, "\\BMP\\", "SHEET", false, g.xOffset); });
+        AcceptClearErrors(
+            [&] { CutSheetIntoImageList(list, g.lastRow, g.lastColumn, templ, "\\BMP\\", "SHEET", false, g.xOffset); });
     }
 }

@@ -44,11 +44,13 @@ TEST_F(NumberLinesTest, MalformedLinesShowTheMessageOnceAndKeepWhatWasStored) {
         std::array<std::uint16_t, 3> expected;
     };
     const Case cases[] = {
-        {"1 2", {1, 2, 7}},                                                         // too few items
-        {"5 x 6", {5, 7, 7}},                                                       // a letter
-        {"5 6x 6", {5, 7, 7}},                                                      // trailing junk
-        {"", {7, 7, 7}},       {"   ", {7, 7, 7}}, {"3 99999999999 4", {3, 7, 7}},  // does not fit 32 bits
-        {"3 --5 4", {3, 7, 7}},  // a second sign
+        {"1 2", {1, 2, 7}},     // too few items
+        {"5 x 6", {5, 7, 7}},   // a letter
+        {"5 6x 6", {5, 7, 7}},  // trailing junk
+        {"", {7, 7, 7}},
+        {"   ", {7, 7, 7}},
+        {"3 99999999999 4", {3, 7, 7}},  // does not fit 32 bits
+        {"3 --5 4", {3, 7, 7}},          // a second sign
         {"3 --9223372036854775808 4", {3, 7, 7}},
     };
     for (const Case& c : cases) {
