@@ -32,18 +32,23 @@ if(ENGINE_FUZZ)
   foreach(lib engine app_forms)
     target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
   endforeach()
+  # Warnings are held to account in the g++ test build; clang's own (such as libstdc++'s
+  # deprecations seen from C++20) must not stop the fuzzing.
+  foreach(lib kit engine app_forms)
+    target_compile_options(${lib} PRIVATE -Wno-error)
+  endforeach()
   set_source_files_properties(
     ${CMAKE_SOURCE_DIR}/platform/picture.cpp ${CMAKE_SOURCE_DIR}/platform/files.cpp
     ${CMAKE_SOURCE_DIR}/platform/data_path.cpp ${CMAKE_SOURCE_DIR}/platform/text_encoding.cpp
     TARGET_DIRECTORY kit PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
   add_library(fuzz_harness_objects OBJECT ${FUZZ_DIR}/harness.cpp ${FUZZ_HARNESS_SOURCES})
-  target_compile_options(fuzz_harness_objects PRIVATE -fsanitize=fuzzer-no-link)
+  target_compile_options(fuzz_harness_objects PRIVATE -fsanitize=fuzzer-no-link -Wno-error)
   target_link_libraries(fuzz_harness_objects PUBLIC app_forms)
   add_custom_target(fuzz_harnesses)
   foreach(name ${FUZZ_HARNESS_NAMES})
     add_executable(fuzz_${name} ${FUZZ_DIR}/libfuzzer_entry.cpp $<TARGET_OBJECTS:fuzz_harness_objects>)
     target_compile_definitions(fuzz_${name} PRIVATE FUZZ_HARNESS_NAME="${name}")
-    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer -Wno-error)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(fuzz_${name} PRIVATE app_forms)
     set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
