@@ -89,8 +89,13 @@ bool RunLengthPaints(const Bytes& d, std::size_t at) {
 // Checks a BMP header before the decoder sees it. Files too short for a header are left to the
 // decoder, which refuses them.
 void CheckBmpHeader(const Bytes& d, const std::string& path) {
-    if (d.size() < 14 + 16) return;
+    // The file header and the info header it announces must be there before the decoder reads
+    // a size from them; only the old core header (12 bytes) and the Windows ones (40 and more)
+    // are BMPs the game can have.
+    if (d.size() < 14 + 4) throw FileError(path, "BMP: the file is cut short");
     const std::uint32_t offset = Le32(d, 10), headerSize = Le32(d, 14);
+    if (headerSize != 12 && headerSize < 40) throw FileError(path, "BMP: unknown header");
+    if (d.size() < 14ull + headerSize) throw FileError(path, "BMP: the file is cut short");
     long long w, h;
     std::uint32_t bits, compression = 0;
     if (headerSize == 12) {  // the old core header
@@ -98,7 +103,6 @@ void CheckBmpHeader(const Bytes& d, const std::string& path) {
         h = Le16(d, 20);
         bits = Le16(d, 24);
     } else {
-        if (headerSize < 40 || d.size() < 14 + 40) return;
         w = static_cast<std::int32_t>(Le32(d, 18));
         h = static_cast<std::int32_t>(Le32(d, 22));
         bits = Le16(d, 28);

@@ -230,6 +230,22 @@ TEST_F(PictureTest, ForgedHeadersAreRefusedBeforeTheReaderAllocates) {
         {"tall_by_content.xyz", Bmp(23, 134217745, 1, kRgb, {}), LoadPicture, "larger than 4096 x 4096"},
         {"arithmetic_by_content.bin", Jpeg(kArithmetic, 11287, 4864, arith), LoadPicture, "larger than 4096 x 4096"},
         {"huge_by_content.dat", Png(100000, 100000, StoredZlib({0})), LoadPicture, "larger than 4096 x 4096"},
+        // A file header with the start of an info header: the decoder would read a size from
+        // bytes the file does not hold.
+        {"cut_header.bmp",
+         [] {
+             Bytes b = Bmp(8192, 8193, 24, kRgb, {});
+             b.resize(29);
+             return b;
+         }(),
+         LoadBmp, "cut short"},
+        {"odd_header.bmp",
+         [] {
+             Bytes b = Bmp(64, 64, 24, kRgb, Bytes(64 * 64 * 3, 7));
+             b[14] = 20;  // no BMP has an info header of 20 bytes
+             return b;
+         }(),
+         LoadBmp, "unknown header"},
         {"empty.bmp", {}, LoadBmp, "file is empty"},
         {"empty.jpg", {}, LoadJpeg, "file is empty"},
         {"empty.png", {}, LoadPng, "file is empty"},
