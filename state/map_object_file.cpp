@@ -208,9 +208,9 @@ void ReadNaval(const std::vector<std::string>& lines, const std::string& path) {
             if (!inGrid && !MapNeedsCode(n[1])) {
                 // A code the map ignores costs nothing but a note to the map's author.
                 if (!skippedReported)
-                    ShowRuleMessage(path + " line " + std::to_string(CurrentLine) + ": object code " +
-                                    std::to_string(n[1]) + " at " + std::to_string(n[2]) + "," + std::to_string(n[3]) +
-                                    " lies outside 1..100; such lines are skipped");
+                    ShowRuleMessage(kit::FileSystemText(path) + " line " + std::to_string(CurrentLine) +
+                                    ": object code " + std::to_string(n[1]) + " at " + std::to_string(n[2]) + "," +
+                                    std::to_string(n[3]) + " lies outside 1..100; such lines are skipped");
                 skippedReported = true;
                 continue;
             }
@@ -345,8 +345,9 @@ bool IN80_INIC_OSTRVA_ZONA_LUKA(std::uint16_t mapNumber) {
         ShowRuleMessage(SpaceMode ? "FATAL ERROR LOADING FILE" : std::string("Map object file: ") + e.what());
         ok = false;
     } catch (const std::exception& e) {
-        ShowRuleMessage(SpaceMode ? "FATAL ERROR LOADING FILE"
-                                  : path + " line " + std::to_string(CurrentLine) + ": " + e.what());
+        ShowRuleMessage(SpaceMode
+                            ? "FATAL ERROR LOADING FILE"
+                            : kit::FileSystemText(path) + " line " + std::to_string(CurrentLine) + ": " + e.what());
         ok = false;
     }
     ResetLinePoints();

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/data_path.h"
 #include "platform/headless.h"
 #include "state/game_state.h"
 #include "state/map_cells.h"
@@ -259,3 +263,24 @@ TEST_F(MapObjectFile, SpaceBlocksCoverTheirSquareWithoutCorners) {
 }
 
 }  // namespace
+
+// Paths come from the file system in UTF-8; messages are the game's 8-bit text, so a data folder
+// with an accented name reads in a message as it reads on disk.
+TEST_F(MapObjectFile, AMessageNamesAnAccentedDataFolderAsItIs) {
+    const std::filesystem::path folder = root_.Path() /
+                                         "\xC3\x9C"
+                                         "bersee";  // "Übersee" in UTF-8
+    std::filesystem::create_directories(folder / "BAZE" / "ZEM");
+    std::ofstream(folder / "BAZE" / "ZEM" / "F16_OST.TXT") << "20 20\n1 1 101 5\n";
+    const std::string previous = kit::DataPath::Root();
+    kit::DataPath::SetRoot(folder.string());
+    EXPECT_FALSE(IN80_INIC_OSTRVA_ZONA_LUKA(16));
+    kit::DataPath::SetRoot(previous);
+    const std::vector<std::string> m = Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("/\xDC"
+                        "bersee/"),
+              std::string::npos)
+        << m[0];  // Windows-1252 Ü
+    EXPECT_EQ(m[0].find("\xC3\x9C"), std::string::npos) << m[0];
+}
