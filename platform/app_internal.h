@@ -179,6 +179,23 @@ void DrawHScrollBar(Canvas& c, Rect r, int first, int shown, int total);
 // Paints a control's own surface: when paint throws, empty draws the surface empty and the
 // failure is shown as any handler's is.
 void PaintSurface(const std::function<void()>& paint, const std::function<void()>& empty);
+// Paints a cached control's surface through PaintSurface when it was invalidated, its look
+// changed or its size did; painting is set meanwhile, so a message box shown by a failing
+// painter (whose loop paints too) finds the control busy.
+template <typename Look>
+void RepaintIfChanged(bool& pending, bool& painting, Look& painted, Look now, bool sizeKept,
+                      const std::function<void()>& paint, const std::function<void()>& empty) {
+    if (!pending && now == painted && sizeKept) return;
+    pending = false;
+    painted = std::move(now);
+    painting = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{painting};
+    PaintSurface(paint, empty);
+    MarkDirty();
+}
 // Hints: each CR, LF or CR LF starts a new line; the box lies below the mouse, or above it when
 // there is no room, and never leaves the screen.
 std::vector<std::string> HintLines(const std::string& text);

@@ -382,21 +382,16 @@ void ListBox::PaintPending() {
     // A painter that fails shows a message box whose loop paints too: this list waits meanwhile.
     if (painting_) return;
     ClampTop();
-    Look now = CurrentLook();
-    if (!pending_ && now == painted_ && surface_.Width() == Width && surface_.Height() == Height) return;
-    pending_ = false;
-    painted_ = std::move(now);
-    painting_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{painting_};
-    kit::Canvas& c = Canvas();
-    c.SetOrigin(Point{0, 0});
-    c.ClearClip();
-    const bool ownerDraw = Style == ListBoxStyle::OwnerDrawFixed && OnDrawItem != nullptr;
-    detail::PaintSurface([&] { DrawItems(c, ownerDraw); }, [&] { DrawEmpty(c); });
-    detail::MarkDirty();
+    const bool sizeKept = surface_.Width() == Width && surface_.Height() == Height;
+    detail::RepaintIfChanged(
+        pending_, painting_, painted_, CurrentLook(), sizeKept,
+        [&] {
+            kit::Canvas& c = Canvas();
+            c.SetOrigin(Point{0, 0});
+            c.ClearClip();
+            DrawItems(c, Style == ListBoxStyle::OwnerDrawFixed && OnDrawItem != nullptr);
+        },
+        [&] { DrawEmpty(Canvas()); });
 }
 
 void ListBox::Repaint() {

@@ -356,25 +356,17 @@ void DrawGrid::PaintPending() {
     if (painting_) return;
     ClampTopRow();
     ClampLeftCol();
-    Look now = CurrentLook();
-    if (!pending_ && now == painted_ && surface_.Width() == Width && surface_.Height() == Height) return;
-    pending_ = false;
-    painted_ = std::move(now);
-    painting_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{painting_};
+    const bool sizeKept = surface_.Width() == Width && surface_.Height() == Height;
     kit::Canvas& c = Canvas();
-    detail::PaintSurface([&] { PaintCells(c); },
-                         [&] {
-                             c.SetOrigin(Point{0, 0});
-                             c.ClearClip();
-                             c.brush.style = BrushStyle::Solid;
-                             c.brush.color = Color;
-                             c.FillRect(ClientRect());
-                         });
-    detail::MarkDirty();
+    detail::RepaintIfChanged(
+        pending_, painting_, painted_, CurrentLook(), sizeKept, [&] { PaintCells(c); },
+        [&] {
+            c.SetOrigin(Point{0, 0});
+            c.ClearClip();
+            c.brush.style = BrushStyle::Solid;
+            c.brush.color = Color;
+            c.FillRect(ClientRect());
+        });
 }
 
 void DrawGrid::PaintCells(kit::Canvas& c) {
