@@ -141,6 +141,22 @@ void Guard(const std::function<void()>& f) {
     --st.handlerDepth;
     if (g_quiet == 0) g_dirty = true;
     if (failed) App::ShowError(error);
+    RunPosted();
+}
+
+void RunPosted() {
+    AppState& st = State();
+    if (st.handlerDepth != 0 || st.runningPosted) return;
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(st.runningPosted);
+    while (!st.posted.empty()) {
+        auto call = std::move(st.posted.front());
+        st.posted.pop_front();
+        Guard(call);
+    }
 }
 
 bool TakesInput(const Form* f) { return f && f->Visible() && f->Enabled && f->blocked_ == 0; }
@@ -279,6 +295,7 @@ void CheckHintDue() {
 }  // namespace
 
 void LoopPass() {
+    RunPosted();
     FireDueTimers();
     DeliverLaunchReports();
     CheckHintDue();
@@ -581,7 +598,8 @@ void App::ProcessMessages(WaitMode wait) {
             detail::LoopPass();
             return;
         }
-        bool didSomething = false;
+        bool didSomething = !st.posted.empty();
+        detail::RunPosted();
         if (!st.queued.empty()) {
             auto action = std::move(st.queued.front());
             st.queued.pop_front();
@@ -607,6 +625,8 @@ void App::ProcessMessages(WaitMode wait) {
     detail::WaitAndDispatch(wait == WaitForEvent);
     detail::LoopPass();
 }
+
+void App::Post(std::function<void()> call) { State().posted.push_back(std::move(call)); }
 
 void App::Terminate() { State().terminated = true; }
 
@@ -717,6 +737,8 @@ void App::Shutdown() {
     st.hover = nullptr;
     st.answers.clear();
     st.queued.clear();
+    st.posted.clear();
+    st.runningPosted = false;
     st.idlePasses = 0;
     st.timerTicks = 0;
     st.mouse = Point{-1, -1};

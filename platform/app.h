@@ -5,6 +5,7 @@
 // Failures: an exception escaping a handler that the loop dispatched (input, timer, paint,
 // activation) is caught here, shown in a message box with its text, and the handler is
 // abandoned; the program goes on. Driver failures (kit::DriverFailure) are never caught.
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -50,6 +51,11 @@ public:
     // Headless, WaitForEvent runs one queued driver action or moves the virtual clock to the
     // next timer; with neither it fails the test naming the form stack.
     static void ProcessMessages(WaitMode wait = NoWait);
+    // Runs call once the outermost handler running now has returned, before the loop handles
+    // anything else; posted while no handler runs, it runs at the loop's next pass. Calls run in
+    // the order posted, each guarded as a handler is (a call may post again). A caller deep in a
+    // handler thus leaves what must not run under it (a new screen, a new mission) to the loop.
+    static void Post(std::function<void()> call);
     // Ends every modal loop and the main loop; the running handler goes on to its end.
     static void Terminate();
     static bool Terminated();

@@ -62,6 +62,9 @@ struct AppState {
     std::array<bool, 256> held{};
 
     int handlerDepth = 0;
+    // Calls posted by App::Post, run once no handler runs.
+    std::deque<std::function<void()>> posted;
+    bool runningPosted = false;
 };
 
 AppState& State();
@@ -69,6 +72,9 @@ AppState& State();
 // Every loop-dispatched handler goes through here: exceptions are shown and swallowed, driver
 // failures pass.
 void Guard(const std::function<void()>& f);
+
+// Runs the posted calls when no handler runs (and none of them runs already).
+void RunPosted();
 
 // Recomputes the active form (top of the stack) and fires OnDeactivate/OnActivate; forms below a
 // form still in its modal loop wait until that loop ends.

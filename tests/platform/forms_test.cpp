@@ -303,6 +303,59 @@ TEST_F(Forms, AnExceptionInAClickHandlerShowsAMessageBoxAndTheNextClickWorks) {
     EXPECT_TRUE(reachedEnd);
 }
 
+TEST_F(Forms, APostedCallRunsOnceTheOutermostHandlerHasReturnedAndBeforeTheNextInput) {
+    TestForm main("Main"), a("A");
+    App::CreateForm(main);
+    main.Show();
+    std::vector<std::string> log;
+    // The handler posts, then runs a modal form whose own click handler also posts: neither call
+    // runs under the handler, not even when the inner handler returns.
+    main.btOpen.OnClick = [&] {
+        App::Post([&] {
+            log.push_back("first posted");
+            App::Post([&] { log.push_back("posted by a posted call"); });
+        });
+        a.ShowModal();
+        log.push_back("handler end");
+    };
+    a.btOpen.OnClick = [&] {
+        App::Post([&] { log.push_back("second posted"); });
+        log.push_back("inner handler");
+    };
+    main.btClose.OnClick = [&] { log.push_back("next click"); };
+    Driver::OnModal("A", [] {
+        Driver::Click("A", "btOpen");
+        Driver::Click("A", "btOK");
+    });
+
+    Driver::Click("Main", "btOpen");
+    Driver::Click("Main", "btClose");
+
+    const std::vector<std::string> expected{"inner handler",           "handler end", "first posted", "second posted",
+                                            "posted by a posted call", "next click"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(Forms, APostedCallThatFailsIsShownAndTheOthersStillRun) {
+    TestForm main("Main");
+    App::CreateForm(main);
+    main.Show();
+    std::vector<std::string> log;
+    main.btOpen.OnClick = [&] {
+        App::Post([] { throw std::runtime_error("posted call failed"); });
+        App::Post([&] { log.push_back("ran"); });
+    };
+    Driver::Click("Main", "btOpen");
+    EXPECT_EQ(kit::Headless::RecordsOf("messagebox"), std::vector<std::string>{"posted call failed"});
+    EXPECT_EQ(log, std::vector<std::string>{"ran"});
+
+    // Posted while no handler runs, a call waits for the loop's next pass.
+    App::Post([&] { log.push_back("outside"); });
+    EXPECT_EQ(log.size(), 1u);
+    App::ProcessMessages();
+    EXPECT_EQ(log.back(), "outside");
+}
+
 TEST_F(Forms, TerminateUnwindsEveryNestedLoop) {
     TestForm main("Main"), a("A"), b("B");
     std::vector<std::string> log;
