@@ -10,3 +10,18 @@ void ShowGameMessage(std::uint8_t code);
 // message panel (target 1).
 void ShowTurnReport(std::uint8_t target);
 void DrawNationFlag(std::uint8_t target);
+// The port-change text (MessageCode 101..125 liberated, 131..155 conquered) on the message form
+// (target 0) or on the game screen's message panel (target 1).
+void ShowPortChange(std::uint8_t target);
+// The message form's Tag, which the liberation text shows as the production points earned.
+void SetMessageFormTag(std::int32_t tag);
+
+// The calls of the end of a mission into the campaign book-keeping and the screens after it.
+// The ScenarioId of member k of a campaign (0 past its last member, which sets CampaignFinished).
+std::uint16_t NextCampaignMission(std::uint16_t campaignId, std::uint8_t k);
+// Books the won mission into the campaign record.
+void RecordCampaignMission();
+// Makes the main menu visible again.
+void ShowMainMenu();
+// Shows the end-of-mission screen modally.
+void ShowMissionEndScreen();

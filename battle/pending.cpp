@@ -10,7 +10,6 @@
 #include "battle/ports.h"
 #include "battle/reach.h"
 #include "battle/turn_cycle.h"
-#include "battle/victory.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
 
@@ -77,8 +76,3 @@ void SendGroupToZone(std::uint8_t) {}
 void CheckPortCapture(UnitId, std::uint8_t) {}
 void HoldZonePort(UnitId) {}
 void PlanPortAttack() {}
-// Victory: the mission goes on, no score is booked.
-void CheckVictoryNow() {}
-void CheckVictoryAtTurnEnd() {}
-std::int32_t ApplyScoreEvent(std::uint8_t, std::uint8_t) { return 0; }
-void EndMission() {}

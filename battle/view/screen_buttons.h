@@ -7,3 +7,7 @@ void SetButtonHints();
 void SetOrderButtonsEnabled(bool enabled);
 // The game screen's REPAIR button.
 void EnableRepairButton(bool enabled);
+// Makes the message panel visible (the report routines of the message form then fill it).
+void ShowMessagePanel();
+// The production points and the mission score in their labels.
+void ShowPointsAndScore();

@@ -1,6 +1,14 @@
 #pragma once
 // The game screen's calls into the mission screens around it, declared here so the battle
-// includes nothing above it; screens/ defines them.
+// includes nothing above it; screens/ defines them. The game screen itself defines the calls
+// below the backdrop's.
+#include <functional>
 
 // Hides the backdrop form behind the menus, should it be shown.
 void HideBackdrop();
+
+// Runs step once the outermost handler running now has returned, before any other input: the
+// screens that follow a mission must not open under the old mission's handler.
+void RunAfterHandler(std::function<void()> step);
+// Clears the battle log, hides the game screen and closes it.
+void CloseGameScreen();
