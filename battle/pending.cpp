@@ -7,7 +7,6 @@
 #include "battle/enemy_turn.h"
 #include "battle/movement.h"
 #include "battle/movement_rules.h"
-#include "battle/ports.h"
 #include "battle/reach.h"
 #include "battle/turn_cycle.h"
 #include "state/game_state.h"
@@ -72,7 +71,3 @@ void HideSeenEnemies() {}
 // The computer's phase: its units stay where they are.
 void RunEnemyTurn() {}
 void SendGroupToZone(std::uint8_t) {}
-// Ports: none is taken or held.
-void CheckPortCapture(UnitId, std::uint8_t) {}
-void HoldZonePort(UnitId) {}
-void PlanPortAttack() {}
