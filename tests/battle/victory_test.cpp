@@ -12,10 +12,13 @@
 #include "state/global_config.h"
 #include "state/losses.h"
 #include "state/map_objects.h"
+#include "state/mission_setup.h"
 #include "state/objectives.h"
+#include "state/scenario_records.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
 #include "tests/support/state_scope.h"
+#include "tests/support/temp_data_root.h"
 
 namespace {
 
@@ -411,6 +414,49 @@ TEST_F(Victory, AtTurnEndAnEscortEndsAtItsLimitAndNoUnitLeftIsADefeat) {
     CheckVictoryAtTurnEnd();
     EXPECT_EQ(MissionOver, 1);
     EXPECT_EQ(MissionResult, 0);
+}
+
+TEST_F(Victory, TheGradingBoundariesMoveWithTheDifficultyTheMissionWasLoadedAt) {
+    // Port attack thresholds (10, 14, 18) become (12, 16, 20) for a cadet and (9, 12, 16) for an
+    // admiral; a defence limit of 22 turns becomes 20 for an admiral.
+    struct Case {
+        std::uint8_t difficulty, kind;
+        std::uint16_t turn;
+        std::uint8_t over, result;
+    };
+    const Case cases[] = {
+        {1, 1, 12, 1, 3}, {2, 1, 12, 1, 2}, {3, 1, 12, 1, 2}, {3, 1, 10, 1, 2}, {2, 1, 10, 1, 3},
+        {1, 1, 20, 1, 1}, {2, 1, 20, 1, 0}, {3, 2, 20, 1, 3}, {2, 2, 20, 0, 0},
+    };
+    TempDataRoot root;
+    GlobalConfig.DataFileSuffix.clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + " kind " + std::to_string(c.kind) + " turn " +
+                     std::to_string(c.turn));
+        SetUp();
+        ScenarioRecord r;
+        r.RecordNumber = 1;
+        r.ScenarioId = 40;
+        r.GameType = 2;
+        r.MapNumber = 900;
+        r.PlayerObjective.ObjectiveKind = c.kind;
+        r.PlayerObjective.MajorThreshold = c.kind == 1 ? 10 : 5;
+        r.PlayerObjective.VictoryThreshold = c.kind == 1 ? 14 : 4;
+        r.PlayerObjective.MinorThreshold = c.kind == 1 ? 18 : 3;
+        r.PlayerObjective.TimeLimit = c.kind == 1 ? 0 : 22;
+        root.WriteBytes("BAZE/SCEN/SCENARIO2.FLS", EncodeScenarioRecord(r));
+        Difficulty = c.difficulty;
+        ASSERT_TRUE(LoadScenarioRecord(1));
+        PlayerUnit(1, 60, true);
+        for (int p = 1; p <= 5; ++p) Port(p, 1, 1);  // every major port is the player's
+        TurnNumber = c.turn;
+        if (c.kind == 1)
+            CheckVictoryNow();
+        else
+            CheckVictoryAtTurnEnd();
+        EXPECT_EQ(MissionOver, c.over);
+        EXPECT_EQ(MissionResult, c.result);
+    }
 }
 
 // ---- the end of a mission ----
