@@ -196,6 +196,8 @@ void RecallGroupToPort(std::uint8_t p) {
 }
 
 void PlanPortAttack() {
+    // A mission ended during the computer's phase plans nothing more.
+    if (MissionOver) return;
     const int period = CurrentMission.PortAttackPeriod;
     if (period == 0 || TurnNumber == 0 || TurnNumber % period != 0) return;
     const int count = PortCount();

@@ -327,6 +327,16 @@ TEST_F(Ports, AttacksArePlannedOnlyInTurnsThatAreMultiplesOfThePeriod) {
             EXPECT_EQ(grp.TurnsInZone, 0);
         }
     }
+    // Nor once the mission is over.
+    SetUp();
+    CurrentMission.PortAttackPeriod = 2;
+    Port(1, 22, 22, 1, 1, 7);
+    SeaZone(7, 20, 20, 1);
+    SeaZone(5, 30, 20, 0, 7);
+    AiGroup& grp = Group(1, 5, 1, 25, 20);
+    MissionOver = 1;
+    PlanPortAttack();
+    EXPECT_EQ(grp.GroupZone, 5);
 }
 
 TEST_F(Ports, TwoPlansInOnePhaseAttackTwoPortsSinceTheFirstTargetIsThenGuarded) {
