@@ -1,7 +1,7 @@
 #pragma once
 // The game screen's calls into the mission screens around it, declared here so the battle
-// includes nothing above it; screens/ defines them. The game screen itself defines the calls
-// below the backdrop's.
+// includes nothing above it; screens/ defines them. The last two, which the end of a mission
+// calls, are the game screen's own (battle/view/game_screen_calls.cpp).
 #include <functional>
 
 // Hides the backdrop form behind the menus, should it be shown.
