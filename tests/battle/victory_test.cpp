@@ -190,23 +190,32 @@ TEST_F(Victory, TheEndOfMissionBonusPaysResultTurnsLeftAndDifficulty) {
 
 // ---- the checks after a move ----
 
-TEST_F(Victory, APortAttackIsGradedByTheTurnItsLastMajorPortFalls) {
+TEST_F(Victory, ObjectivesMetByATurnAreGradedAtTheirThresholdTurns) {
+    // Thresholds (10, 14, 18); the objective is met in the turn of the case: the last computer
+    // major port taken (kind 1), the last ship of the type sunk (kind 3), the last computer unit
+    // destroyed (kind 5).
     struct Case {
         std::uint16_t turn;
         std::uint8_t result;
     };
     const Case cases[] = {{9, 3}, {10, 3}, {11, 2}, {12, 2}, {14, 2}, {15, 1}, {16, 1}, {18, 1}, {19, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("turn " + std::to_string(c.turn));
-        SetUp();
-        Objective(1, 10, 14, 18);
-        PlayerUnit(1, 60);
-        Port(1, 1, 1);  // the computer's former major port
-        Port(2, 2, 2);  // an ordinary computer port does not count
-        TurnNumber = c.turn;
-        CheckVictoryNow();
-        EXPECT_EQ(MissionOver, 1);
-        EXPECT_EQ(MissionResult, c.result);
+    for (std::uint8_t kind : {1, 3, 5}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + " turn " + std::to_string(c.turn));
+            SetUp();
+            Objective(kind, 10, 14, 18);
+            ObjectiveBlocks[1].ObjectiveType = 56;
+            ObjectiveBlocks[1].ObjectiveCount = 1;
+            PlayerUnit(1, 60);
+            Port(1, kind == 1 ? 1 : 2, 1);  // the computer's former major port
+            Port(2, 2, 2);                  // an ordinary computer port does not count
+            Loss(56, 2);
+            if (kind != 5) EnemyUnit(1, 40);
+            TurnNumber = c.turn;
+            CheckVictoryNow();
+            EXPECT_EQ(MissionOver, 1);
+            EXPECT_EQ(MissionResult, c.result);
+        }
     }
     SetUp();
     Objective(1, 10, 14, 18);
