@@ -16,8 +16,6 @@
 void StartPlayerTurn() { ++TurnNumber; }
 // The space program's turn start with refuelling: the turn count moves on as above.
 void StartPlayerTurnWithRefuel() { ++TurnNumber; }
-// The computer opponent's zone sectors and rails: none are set up.
-void SetUpAiZones() {}
 
 // Turn cycle: the selection routines do nothing and the view stays where it is.
 void DeselectCurrentUnit() {}
