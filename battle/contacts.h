@@ -3,10 +3,20 @@
 // coverage marks it writes, and the fire mode or attacks that follow.
 #include <cstdint>
 
+#include "state/checked_array.h"
 #include "state/unit_objects.h"
 
 // 1 once a scan has made a hidden computer unit visible; cleared at the start of every scan.
 inline std::uint8_t NewContactFound = 0;
+
+// The player units the computer's other units hunt during one computer phase: entries go into
+// the first free slot and are cleared in place, so used and free slots may alternate; Count is
+// the number of entries added minus those removed. Cleared at the start of every computer phase.
+struct PursuitListRecord {
+    std::uint16_t Count = 0;
+    CheckedArray<UnitId, 1, 30> Entries;
+};
+inline PursuitListRecord PursuitList;
 
 // Mode 1 after a move, 0 for every player unit at the end of the player's phase.
 void UpdateContacts(UnitId id, std::uint8_t mode);

@@ -6,6 +6,10 @@
 
 #include "state/unit_objects.h"
 
+// 1 while the selected unit's cell may blink; 1 while the computer's phase runs.
+inline std::uint8_t BlinkEnabled = 0;
+inline std::uint8_t EnemyPhaseActive = 0;
+
 // Raises the turn number, clears the turn flags, lets the port installations act, selects the
 // first unit and shows the turn report.
 void StartPlayerTurn();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/turn_cycle.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -78,9 +79,7 @@ inline std::uint16_t LabelStripX = 0;
 inline std::uint16_t LabelStripY = 0;
 inline constexpr std::uint8_t EdgeStripInset = 10;
 
-// 1 while the selected unit may blink; 1 while the computer's phase runs.
-inline std::uint8_t BlinkEnabled = 0;
-inline std::uint8_t EnemyPhaseActive = 0;
+// BlinkEnabled and EnemyPhaseActive are the turn cycle's (battle/turn_cycle.h).
 
 // The side bitmaps: made by LoadSidePanelBitmaps, freed by FormClose.
 inline kit::Bitmap PanelCanvasBitmap;
