@@ -66,6 +66,3 @@ bool CanFireAt(UnitId, UnitId) { return false; }
 void ResolveAttack(UnitId, UnitId) {}
 std::int32_t DestroyUnit(UnitId) { return 0; }
 void HideSeenEnemies() {}
-// The computer's phase: its units stay where they are.
-void RunEnemyTurn() {}
-void SendGroupToZone(std::uint8_t) {}
