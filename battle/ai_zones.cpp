@@ -56,6 +56,13 @@ void TrimEnd(std::uint32_t& x, std::uint32_t& y, std::uint32_t ox, std::uint32_t
 
 bool MemberIdIsComputerSlot(UnitId id) { return id > EnemyIdBase && id <= EnemyIdBase + SideSlots; }
 
+// The zone whose sectors a group takes: its own, or for a group with none the zone of its first
+// member, so the draw and the rails read the same zone.
+int SectorZoneOfGroup(const AiGroup& group) {
+    if (group.GroupZone != 0 || !MemberIdIsComputerSlot(group.Members[1])) return group.GroupZone;
+    return UnitObjects[group.Members[1]].ZoneNumber;
+}
+
 }  // namespace
 
 void ReportBadRecordOnce(const std::string& text) {
@@ -232,8 +239,7 @@ void AssignGroupRails(std::uint8_t g) {
 void AssignSectorToGroup(std::uint8_t g) {
     if (g < 1 || g > MaxAiGroups) return;
     AiGroup& group = AiGroups[g];
-    int z = group.GroupZone;
-    if (z == 0 && MemberIdIsComputerSlot(group.Members[1])) z = UnitObjects[group.Members[1]].ZoneNumber;
+    const int z = SectorZoneOfGroup(group);
     if (ZoneByNumber(z) == nullptr) return;
     Zone& zone = Zones[z];
     if (FreeFittingSectors(z, group.MemberCount) == 0) {
@@ -266,7 +272,7 @@ void SendGroupToSector(std::uint8_t g) {
         if (u.AiState != 20) u.AiState = 1;
         u.SectorNumber = group.GroupSector;
         u.AiCounter = 0;
-        const SectorRail* rail = RailOfSector(group.GroupZone, group.GroupSector, u.RailNumber);
+        const SectorRail* rail = RailOfSector(SectorZoneOfGroup(group), group.GroupSector, u.RailNumber);
         if (rail == nullptr || rail->StartX == 0) continue;  // no sector or a rail with no sea: home stays
         const long sx = static_cast<long>(rail->StartX) - u.X, sy = static_cast<long>(rail->StartY) - u.Y;
         const long ex = static_cast<long>(rail->EndX) - u.X, ey = static_cast<long>(rail->EndY) - u.Y;

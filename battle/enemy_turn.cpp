@@ -41,9 +41,14 @@ AiGroup* GroupOfUnit(UnitId id) {
     return nullptr;
 }
 
-// A computer unit record the phase can move: on the map. One that stands off it is reported.
+// A computer unit record the phase can move: of a known type and on the map. Another is reported.
 bool UnitRecordIsSound(UnitId id) {
     const UnitObject& u = UnitObjects[id];
+    if (u.TypeId > MaxUnitTypeId) {
+        ReportBadRecordOnce("Computer unit " + std::to_string(id) + " has type " + std::to_string(u.TypeId) +
+                            "; it is skipped.");
+        return false;
+    }
     if (u.X <= MapCols && u.Y <= MapRows && u.X <= MapSide && u.Y <= MapSide && (u.X == 0) == (u.Y == 0)) return true;
     ReportBadRecordOnce("Computer unit " + std::to_string(id) + " stands off the map at " + std::to_string(u.X) + "," +
                         std::to_string(u.Y) + "; it is skipped.");
@@ -199,7 +204,8 @@ void RunEnemyTurn() {
         for (int s = 1; s <= LastEnemySlot() && !MissionOver; ++s) {
             const UnitObject& u = UnitObjects[EnemyId(s)];
             if (!u.InUse || u.Acted) continue;
-            if (pass == 1 ? IsPortInstallationType(u.TypeId) : u.AiState == 20) MoveUnitObject(EnemyId(s));
+            if ((pass == 1 ? IsPortInstallationType(u.TypeId) : u.AiState == 20) && UnitRecordIsSound(EnemyId(s)))
+                MoveUnitObject(EnemyId(s));
         }
 
     for (int s = 1; s <= LastEnemySlot() && !MissionOver; ++s) {
@@ -221,7 +227,7 @@ void RunEnemyTurn() {
     }
     for (int s = 1; s <= LastEnemySlot(); ++s) {
         UnitObject& u = UnitObjects[EnemyId(s)];
-        if (u.X != 0) u.FirePoints = UnitTypes[u.TypeId].TypeFire;
+        if (u.X != 0 && u.TypeId <= MaxUnitTypeId) u.FirePoints = UnitTypes[u.TypeId].TypeFire;
     }
     for (int g = 1; g <= AiGroupCount && g <= MaxAiGroups; ++g) {
         ++AiGroups[g].GroupTurns;
