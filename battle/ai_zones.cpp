@@ -110,6 +110,12 @@ void SetUpAiZones() {
         GradeZoneRails(z);
         if (zone.ZonePort == 0) AddDiagonalSectors(z);
     }
+    // After a load the groups still name the sectors they held: those stay theirs, so no second
+    // group is drawn into them.
+    for (int g = 1; g <= AiGroupCount && g <= MaxAiGroups; ++g)
+        if (ZoneSector* held = SectorOfZone(AiGroups[g].GroupZone, AiGroups[g].GroupSector);
+            held != nullptr && held->OccupyingGroup == 0)
+            held->OccupyingGroup = static_cast<std::uint8_t>(g);
 }
 
 void BuildZoneSectors(int z) {

@@ -195,6 +195,17 @@ TEST_F(AiZones, AZoneOffTheMapOrPastTheZoneTableIsReportedOnceAndGetsNoSectors) 
     EXPECT_EQ(Messages().size(), 2u);  // zone 5, once per set-up; the empty zones 7..26 are none
 }
 
+TEST_F(AiZones, AfterALoadTheGroupsKeepTheSectorsTheyHeld) {
+    SeaZone(5, 20, 1, 1, 1);
+    Group(1, 5, {Unit(1, 40)});
+    Group(2, 5, {Unit(2, 40)});
+    AiGroups[1].GroupSector = 4;
+    AiGroups[2].GroupSector = 4;  // a bad save: the first holder keeps it
+    SetUpAiZones();
+    EXPECT_EQ(Zones[5].Sectors[4].OccupyingGroup, 1);
+    EXPECT_EQ(FreeFittingSectors(5, 1), 5);
+}
+
 TEST_F(AiZones, MembersTakeTheirRailsByTheGroupsWeight) {
     struct Case {
         std::vector<int> types;
