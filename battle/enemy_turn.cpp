@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr std::uint32_t LogBlackLine = 0x000000;
+
 int LastEnemySlot() { return EnemyUnitCount > SideSlots ? SideSlots : EnemyUnitCount; }
 UnitId EnemyId(int slot) { return static_cast<UnitId>(EnemyIdBase + slot); }
 
@@ -191,8 +193,9 @@ void RunEnemyTurn() {
     BusyWaitMs(300);
     EnemyPhaseActive = 1;
     const std::string turn = std::to_string(TurnNumber);
-    InsertBattleLogLine(
-        SpaceMode ? "--------------------------End of " + turn + ". turn" : "--End of " + turn + ". turn--", LogBlack);
+    const std::string line =
+        SpaceMode ? "--------------------------End of " + turn + ". turn" : "--End of " + turn + ". turn--";
+    InsertBattleLogLine(0, line, LogBlackLine);
 
     PursuitList = PursuitListRecord{};
     for (int s = 1; s <= LastEnemySlot(); ++s) UnitObjects[EnemyId(s)].Acted = 0;
@@ -211,7 +214,7 @@ void RunEnemyTurn() {
     for (int s = 1; s <= LastEnemySlot() && !MissionOver; ++s) {
         const UnitId id = EnemyId(s);
         if (!UnitObjects[id].InUse || UnitObjects[id].Acted) continue;
-        for (int p = 1; p <= 30 && !MissionOver; ++p)
+        for (int p = 1; p <= PursuitSlots && !MissionOver; ++p)
             if (PursuitList.Entries[p] != 0) SendUnitsAgainst(PursuitList.Entries[p]);
         for (int d = 1; d <= destined.Count && !MissionOver; ++d)
             if (destined.Entries[d].Column != 0)

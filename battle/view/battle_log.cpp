@@ -1,12 +1,27 @@
 #include "battle/view/battle_log.h"
 
+#include <algorithm>
+
 #include "battle/view/game_screen.h"
 #include "platform/color.h"
 #include "platform/controls.h"
 
-void InsertBattleLogLine(const std::string& text, std::uint32_t colour) {
+namespace {
+
+kit::Color FromLogColour(std::uint32_t c) {
+    return kit::Color{static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
+                      static_cast<std::uint8_t>((c >> 16) & 0xFF)};
+}
+
+}  // namespace
+
+void InsertBattleLogLine(int position, const std::string& text, std::uint32_t colour) {
     if (Form1 == nullptr) return;
-    const kit::Color c{static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>((colour >> 8) & 0xFF),
-                       static_cast<std::uint8_t>((colour >> 16) & 0xFF)};
-    Form1->LBinfo.InsertItem(0, text, kit::ListItem{c, 0});
+    kit::ListBox& log = Form1->LBinfo;
+    const int at = std::clamp(position, 0, static_cast<int>(log.Items.size()));
+    log.InsertItem(at, text, kit::ListItem{FromLogColour(colour), 0});
+}
+
+void RepaintBattleLog() {
+    if (Form1 != nullptr) Form1->LBinfo.Invalidate();
 }

@@ -1,11 +1,17 @@
 #pragma once
-// The battle's calls into the game screen's battle log (the event list LBinfo), in game types.
-// Nothing is written while the game screen does not exist.
+// The battle log: the game screen's list box LBinfo, newest lines at the top, each line with its
+// own colour. Declared in game types so the rules can write to it; without a game screen the
+// calls do nothing.
 #include <cstdint>
 #include <string>
 
-// A colour as the rules give it: $00BBGGRR.
-inline constexpr std::uint32_t LogBlack = 0x000000, LogRed = 0x0000FF;
+// Line colours as the log stores them: 0x00BBGGRR.
+inline constexpr std::uint32_t LogRed = 0x0000FF;
+inline constexpr std::uint32_t LogBlue = 0xFF0000;
+inline constexpr std::uint32_t LogGreen = 0x008000;
 
-// Inserts a line at the top of the battle log, in its own colour.
-void InsertBattleLogLine(const std::string& text, std::uint32_t colour);
+// Inserts text with its colour before line position (0 the top, 1 below the top line; a position
+// past the end appends).
+void InsertBattleLogLine(int position, const std::string& text, std::uint32_t colour);
+// Paints the log again.
+void RepaintBattleLog();

@@ -12,7 +12,7 @@ using gs_test::GameScreenTest;
 
 TEST_F(GameScreenTest, TheComputersPhaseOpensWithTheEndOfTurnLineInBlack) {
     StartScreen(1366, 768, 17, 12);
-    InsertBattleLogLine("New contact: DD Harrowgate", LogRed);
+    InsertBattleLogLine(0, "New contact: DD Harrowgate", LogRed);
     struct Case {
         std::uint8_t space;
         const char* line;
