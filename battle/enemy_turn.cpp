@@ -206,7 +206,7 @@ void RunEnemyTurn() {
     for (int pass = 1; pass <= 2 && !MissionOver; ++pass)
         for (int s = 1; s <= LastEnemySlot() && !MissionOver; ++s) {
             const UnitObject& u = UnitObjects[EnemyId(s)];
-            if (!u.InUse || u.Acted) continue;
+            if (!u.InUse || u.Acted || u.X == 0) continue;
             if ((pass == 1 ? IsPortInstallationType(u.TypeId) : u.AiState == 20) && UnitRecordIsSound(EnemyId(s)))
                 MoveUnitObject(EnemyId(s));
         }
@@ -220,8 +220,10 @@ void RunEnemyTurn() {
             if (destined.Entries[d].Column != 0)
                 SendUnitsTo(destined.Entries[d].Column, destined.Entries[d].Row, destined.Entries[d].Code);
         if (MissionOver) break;
+        // A unit that stands on no cell (an aircraft no port had room for) has no orders: it
+        // would patrol and fire around the map's corner.
         const UnitObject& u = UnitObjects[id];
-        if (u.InUse && !u.Acted && UnitRecordIsSound(id)) RunUnitOrders(id);
+        if (u.InUse && !u.Acted && u.X != 0 && UnitRecordIsSound(id)) RunUnitOrders(id);
     }
 
     if (!MissionOver) {

@@ -464,12 +464,15 @@ TEST_F(EnemyTurn, ACorruptUnitIsReportedOnceAndThePhaseGoesOn) {
     UnitObjects[lost].Y = 4;
     Group(2, 5, 0, {lost});
     State(lost, 10, 11, 11);
+    const UnitId unplaced = Unit(2, 5, 80, 0, 0, 6);  // an aircraft no port had room for
     const UnitId odd = Unit(2, 4, 40, 25, 25);
     UnitObjects[odd].TypeId = 200;  // no such type
     State(odd, 20);
     RunEnemyTurn();
     EXPECT_EQ(Dest(good), std::make_pair(11, 11));
     EXPECT_EQ(UnitObjects[odd].Acted, 0);
+    EXPECT_EQ(UnitObjects[unplaced].Acted, 0);
+    EXPECT_EQ(Home(unplaced), std::make_pair(0, 0));
     EXPECT_EQ(Dest(lost), std::make_pair(0, 0));
     RunEnemyTurn();
     EXPECT_EQ(Messages().size(), 3u);  // the bad group number, the unit off the map, the bad type
