@@ -362,7 +362,8 @@ TEST_F(EnemyTurn, ArrivalInAZoneWhosePortThePlayerHoldsSendsTheUnitToThePort) {
 }
 
 // One whole phase over a zone with a port (no zone changes), every state once. The clock is
-// fixed, and the only draws have one outcome each.
+// fixed, and the only draws have one outcome each. The goals (HomeX, HomeY) are pinned: every
+// move of these states sails toward its unit's goal.
 TEST_F(EnemyTurn, AComputerPhaseMovesEveryUnitByItsState) {
     SeaZone(5, 20, 1, 1, 1);   // sectors: 'H' 1..3 on rows 1/4/6, 7/10/12, 13/16/18; 'V' 4..6
     SeaZone(6, 10, 21, 1, 1);  // a second big zone: arrival is near the centre
@@ -370,7 +371,7 @@ TEST_F(EnemyTurn, AComputerPhaseMovesEveryUnitByItsState) {
     for (auto [x, y] : {std::pair{28, 30}, {29, 30}, {30, 28}, {30, 29}, {28, 28}, {30, 30}}) MapCells[x][y] = Land;
     SetUpAiZones();
     const UnitId battery = Unit(2, 1, 104, 25, 26);
-    const UnitId toRail = Unit(2, 2, 40, 10, 3);
+    const UnitId toRail = Unit(2, 2, 40, 8, 12);
     State(toRail, 1, 20, 1);
     const UnitId patrol = Unit(2, 3, 40, 19, 10);
     State(patrol, 2, 20, 10);
@@ -402,23 +403,23 @@ TEST_F(EnemyTurn, AComputerPhaseMovesEveryUnitByItsState) {
 
     for (int s = 1; s <= 9; ++s) EXPECT_EQ(UnitObjects[EnemyIdBase + s].Acted, 1) << "slot " << s;
     EXPECT_EQ(Dest(battery), std::make_pair(0, 0));
-    EXPECT_EQ(Dest(toRail), std::make_pair(20, 1));
-    EXPECT_EQ(UnitObjects[toRail].AiState, 1);       // two rows off its 'H' rail
-    EXPECT_EQ(Dest(patrol), std::make_pair(1, 10));  // at the end of rail 2: back to its start
+    EXPECT_EQ(Home(toRail), std::make_pair(20, 1));
+    EXPECT_EQ(UnitObjects[toRail].AiState, 1);       // far off its 'H' rail
+    EXPECT_EQ(Home(patrol), std::make_pair(1, 10));  // at the end of rail 2: back to its start
     EXPECT_EQ(UnitObjects[patrol].AiCounter, 1);
-    EXPECT_EQ(Dest(toZone), std::make_pair(11, 11));
+    EXPECT_EQ(Home(toZone), std::make_pair(11, 11));
     EXPECT_EQ(UnitObjects[toZone].AiState, 12);  // the zone's port is the player's
     EXPECT_EQ(AiGroups[4].GroupSector, 3);
     EXPECT_EQ(Zones[5].Sectors[3].OccupyingGroup, 4);
     EXPECT_EQ(UnitObjects[arrived].AiState, 1);
-    EXPECT_EQ(Dest(arrived), std::make_pair(20, 13));  // the far end of rail 1 on row 13
-    EXPECT_EQ(Dest(toPort), std::make_pair(25, 25));
+    EXPECT_EQ(Home(arrived), std::make_pair(20, 13));  // the far end of rail 1 on row 13
+    EXPECT_EQ(Home(toPort), std::make_pair(25, 25));
     EXPECT_EQ(Dest(stuck), std::make_pair(0, 0));
     EXPECT_EQ(Home(plane), std::make_pair(29, 29));  // the one sea cell in its range
     EXPECT_EQ(UnitObjects[plane].X, 30);
     EXPECT_EQ(UnitObjects[firedAt].AiState, 2);  // no free sector left: back on its old rail
     EXPECT_EQ(UnitObjects[firedAt].AiCounter, 0);
-    EXPECT_EQ(Dest(firedAt), std::make_pair(1, 20));
+    EXPECT_EQ(Home(firedAt), std::make_pair(1, 20));
     EXPECT_EQ(UnitObjects[toRail].FirePoints, UnitTypes[40].TypeFire);
     EXPECT_EQ(UnitObjects[plane].FirePoints, UnitTypes[80].TypeFire);
     for (int g = 1; g <= 7; ++g) {
@@ -469,7 +470,7 @@ TEST_F(EnemyTurn, ACorruptUnitIsReportedOnceAndThePhaseGoesOn) {
     UnitObjects[odd].TypeId = 200;  // no such type
     State(odd, 20);
     RunEnemyTurn();
-    EXPECT_EQ(Dest(good), std::make_pair(11, 11));
+    EXPECT_EQ(UnitObjects[good].Acted, 1);  // the phase went on past the bad unit
     EXPECT_EQ(UnitObjects[odd].Acted, 0);
     EXPECT_EQ(UnitObjects[unplaced].Acted, 0);
     EXPECT_EQ(Home(unplaced), std::make_pair(0, 0));
