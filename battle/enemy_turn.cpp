@@ -148,8 +148,11 @@ void RunUnitOrders(UnitId id) {
     if (group == nullptr) return;
     const std::uint8_t g = u.GroupNumber;
     if (u.AiState < 10 && ShouldChangeZone(id)) {
+        // A group that found no link to take stays where it is, on its orders: sent to its own
+        // zone's centre, a group in a home zone would sail for the map's corner.
+        const std::uint8_t before = group->GroupZone;
         PickNewZone(id);
-        SendGroupToZone(g);
+        if (group->GroupZone != before) SendGroupToZone(g);
     }
     if (u.AiCounter > 4 && u.AiState != 11 && u.AiState != 12 && u.AiState != 20) LeaveSector(id, *group, g);
     switch (u.AiState) {

@@ -313,6 +313,22 @@ TEST_F(EnemyTurn, AGroupInAHomeZoneLeavesForALinkWithRoomAndNeverForZoneZero) {
     }
 }
 
+TEST_F(EnemyTurn, AGroupThatFindsNoLinkToTakeStaysOnItsOrders) {
+    SeaZone(5, 6, 24, 24, 1);  // the home zone's one link with room is a port approach
+    Zones[1].ZoneLinks[1] = 5;
+    Zones[1].Extent = 2;  // a home zone's extent is the side of its home
+    SetUpAiZones();
+    const UnitId a = Unit(2, 1, 40, 5, 5);
+    Group(1, 1, 0, {a});
+    State(a, 0, 0, 0);
+    Zones[5].SectorCount = 3;  // room for one group
+    ASSERT_TRUE(ShouldChangeZone(a));
+    RunEnemyTurn();
+    EXPECT_EQ(AiGroups[1].GroupZone, 1);
+    EXPECT_EQ(UnitObjects[a].AiState, 0);
+    EXPECT_EQ(Home(a), std::make_pair(0, 0));
+}
+
 TEST_F(EnemyTurn, AZoneChangeReleasesTheSectorInTheZoneLeft) {
     SeaZone(5, 20, 1, 1, 0, {6});
     SeaZone(6, 20, 1, 1, 0, {5});  // the same water: only the numbers matter here
