@@ -24,22 +24,6 @@ void SelectNextUnit() {}
 void RunTurnPhases() {}
 void CentreViewOnUnit(UnitId) {}
 
-// Movement rules: every step is allowed, no path is found and no repair is offered.
-int ReachIndex(int dx, int dy) { return (dx + ReachRadius) * ReachSide + (dy + ReachRadius); }
-void HeadingTo(UnitId, int, int, HeadingSteps& out, std::uint8_t, std::uint8_t, int, int) { out = HeadingSteps{}; }
-bool IsOnPortCell(UnitId) { return false; }
-bool IsOnMapEdge(UnitId) { return false; }
-bool IsStepAllowedByHeading(int, int, int, UnitId) { return true; }
-void SearchPath(UnitId, int sx, int sy, MovePathRecord& path, int, int, int) {
-    path.Fill(PathStep{});
-    path[0] = PathStep{static_cast<std::uint8_t>(sx), static_cast<std::uint8_t>(sy), 0};
-}
-int ClampToMapX(int v) { return v > MapCols ? MapCols : v < 1 ? 1 : v; }
-int ClampToMapY(int v) { return v > MapRows ? MapRows : v < 1 ? 1 : v; }
-std::uint8_t FindRepairSource(UnitId) { return 0; }
-SpaceRepairSource SpaceFindRepairSource(UnitId) { return {}; }
-void UpdateRepairButton(UnitId) {}
-
 // The movement reach: nothing is reachable, no cell is marked or cleared.
 void ComputeReach(UnitId, std::uint8_t) { ReachWindow.Fill(0); }
 void RevealRadarRange(UnitId, std::uint8_t) {}
