@@ -24,10 +24,6 @@ void SelectNextUnit() {}
 void RunTurnPhases() {}
 void CentreViewOnUnit(UnitId) {}
 
-// The movement reach: nothing is reachable, no cell is marked or cleared.
-void ComputeReach(UnitId, std::uint8_t) { ReachWindow.Fill(0); }
-void RevealRadarRange(UnitId, std::uint8_t) {}
-
 // Unit movement: the unit has acted and stays where it is.
 void MoveUnitObject(UnitId id) {
     if (id != 0) UnitObjects[id].Acted = 1;
