@@ -1,5 +1,6 @@
 #include "state/range_masks.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "state/game_state.h"
@@ -29,6 +30,8 @@ void BuildRangeMasks() {
             for (int dy = -3; dy <= 3; ++dy) RangeMasks[r][dx][dy] = InsideShape(shape, dx, dy) ? 1 : 0;
     }
 }
+
+const RangeMask& RangeMaskFor(int radius) { return RangeMasks[std::clamp(radius, 0, MaxMaskRadius)]; }
 
 void ClearMapLayers() {
     ScrollX = 0;

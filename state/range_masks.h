@@ -8,6 +8,11 @@
 // RangeMasks[radius][dx][dy]: 1 when (x + dx, y + dy) is inside the range of that radius.
 using RangeMask = CheckedArray<CheckedArray<std::uint8_t, -3, 3>, -3, 3>;
 inline CheckedArray<RangeMask, 0, 5> RangeMasks;
+inline constexpr int MaxMaskRadius = 5;
+
+// The mask of a radar range: a range above 5 (a starting technology can raise one that far)
+// takes the widest mask there is, radius 5.
+const RangeMask& RangeMaskFor(int radius);
 
 // Rebuilds the masks; the space program's radius 4 takes the 37-cell shape of radius 5.
 void BuildRangeMasks();

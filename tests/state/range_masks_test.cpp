@@ -45,6 +45,15 @@ TEST_F(RangeMasksTest, CellCountsAndShapes) {
     EXPECT_EQ(Cells(5), 37);
 }
 
+TEST_F(RangeMasksTest, ARadarRangeAboveFiveTakesTheWidestMask) {
+    BuildRangeMasks();
+    struct Case {
+        int range, mask;
+    };
+    const Case cases[] = {{0, 0}, {3, 3}, {5, 5}, {6, 5}, {9, 5}, {255, 5}, {-1, 0}};
+    for (const Case& c : cases) EXPECT_EQ(&RangeMaskFor(c.range), &RangeMasks[c.mask]) << c.range;
+}
+
 TEST_F(RangeMasksTest, GridMarks) {
     MapCols = 40;
     MapRows = 40;
