@@ -31,11 +31,15 @@ public:
     const T* end() const { return items_.data() + Count; }
 
 private:
+    // The check stays small enough to inline into every index; the message is built out of line.
     static std::size_t Slot(long i) {
-        if (i < Lo || i > Hi)
-            throw RangeError("Range check error: index " + std::to_string(i) + " outside [" + std::to_string(Lo) +
-                             ".." + std::to_string(Hi) + "]");
+        if (i < Lo || i > Hi) [[unlikely]]
+            OutOfRange(i);
         return static_cast<std::size_t>(i - Lo);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] static void OutOfRange(long i) {
+        throw RangeError("Range check error: index " + std::to_string(i) + " outside [" + std::to_string(Lo) + ".." +
+                         std::to_string(Hi) + "]");
     }
     std::array<T, Count> items_{};
 };
