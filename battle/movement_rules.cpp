@@ -25,6 +25,11 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 
 std::uint8_t OctantOf(int dx, int dy) { return OctantBySigns[Sign(dx) + 1][Sign(dy) + 1]; }
 
+// The search's window: the reach window with a closed border, so that no step from a cell of
+// the window leaves the array.
+constexpr int Padded = ReachSide + 2;
+constexpr int PaddedIndex(int dx, int dy) { return (dx + ReachRadius + 1) * Padded + (dy + ReachRadius + 1); }
+
 // The ports entered in PortList: its count, cut to the list's size should a bad count stand
 // there.
 int PortCount() { return std::min<int>(PortList[0].X, MaxPorts); }
@@ -125,11 +130,11 @@ void SearchPath(UnitId id, int sx, int sy, MovePathRecord& path, int depth, int 
         std::uint8_t Column = 0;
         std::uint8_t Row = 0;
         std::uint16_t Parent = 0;
+        std::uint16_t Cell = 0;  // index in the search's window
         std::uint8_t Direction = 0;
     };
     // Every node has its own cell of the window, so 441 nodes is the most a search can hold.
     CheckedArray<PathNode, 0, ReachSide * ReachSide - 1> nodes;
-    std::array<std::uint8_t, ReachSide * ReachSide> visited{};
 
     (void)UnitObjects[id];  // a bad id is refused before the path is touched
     path.Fill(PathStep{});
@@ -137,48 +142,68 @@ void SearchPath(UnitId id, int sx, int sy, MovePathRecord& path, int depth, int 
     // The search stays inside the reach window, whose radius is 10.
     depth = std::clamp(depth, 0, ReachRadius);
 
-    nodes[0] = PathNode{static_cast<std::uint8_t>(sx), static_cast<std::uint8_t>(sy), 0, 0};
-    visited[ReachIndex(0, 0)] = 1;
-    int first = 0, last = 0, count = 0;
+    // The window around the start with a closed border: Open for a cell of the map whose
+    // ReachWindow entry is 1, Visited once a node stands there, 0 for everything else.
+    constexpr std::uint8_t Open = 1, Visited = 2;
+    std::array<std::uint8_t, Padded * Padded> window{};
+    const int dx0 = std::max(-depth, 1 - sx), dx1 = std::min(depth, std::min<int>(MapCols, MapSide) - sx);
+    const int dy0 = std::max(-depth, 1 - sy), dy1 = std::min(depth, std::min<int>(MapRows, MapSide) - sy);
+    for (int dx = dx0; dx <= dx1; ++dx)
+        for (int dy = dy0; dy <= dy1; ++dy)
+            if (ReachWindow[(dx + ReachRadius) * ReachSide + dy + ReachRadius] == 1) window[PaddedIndex(dx, dy)] = Open;
+    const int start = PaddedIndex(0, 0);
+    window[start] = Visited;
+    nodes[0] =
+        PathNode{static_cast<std::uint8_t>(sx), static_cast<std::uint8_t>(sy), 0, static_cast<std::uint16_t>(start), 0};
+    const bool targetInWindow = std::abs(tx - sx) <= depth && std::abs(ty - sy) <= depth;
+    const int target = targetInWindow ? PaddedIndex(tx - sx, ty - sy) : -1;
 
-    static constexpr HeadingStep Orthogonal[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-    static constexpr HeadingStep Diagonal[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    struct Move {
+        HeadingStep s;
+        std::uint8_t direction;
+        std::uint8_t corner;  // the corner of the new cell that points back across a diagonal
+    };
+    static constexpr Move Orthogonal[4] = {{{0, -1}, 6, 0}, {{0, 1}, 2, 0}, {{-1, 0}, 4, 0}, {{1, 0}, 0, 0}};
+    static constexpr Move Diagonal[4] = {{{-1, -1}, 5, 3}, {{1, -1}, 7, 4}, {{-1, 1}, 3, 2}, {{1, 1}, 1, 1}};
 
-    auto expand = [&](int n, HeadingStep s, int pass) {
-        const int x = nodes[n].Column + s.dx, y = nodes[n].Row + s.dy;
-        if (!IsOnMap(x, y)) return;
-        const int w = ReachIndex(x - sx, y - sy);
-        if (visited[w]) return;
-        if (!IsStepAllowedByHeading(s.dx, s.dy, pass, id)) return;
-        if (ReachWindow[w] != 1) return;
-        const std::uint8_t direction = OctantOf(s.dx, s.dy);
-        if (direction % 2 == 1 && OverlayMap[x][y] != 0) {
+    int first = 0, last = 0, count = 0, found = 0;
+    // Adds the node for one step from node n; true when it is the target's.
+    auto expand = [&](int n, const Move& m, int pass) {
+        const int cell = nodes[n].Cell + m.s.dx * Padded + m.s.dy;
+        if (window[cell] != Open) return false;
+        if (pass <= 1 && !IsStepAllowedByHeading(m.s.dx, m.s.dy, pass, id)) return false;
+        const int x = nodes[n].Column + m.s.dx, y = nodes[n].Row + m.s.dy;
+        if (m.corner != 0 && OverlayMap[x][y] != 0) {
             // A diagonal ship's corner piece that points back across this step blocks it.
-            const std::uint8_t corner = static_cast<std::uint8_t>(direction / 2 + 1);
             DecodeOverlayCell(x, y);
-            if (DecodedOverlay.Entries[1].Corner == corner || DecodedOverlay.Entries[2].Corner == corner) return;
+            if (DecodedOverlay.Entries[1].Corner == m.corner || DecodedOverlay.Entries[2].Corner == m.corner)
+                return false;
         }
         ++count;
         nodes[count] = PathNode{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                static_cast<std::uint16_t>(n), direction};
-        visited[w] = 1;
+                                static_cast<std::uint16_t>(n), static_cast<std::uint16_t>(cell), m.direction};
+        window[cell] = Visited;
+        return cell == target;
     };
 
-    for (int pass = 1; pass <= depth; ++pass) {
-        for (int n = first; n <= last; ++n)
-            for (HeadingStep s : Orthogonal) expand(n, s, pass);
-        for (int n = first; n <= last; ++n)
-            for (HeadingStep s : Diagonal) expand(n, s, pass);
+    // Each cell gets one node at most, so the search can stop at the target's: the nodes made
+    // before it, and so its chain, are those of the full search.
+    for (int pass = 1; pass <= depth && found == 0; ++pass) {
+        for (int n = first; n <= last && found == 0; ++n)
+            for (const Move& m : Orthogonal)
+                if (expand(n, m, pass)) {
+                    found = count;
+                    break;
+                }
+        for (int n = first; n <= last && found == 0; ++n)
+            for (const Move& m : Diagonal)
+                if (expand(n, m, pass)) {
+                    found = count;
+                    break;
+                }
         first = last + 1;
         last = count;
     }
-
-    int found = 0;
-    for (int n = 1; n <= count; ++n)
-        if (nodes[n].Column == tx && nodes[n].Row == ty) {
-            found = n;
-            break;
-        }
     if (found == 0) return;
 
     // The chain back to the start, target first; a depth of 10 keeps it at 10 nodes or fewer.

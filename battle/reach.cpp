@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "battle/movement_rules.h"
 #include "battle/view/map_painters.h"
@@ -13,13 +14,11 @@
 
 namespace {
 
-struct ReachCell {
-    std::uint8_t x = 0;
-    std::uint8_t y = 0;
-};
-
-// The cells of one reach: at most the 440 cells of the window around the unit.
-using ReachCells = CheckedArray<ReachCell, 0, ReachSide * ReachSide - 2>;
+// The reach is found column by column of the window around the unit: bit dy + 10 of column
+// dx + 10 stands for the cell at offset (dx, dy), so one step of the reach is a few shifts.
+using ColumnBits = std::uint32_t;
+using WindowBits = std::array<ColumnBits, ReachSide>;
+constexpr ColumnBits AllRows = (ColumnBits{1} << ReachSide) - 1;
 
 // The player-range ids a reach passes over, as the fire rule does: slots 91..99.
 bool IsPassablePlayerId(MapCellCode code) { return code >= PlayerIdBase + 91 && code <= PlayerIdBase + 99; }
@@ -45,13 +44,15 @@ bool MayEnterPast(MapCellCode top, bool countOnly) {
     return UnitObjects[top].Visible == 0;
 }
 
-// The corner a diagonal step points to, as the overlay numbers them: 1 (-1, -1), 2 (+1, -1),
-// 3 (+1, +1), 4 (-1, +1); 0 for an orthogonal step.
-std::uint8_t CornerOfStep(int dx, int dy) {
-    if (dx == 0 || dy == 0) return 0;
-    if (dy < 0) return dx < 0 ? 1 : 2;
-    return dx > 0 ? 3 : 4;
-}
+// The eight steps, columns outer and rows inner, with the corner a diagonal step points to as
+// the overlay numbers them: 1 (-1, -1), 2 (+1, -1), 3 (+1, +1), 4 (-1, +1); 0 orthogonal.
+struct Neighbour {
+    int i, j;
+    std::uint8_t corner;
+};
+constexpr Neighbour Neighbours[8] = {
+    {-1, -1, 1}, {-1, 0, 0}, {-1, 1, 4}, {0, -1, 0}, {0, 1, 0}, {1, -1, 2}, {1, 0, 0}, {1, 1, 3},
+};
 
 void RepaintCell(int x, int y, MapCellCode bottom) {
     const MapCellCode top = MapCells[x][y];
@@ -81,68 +82,85 @@ void ComputeReach(UnitId id, std::uint8_t countOnly) {
     if (radius == 0 || !IsOnMap(u.X, u.Y)) return;
     const bool aircraft = IsAircraftType(u.TypeId);
 
-    // 1 for a cell taken into the reach, 2 for the unit's own cell.
-    std::array<std::uint8_t, ReachSide * ReachSide> taken{};
-    taken[ReachIndex(0, 0)] = 2;
-    ReachCells frontier, next, found;
-    frontier[0] = ReachCell{u.X, u.Y};
-    int frontierCount = 1, foundCount = 0;
-
-    // The whole reach is found before anything is written, so a cell that can't be read leaves
-    // the map as it was.
-    for (int step = 1; step <= radius && frontierCount > 0; ++step) {
-        int nextCount = 0;
-        for (int f = 0; f < frontierCount; ++f) {
-            const int cx = frontier[f].x, cy = frontier[f].y;
-            const bool pieces = OverlayMap[cx][cy] != 0;
-            if (pieces) DecodeOverlayCell(cx, cy);
-            const OverlayPiece e1 = DecodedOverlay.Entries[1], e2 = DecodedOverlay.Entries[2];
-            for (int i = -1; i <= 1; ++i)
-                for (int j = -1; j <= 1; ++j) {
-                    if (i == 0 && j == 0) continue;
-                    const int x = cx + i, y = cy + j;
-                    if (!IsOnMap(x, y)) continue;
-                    const int w = ReachIndex(x - u.X, y - u.Y);
-                    if (taken[w] != 0) continue;
-                    if (!IsStepAllowedByHeading(i, j, step, id)) continue;
-                    if (!MayEnterPast(MapCells[x][y], counting)) continue;
-                    const MapCellCode* bottom = BottomWordOrNull(x, y);
-                    if (bottom == nullptr) continue;
-                    const DecodedCellRecord cell = DecodeTerrainCode(*bottom, SpaceMode != 0);
-                    if (!counting && cell.RangeMark == 1) continue;
-                    if (cell.IsLand && !aircraft) continue;
-                    // A mark must leave the code a terrain code (class 599 has no room for it).
-                    if (cell.RangeMark == 0 && *bottom + RangeMarkStep > LastTerrainCode) continue;
-                    if (pieces) {
-                        // A diagonal ship's corner piece across this step blocks it; the count
-                        // sees the pieces of ships the player has not seen as well.
-                        const std::uint8_t k = CornerOfStep(i, j);
-                        auto blocks = [&](const OverlayPiece& e) {
-                            return k != 0 && e.Corner == k && (e.Hidden == 0 || counting);
-                        };
-                        if (blocks(e1) || blocks(e2)) continue;
-                    }
-                    taken[w] = 1;
-                    next[nextCount++] = ReachCell{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
-                    found[foundCount++] = next[nextCount - 1];
-                }
+    // What each cell of the square lets in, the same from every side: open holds the cells the
+    // reach may enter; pieces[k] the cells a diagonal step toward corner k may not leave.
+    WindowBits open{};
+    std::array<WindowBits, 5> pieces{};
+    const int dx0 = std::max(-radius, 1 - u.X), dx1 = std::min(radius, std::min<int>(MapCols, MapSide) - u.X);
+    const int dy0 = std::max(-radius, 1 - u.Y), dy1 = std::min(radius, std::min<int>(MapRows, MapSide) - u.Y);
+    for (int dx = dx0; dx <= dx1; ++dx) {
+        const int x = u.X + dx;
+        const auto& cells = MapCells[x];
+        const auto& overlay = OverlayMap[x];
+        for (int dy = dy0; dy <= dy1; ++dy) {
+            const int y = u.Y + dy;
+            const ColumnBits bit = ColumnBits{1} << (dy + ReachRadius);
+            const MapCellCode top = cells[y];
+            if (overlay[y] == 0 && top == 0) {
+                open[dx + ReachRadius] |= bit;  // open sea
+                continue;
+            }
+            if (overlay[y] != 0) {
+                DecodeOverlayCell(x, y);
+                // The count sees the pieces of ships the player has not seen as well.
+                for (const OverlayPiece& e : DecodedOverlay.Entries)
+                    if (e.Corner >= 1 && e.Corner <= 4 && (e.Hidden == 0 || counting))
+                        pieces[e.Corner][dx + ReachRadius] |= bit;
+            }
+            if (!MayEnterPast(top, counting)) continue;
+            const MapCellCode* bottom = BottomWordOrNull(x, y);
+            if (bottom == nullptr) continue;
+            if (*bottom != 0) {
+                const DecodedCellRecord cell = DecodeTerrainCode(*bottom, SpaceMode != 0);
+                if (!counting && cell.RangeMark == 1) continue;
+                if (cell.IsLand && !aircraft) continue;
+                // A mark must leave the code a terrain code (class 599 has no room for it).
+                if (cell.RangeMark == 0 && *bottom + RangeMarkStep > LastTerrainCode) continue;
+            }
+            open[dx + ReachRadius] |= bit;
         }
-        std::swap(frontier, next);
-        frontierCount = nextCount;
     }
 
-    if (counting) {
-        for (int w = 0; w < ReachSide * ReachSide; ++w) ReachWindow[w] = taken[w] == 1 ? 1 : 0;
-        return;
+    // Breadth first, one step at a time: the cells one step from the last step's cells that
+    // are open and not yet taken. The whole reach is found before anything is written, so a
+    // cell that can't be read leaves the map as it was.
+    WindowBits taken{}, frontier{};
+    taken[ReachRadius] = frontier[ReachRadius] = ColumnBits{1} << ReachRadius;
+    for (int step = 1; step <= radius; ++step) {
+        WindowBits next{};
+        for (const Neighbour& nb : Neighbours) {
+            if (step == 1 && !IsStepAllowedByHeading(nb.i, nb.j, step, id)) continue;
+            // pieces[0] stays empty: orthogonal steps are never cut.
+            const WindowBits& cut = pieces[nb.corner];
+            const int up = nb.j > 0 ? 1 : 0, down = nb.j < 0 ? 1 : 0;
+            for (int c = std::max(0, -nb.i); c < ReachSide - std::max(0, nb.i); ++c)
+                next[c + nb.i] |= ((frontier[c] & ~cut[c]) << up) >> down;
+        }
+        bool grew = false;
+        for (int c = 0; c < ReachSide; ++c) {
+            next[c] &= open[c] & ~taken[c] & AllRows;
+            taken[c] |= next[c];
+            grew = grew || next[c] != 0;
+        }
+        if (!grew) break;
+        frontier = next;
     }
-    // Shown: the tens digit of each cell's bottom terrain code rises by 5, and the cell is
-    // repainted with its range mark.
-    for (int n = 0; n < foundCount; ++n) {
-        const int x = found[n].x, y = found[n].y;
-        MapCellCode& bottom = *BottomWordOrNull(x, y);
-        bottom = static_cast<MapCellCode>(bottom + RangeMarkStep);
-        RepaintCell(x, y, bottom);
-    }
+    taken[ReachRadius] &= ~(ColumnBits{1} << ReachRadius);
+
+    for (int c = 0; c < ReachSide; ++c)
+        for (ColumnBits bits = taken[c]; bits != 0; bits &= bits - 1) {
+            const int r = std::countr_zero(bits);
+            if (counting) {
+                ReachWindow[c * ReachSide + r] = 1;
+                continue;
+            }
+            // Shown: the tens digit of the cell's bottom terrain code rises by 5, and the cell is
+            // repainted with its range mark.
+            const int x = u.X + c - ReachRadius, y = u.Y + r - ReachRadius;
+            MapCellCode& bottom = *BottomWordOrNull(x, y);
+            bottom = static_cast<MapCellCode>(bottom + RangeMarkStep);
+            RepaintCell(x, y, bottom);
+        }
 }
 
 void RevealRadarRange(UnitId id, std::uint8_t mode) {
