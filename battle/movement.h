@@ -20,6 +20,13 @@ inline constexpr std::uint8_t MoveKindAimStep = 60;          // 75 ms
 void MoveUnitObject(UnitId id);
 // Replaces DestX, DestY by this turn's reachable target, or (0, 0) when there is none.
 void ChooseMoveTarget(UnitId id);
+struct MoveTarget {
+    int Column = 0;
+    int Row = 0;
+};
+// This turn's target before the reach is asked: the destination when it lies within Speed of
+// the unit, else the point on the edge of that box toward it.
+MoveTarget TargetTowardDestination(UnitId id);
 struct ReachableCell {
     std::uint8_t Column = 0;
     std::uint8_t Row = 0;
@@ -29,6 +36,12 @@ struct ReachableCell {
 ReachableCell FindReachableCellNear(UnitId id, int column, int row);
 // False when a computer unit would end its move next to another computer unit.
 bool KeepsComputerSpacing(UnitId id, int column, int row);
+// The steps of MovePath entries 1..n, with the move sound, the turn on the spot and the pauses
+// between the steps.
+void MoveAlongPath(UnitId id, int n);
+// What follows every order, moved or not: contact scan, pause, port checks, escort delivery,
+// the destination cleared, the victory check and the next unit's selection.
+void RunMoveChecks(UnitId id);
 // One path step from the unit's cell (column, row); previous is path entry i - 1, new entry i.
 void AnimateMoveStep(UnitId id, int column, int row, bool last, std::uint8_t heading, std::uint8_t direction,
                      int previousRow, int previousColumn, int newRow, int newColumn);

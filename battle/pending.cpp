@@ -5,7 +5,6 @@
 #include "battle/combat.h"
 #include "battle/contacts.h"
 #include "battle/enemy_turn.h"
-#include "battle/movement.h"
 #include "battle/movement_rules.h"
 #include "battle/reach.h"
 #include "battle/turn_cycle.h"
@@ -23,22 +22,6 @@ void SelectCurrentUnit(int, int) {}
 void SelectNextUnit() {}
 void RunTurnPhases() {}
 void CentreViewOnUnit(UnitId) {}
-
-// Unit movement: the unit has acted and stays where it is.
-void MoveUnitObject(UnitId id) {
-    if (id != 0) UnitObjects[id].Acted = 1;
-}
-void ChooseMoveTarget(UnitId id) { UnitObjects[id].DestX = UnitObjects[id].DestY = 0; }
-ReachableCell FindReachableCellNear(UnitId, int, int) { return {}; }
-bool KeepsComputerSpacing(UnitId, int, int) { return true; }
-void AnimateMoveStep(UnitId, int, int, bool, std::uint8_t, std::uint8_t, int, int, int, int) {}
-void LiftUnitFromCell(UnitId, int, int, bool, std::uint8_t) {}
-void PlaceUnitOnCell(UnitId, int, int, bool, bool, std::uint8_t) {}
-bool IsCellOnScreen(int, int) { return false; }
-int DelayByUnitType(UnitTypeId) { return 0; }
-void DelayByMoveKind(std::uint8_t, UnitTypeId) {}
-bool ReachedEscortTarget(UnitId) { return false; }
-void DeliverEscortedUnit(UnitId) {}
 
 // Contacts and combat: nothing is seen, no attack is allowed.
 void UpdateContacts(UnitId, std::uint8_t) { NewContactFound = 0; }

@@ -5,7 +5,6 @@
 
 #include "battle/view/aircraft_panel.h"
 #include "battle/view/map_painters.h"
-#include "battle/view/move_animation.h"
 #include "battle/view/screen_buttons.h"
 #include "battle/view/selection_marks.h"
 #include "battle/view/strategic_view.h"
@@ -48,8 +47,3 @@ void SpacePlaceName(std::uint8_t /*station*/, std::string& first, std::string& s
 void DrawGroupList() {}
 // One row of the aircraft panel: nothing drawn or removed.
 void DrawAircraftRow(UnitId, std::uint8_t) {}
-
-// The frames between two cells of a move: none, the unit jumps.
-void MoveAnimation(UnitId, int, int, std::uint8_t, std::uint8_t, int, int, int, int, int, int) {}
-// The turn on the spot before a move: the unit takes the new heading at once.
-void TurnInPlace(UnitId id, std::uint8_t, std::uint8_t to) { UnitObjects[id].Heading = to; }
