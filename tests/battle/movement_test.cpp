@@ -342,6 +342,18 @@ TEST_F(Movement, BadInputInTheStateStopsTheStepWithTheMapAsItWas) {
     EXPECT_NO_THROW(MoveUnitObject(0));
 }
 
+TEST_F(Movement, AFrameThatFailsToPaintStillLandsTheUnitOnItsNewCell) {
+    // A corner cell of the diagonal step whose overlay names a piece no decoder accepts.
+    MapCells[6][5] = 1;
+    OverlayMap[6][5] = 99;
+    Place(P1, 40, 5, 5, 1);
+    EXPECT_THROW(AnimateMoveStep(P1, 5, 5, true, 1, 1, 5, 5, 6, 6), RangeError);
+    EXPECT_EQ(MapCells[6][6], P1);
+    EXPECT_EQ(MapCells[5][5], 0);
+    EXPECT_EQ(UnitObjects[P1].X, 6);
+    EXPECT_EQ(MapInvariantViolation(), "");
+}
+
 TEST_F(Movement, AHeadingAboveSevenOrASpeedOfZeroIsDeclinedWithoutHarm) {
     // A destroyer that says it heads 9 simply takes the direction of its step.
     UnitObject& u = Place(P1, 40, 5, 5, 9);
