@@ -166,10 +166,14 @@ TEST_F(EnemyTurn, AHuntSendsAircraftAndShipsInReachNextToTheTarget) {
     const UnitId far = Unit(2, 3, 40, 25, 25, 4);
     const UnitId toPort = Unit(2, 4, 40, 12, 12, 4);
     State(toPort, 12);
+    // The cell the hunt sends the ship to; its move clears the destination when it ends.
+    const ApproachCell shipCell = FindApproachCell(ship, 10, 10);
     SendUnitsAgainst(target);
     EXPECT_EQ(Dest(plane), std::make_pair(10, 9));
     EXPECT_EQ(Home(plane), std::make_pair(10, 9));  // an aircraft scans around its approach cell
-    EXPECT_EQ(Dest(ship), std::make_pair(11, 10));  // (10, 9) lies beyond its speed
+    EXPECT_EQ(std::make_pair(int(shipCell.X), int(shipCell.Y)),
+              std::make_pair(11, 10));  // (10, 9) lies beyond its speed
+    EXPECT_EQ(UnitObjects[ship].Acted, 1);
     EXPECT_EQ(UnitObjects[far].Acted, 0);
     EXPECT_EQ(UnitObjects[toPort].Acted, 0);
     EXPECT_EQ(MapInvariantViolation(), "");
