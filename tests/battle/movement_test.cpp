@@ -494,4 +494,53 @@ TEST_F(Movement, APauseLastsByUnitTypeAndMoveKind) {
     }
 }
 
+TEST_F(Movement, ADestinationOnLandIsReplacedByTheNearestReachableWaterCell) {
+    MapCells[7][5] = 37100;
+    UnitObject& u = Place(P1, 40, 5, 5, 0, 3);
+    u.DestX = 7;
+    u.DestY = 5;
+    ChooseMoveTarget(P1);
+    // Ring 1 around the land cell, the smallest column offset first, then the smallest row.
+    EXPECT_EQ(u.DestX, 6);
+    EXPECT_EQ(u.DestY, 4);
+}
+
+TEST_F(Movement, AnOrderMovesTheUnitAlongItsPathWithItsTurnFramesAndPauses) {
+    struct Case {
+        const char* what;
+        UnitId id;
+        int type, heading, destX, destY;
+        int endX, endY;
+        std::int64_t expected;
+    };
+    const int frame = 98 - 15, turn = 95 - 15, after = 240 - 15;
+    const Case cases[] = {
+        // Three steps east: a frame each, two pauses between them, the pause after the move.
+        {"a destroyer heading east", P1, 40, 0, 8, 5, 8, 5, 3 * frame + 2 * frame + after},
+        // A half turn on the spot first, clockwise through four headings.
+        {"a destroyer heading west", P1, 40, 4, 8, 5, 8, 5, 4 * turn + 3 * frame + 2 * frame + after},
+        // The computer's units turn on the spot too, but are not animated and do not pause.
+        {"a computer destroyer heading west", C1, 40, 4, 8, 5, 8, 5, 4 * turn},
+        // Far to the east: the box's right column, half-way toward the destination's row.
+        {"a cruiser toward a far destination", P1, 50, 0, 15, 6, 8, 5, 3 * 2 * (91 - 15) + 2 * (91 - 15) + after},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapCells.Fill({});
+        OverlayMap.Fill({});
+        UnitObjects.Fill(UnitObject{});
+        UnitObject& u = Place(c.id, c.type, 5, 5, c.heading, 3);
+        u.DestX = static_cast<std::uint8_t>(c.destX);
+        u.DestY = static_cast<std::uint8_t>(c.destY);
+        const std::int64_t t0 = kit::Clock::NowMs();
+        MoveUnitObject(c.id);
+        EXPECT_EQ(Elapsed(t0), c.expected);
+        EXPECT_EQ(u.X, c.endX);
+        EXPECT_EQ(u.Y, c.endY);
+        EXPECT_EQ(u.Acted, 1);
+        EXPECT_EQ(u.DestX, 0);
+        EXPECT_EQ(MapInvariantViolation(), "");
+    }
+}
+
 }  // namespace
