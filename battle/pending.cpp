@@ -11,18 +11,6 @@
 #include "state/game_state.h"
 #include "state/map_grid.h"
 
-// The turn start: only the turn count moves on, so a later activation knows the mission has begun.
-void StartPlayerTurn() { ++TurnNumber; }
-// The space program's turn start with refuelling: the turn count moves on as above.
-void StartPlayerTurnWithRefuel() { ++TurnNumber; }
-
-// Turn cycle: the selection routines do nothing and the view stays where it is.
-void DeselectCurrentUnit() {}
-void SelectCurrentUnit(int, int) {}
-void SelectNextUnit() {}
-void RunTurnPhases() {}
-void CentreViewOnUnit(UnitId) {}
-
 // Contacts and combat: nothing is seen, no attack is allowed.
 void UpdateContacts(UnitId, std::uint8_t) { NewContactFound = 0; }
 bool CanFireAt(UnitId, UnitId) { return false; }

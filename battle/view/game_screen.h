@@ -65,6 +65,18 @@ public:
     void FormClose(kit::CloseAction& action);
     void FormMouseMove();
 
+    // The map's mouse input: selection, orders, placement and the drag rectangle.
+    void EKRMouseDown(kit::MouseButton button, kit::ShiftState shift, int x, int y);
+    void EKRMouseMove(kit::ShiftState shift, int x, int y);
+    void EKRMouseUp(kit::MouseButton button, kit::ShiftState shift, int x, int y);
+    // Edge scrolling, one cell per tick of T1SKROL, and the selected unit's blink.
+    void PleviMouseMove();
+    void PgoreMouseMove();
+    void PdoleMouseMove();
+    void PdesniMouseMove();
+    void T1SKROLTimer();
+    void TblinkTimer();
+
     // The view state: the view button reads "STR" while the tactical view is shown.
     bool TacticalShown() const { return sbtSTR.Caption == "STR"; }
 };

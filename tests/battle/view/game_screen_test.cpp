@@ -134,6 +134,8 @@ protected:
         GlobalConfig.PictureFolderSuffix.clear();
         DisplayMode.Slot = 5;
         MapCols = MapRows = 30;
+        // The turn starts only on the active game screen: it is shown, then made new again.
+        Form1->Show();
         TurnNumber = 0;
         GameLoaded = 0;
     }
