@@ -178,6 +178,22 @@ TForm1::TForm1() : kit::Form("Form1") {
     OnPaint = [this] { FormPaint(); };
     OnClose = [this](kit::CloseAction& a) { FormClose(a); };
     OnMouseMove = [this](kit::ShiftState, int, int) { FormMouseMove(); };
+
+    EKR.OnMouseDown = [this](kit::MouseButton b, kit::ShiftState s, int x, int y) { EKRMouseDown(b, s, x, y); };
+    EKR.OnMouseMove = [this](kit::ShiftState s, int x, int y) { EKRMouseMove(s, x, y); };
+    EKR.OnMouseUp = [this](kit::MouseButton b, kit::ShiftState s, int x, int y) { EKRMouseUp(b, s, x, y); };
+    Plevi.OnMouseMove = [this](kit::ShiftState, int, int) { PleviMouseMove(); };
+    Pgore.OnMouseMove = [this](kit::ShiftState, int, int) { PgoreMouseMove(); };
+    Pdole.OnMouseMove = [this](kit::ShiftState, int, int) { PdoleMouseMove(); };
+    Pdesni.OnMouseMove = [this](kit::ShiftState, int, int) { PdesniMouseMove(); };
+    // Moving the mouse anywhere else in the side column stops edge scrolling.
+    for (kit::Control* c : {static_cast<kit::Control*>(&SMPBox), static_cast<kit::Control*>(&Panel1),
+                            static_cast<kit::Control*>(&PBAVION), static_cast<kit::Control*>(&LBinfo),
+                            static_cast<kit::Control*>(&btHQ), static_cast<kit::Control*>(&sbtSTR),
+                            static_cast<kit::Control*>(&BTinfo), static_cast<kit::Control*>(&BtREPAIR)})
+        c->OnMouseMove = [this](kit::ShiftState, int, int) { FormMouseMove(); };
+    T1SKROL.OnTimer = [this] { T1SKROLTimer(); };
+    Tblink.OnTimer = [this] { TblinkTimer(); };
 }
 
 void TForm1::FormCreate() {

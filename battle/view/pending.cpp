@@ -32,11 +32,6 @@ void SetButtonHints() {}
 // The order buttons enabled or disabled together: left as they are.
 void SetOrderButtonsEnabled(bool) {}
 
-// The selection circle around the selected unit: nothing drawn.
-void DrawSelectionCircle(UnitId) {}
-// The flash of the selected unit's cell: nothing drawn.
-void FlashCell(UnitId) {}
-
 // The space program's two-line station names, from its place-name table: both lines empty.
 void SpacePlaceName(std::uint8_t /*station*/, std::string& first, std::string& second) {
     first.clear();

@@ -1,6 +1,7 @@
 #include "battle/view/view_marks.h"
 
 #include <algorithm>
+#include <utility>
 
 void ViewMarks::Paint(kit::Canvas& c, const ViewMark& m) {
     const kit::Pen pen = c.pen;
@@ -51,3 +52,11 @@ void ViewMarks::Reapply(kit::Canvas& c, const kit::Rect& area) const {
 }
 
 bool ViewMarks::Shown(const ViewMark& m) const { return std::find(shown_.begin(), shown_.end(), m) != shown_.end(); }
+
+std::vector<ViewMark> ViewMarks::EraseAll(kit::Canvas& c) {
+    std::vector<ViewMark> marks = std::move(shown_);
+    shown_.clear();
+    // The latest first, so overlapping marks come off in the reverse of their drawing.
+    for (auto it = marks.rbegin(); it != marks.rend(); ++it) Paint(c, *it);
+    return marks;
+}

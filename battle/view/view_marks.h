@@ -34,6 +34,9 @@ public:
     // After area (relative to c's origin) of c was repainted opaquely: draws the part of every
     // shown mark that lies in it again.
     void Reapply(kit::Canvas& c, const kit::Rect& area) const;
+    // Erases every shown mark from c and forgets it; returns them in the order they were shown,
+    // so that Toggle can show them again.
+    std::vector<ViewMark> EraseAll(kit::Canvas& c);
     // The surface was painted anew and the marks are gone from it.
     void Clear() { shown_.clear(); }
     std::size_t Count() const { return shown_.size(); }

@@ -1,0 +1,210 @@
+#include "battle/view/map_scrolling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "battle/turn_cycle.h"
+#include "battle/view/game_screen.h"
+#include "battle/view/map_painters.h"
+#include "battle/view/painter_internals.h"
+#include "battle/view/selection_marks.h"
+#include "battle/view/tactical_view.h"
+#include "battle/view/turn_screen.h"
+#include "battle/view/view_marks.h"
+#include "state/game_state.h"
+#include "state/global_config.h"
+#include "state/map_cells.h"
+#include "state/map_grid.h"
+#include "state/ship_geometry.h"
+#include "state/sprite_sheets.h"
+#include "state/unit_objects.h"
+#include "state/unit_types.h"
+
+namespace {
+
+// Flash of ships and aircraft, and of port installations: circles, pause per circle, final pause.
+struct FlashTiming {
+    int circles, stepMs, lastMs;
+};
+constexpr FlashTiming ShipFlash{3, 55, 0};
+constexpr FlashTiming InstallationFlash{5, 80, 180};
+
+bool StripsIgnored() { return !SpaceMode && ForEdition(GlobalConfig.TurnReportInPanel) && ReportPanelShown(); }
+
+// Only the player's own slots 1..89 with a size get circles.
+bool HasCircles(UnitId id) {
+    if (id <= PlayerIdBase || id >= PlayerIdBase + 90) return false;
+    return UnitTypes[UnitObjects[id].TypeId].SizeFactor != 0.0f;
+}
+
+// The circle of inset r around the unit's cell, for the view at origin (originX, originY).
+ViewMark CircleMark(UnitId id, int r, int originX, int originY) {
+    const UnitObject& u = UnitObjects[id];
+    const int t = TileSize;
+    const int x0 = (u.X - 1 - originX) * t, y0 = (u.Y - 1 - originY) * t;
+    ViewMark m;
+    m.shape = ViewMark::Shape::Ellipse;
+    m.points = {kit::Point{x0 - r, y0 - r}, kit::Point{x0 + t + r, y0 + t + r}};
+    m.color = kit::colors::Black;
+    return m;
+}
+
+int Inset(UnitId id, double share) {
+    return static_cast<int>(std::nearbyint(TileSize * UnitTypes[UnitObjects[id].TypeId].SizeFactor * share));
+}
+
+// Composes one map cell into CellBitmap as the full repaint does; false when the code names no
+// cell content (the cell keeps what it showed).
+bool ComposeCell(int x, int y) {
+    if (!IsOnMap(x, y)) return false;
+    const MapCellCode code = MapCells[x][y];
+    if (IsTerrainCode(code)) {
+        DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+    } else if (IsUnitCode(code)) {
+        const UnitObject& u = UnitObjects[code];
+        if (u.Visible)
+            DrawUnitObject(0, code, true, 0);
+        else
+            DrawMapPosition(u.Background, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TForm1::PleviMouseMove() {
+    if (StripsIgnored()) return;
+    T1SKROL.SetEnabled(false);
+    if (ScrollX > 0) {
+        ScrollDirection = 1;
+        T1SKROL.SetEnabled(true);
+    }
+}
+
+void TForm1::PgoreMouseMove() {
+    if (StripsIgnored()) return;
+    T1SKROL.SetEnabled(false);
+    if (ScrollY > 0) {
+        ScrollDirection = 3;
+        T1SKROL.SetEnabled(true);
+    }
+}
+
+void TForm1::PdoleMouseMove() {
+    if (StripsIgnored()) return;
+    T1SKROL.SetEnabled(false);
+    if (MapRows - ViewRows > ScrollY) {
+        ScrollDirection = 4;
+        T1SKROL.SetEnabled(true);
+    }
+}
+
+void TForm1::PdesniMouseMove() {
+    if (StripsIgnored()) return;
+    if (MapCols - ViewCols > ScrollX) {
+        ScrollDirection = 2;
+        T1SKROL.SetEnabled(true);
+    }
+}
+
+void TForm1::T1SKROLTimer() {
+    if (!TacticalShown()) return;
+    DrawMinimapViewport(ScrollX, ScrollY);
+    switch (ScrollDirection) {
+        case 1:
+            if (ScrollX > 0) {
+                ScrollMapStep(ScrollX, ScrollY, -1, 0);
+                --ScrollX;
+            }
+            break;
+        case 2:
+            if (MapCols - ViewCols > ScrollX) {
+                ScrollMapStep(ScrollX, ScrollY, ViewCols, 0);
+                ++ScrollX;
+            }
+            break;
+        case 3:
+            if (ScrollY > 0) {
+                ScrollMapStep(ScrollX, ScrollY, 0, -1);
+                --ScrollY;
+            }
+            break;
+        case 4:
+            if (MapRows - ViewRows > ScrollY) {
+                ScrollMapStep(ScrollX, ScrollY, 0, ViewRows);
+                ++ScrollY;
+            }
+            break;
+        default: break;
+    }
+    DrawMinimapViewport(ScrollX, ScrollY);
+}
+
+void ScrollMapStep(int sx, int sy, int dx, int dy) {
+    if (EKRCanvas == nullptr) return;
+    const int t = TileSize, w = t * ViewCols, h = t * ViewRows;
+    if (ViewBuffer.Width() < w || ViewBuffer.Height() < h)
+        ViewBuffer.SetSize(std::max(ViewBuffer.Width(), w), std::max(ViewBuffer.Height(), h));
+    // The selection circle moves with its unit; every other mark stays where it is on the screen.
+    const bool circle = FlashSelected && SelectedUnit != 0 && HasCircles(SelectedUnit);
+    if (circle) DrawSelectionCircle(SelectedUnit);
+    const std::vector<ViewMark> marks = MapViewMarks.EraseAll(*EKRCanvas);
+    // The picture that stays in view, shifted by one cell against the scroll.
+    kit::Canvas& vb = ViewBuffer.GetCanvas();
+    const kit::Bitmap& shown = EKRCanvas->Target();
+    if (dx < 0) vb.CopyRect(kit::Rect{t, 0, w, h}, shown, kit::Rect{0, 0, w - t, h});
+    if (dx > 0) vb.CopyRect(kit::Rect{0, 0, w - t, h}, shown, kit::Rect{t, 0, w, h});
+    if (dy < 0) vb.CopyRect(kit::Rect{0, t, w, h}, shown, kit::Rect{0, 0, w, h - t});
+    if (dy > 0) vb.CopyRect(kit::Rect{0, 0, w, h - t}, shown, kit::Rect{0, t, w, h});
+    // Only the cells the step exposes are painted.
+    if (dx != 0) {
+        const int px = dx < 0 ? 0 : w - t;
+        for (int k = 0; k < ViewRows; ++k)
+            if (ComposeCell(sx + dx + 1, sy + k + 1)) vb.Draw(px, k * t, CellBitmap);
+    }
+    if (dy != 0) {
+        const int py = dy < 0 ? 0 : h - t;
+        for (int k = 0; k < ViewCols; ++k)
+            if (ComposeCell(sx + k + 1, sy + dy + 1)) vb.Draw(k * t, py, CellBitmap);
+    }
+    EKRCanvas->CopyRect(kit::Rect{0, 0, w, h}, ViewBuffer, kit::Rect{0, 0, w, h});
+    for (const ViewMark& m : marks) MapViewMarks.Toggle(*EKRCanvas, m);
+    if (circle) {
+        const int nx = sx + (dx < 0 ? -1 : dx > 0 ? 1 : 0), ny = sy + (dy < 0 ? -1 : dy > 0 ? 1 : 0);
+        MapViewMarks.Toggle(*EKRCanvas, CircleMark(SelectedUnit, Inset(SelectedUnit, 1.0), nx, ny));
+    }
+}
+
+void TForm1::TblinkTimer() {
+    if (!BlinkEnabled || SelectedUnit == 0 || !IsPlayerUnit(SelectedUnit)) return;
+    UnitObject& u = UnitObjects[SelectedUnit];
+    if (!u.InUse || GroupMode != 0 || !GameScreenActive() || EnemyPhaseActive || !TacticalShown()) return;
+    BlinkPhase = BlinkPhase ? 0 : 1;
+    if (BlinkPhase == 1) {
+        u.Highlight = 0;
+        PaintUnitCell(SelectedUnit);
+        u.Highlight = 1;
+    } else {
+        PaintUnitCell(SelectedUnit);
+    }
+}
+
+void DrawSelectionCircle(UnitId id) {
+    if (EKRCanvas == nullptr || !HasCircles(id)) return;
+    MapViewMarks.Toggle(*EKRCanvas, CircleMark(id, Inset(id, 1.0), ScrollX, ScrollY));
+}
+
+void FlashCell(UnitId id) {
+    if (EKRCanvas == nullptr || !HasCircles(id)) return;
+    const FlashTiming f = IsPortInstallationType(UnitObjects[id].TypeId) ? InstallationFlash : ShipFlash;
+    for (int i = 1; i <= f.circles; ++i) {
+        const ViewMark m = CircleMark(id, Inset(id, static_cast<double>(i) / f.circles), ScrollX, ScrollY);
+        MapViewMarks.Toggle(*EKRCanvas, m);
+        BusyWaitMs(f.stepMs);
+        if (i == f.circles && f.lastMs > 0) BusyWaitMs(f.lastMs);
+        MapViewMarks.Toggle(*EKRCanvas, m);
+    }
+}
