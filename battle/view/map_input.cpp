@@ -86,6 +86,13 @@ void ToggleMark(const ViewMark& m) {
     if (EKRCanvas != nullptr) MapViewMarks.Toggle(*EKRCanvas, m);
 }
 
+// The drag rectangle from DragStart to DragEnd: shown, or erased when it shows.
+void ShowDragRectangle() { ToggleMark(DragRectangle(DragStart, DragEnd)); }
+void EraseDragRectangle() {
+    const ViewMark m = DragRectangle(DragStart, DragEnd);
+    if (MapViewMarks.Shown(m)) ToggleMark(m);
+}
+
 // A left click on cell (cx, cy) while bought aircraft or installations wait to be placed.
 void PlaceWaitingUnit(int cx, int cy) {
     if (!CanPlaceAircraft(cx, cy, 1)) {
@@ -104,21 +111,13 @@ void PlaceWaitingUnit(int cx, int cy) {
     DrawAircraftRow(id, 0);
 }
 
-// The group frame and arrows: drawn once they show, drawn again they are gone.
-void ToggleGroupOrders(int x, int y, const std::vector<UnitId>& members) {
-    const int s = TileSize;
-    const kit::Color colour = CurrentMission.SeaStyle >= 3 ? kit::colors::Black : kit::colors::Navy;
-    ViewMark frame;
-    frame.shape = ViewMark::Shape::Rectangle;
-    frame.points = {kit::Point{(x - TargetFrameCells - ScrollX) * s - s, (y - TargetFrameCells - ScrollY) * s - s},
-                    kit::Point{(x + TargetFrameCells - ScrollX) * s, (y + TargetFrameCells - ScrollY) * s}};
-    frame.color = colour;
-    ToggleMark(frame);
-    for (UnitId id : members) {
-        const UnitObject& u = UnitObjects[id];
-        DrawMoveArrow((u.X - ScrollX) * s - s / 2, (u.Y - ScrollY) * s - s / 2, (u.DestX - ScrollX) * s, colour,
-                      (u.DestY - ScrollY) * s);
-    }
+// The members of GroupList that are still in use, in list order.
+std::vector<UnitId> GroupMembers() {
+    std::vector<UnitId> members;
+    for (int i = 1; i <= std::min<int>(GroupList.Count, GroupCapacity); ++i)
+        if (GroupList.Members[i] != 0 && UnitObjects[GroupList.Members[i]].InUse)
+            members.push_back(GroupList.Members[i]);
+    return members;
 }
 
 }  // namespace
@@ -197,9 +196,9 @@ void TForm1::EKRMouseMove(kit::ShiftState, int x, int y) {
     const int cx = ClampToMapColumn(CellOfPixel(x, s, ScrollX));
     const int cy = ClampToMapRow(CellOfPixel(y, s, ScrollY));
     if (DragActive) {
-        ToggleMark(DragRectangle(DragStart, DragEnd));
+        EraseDragRectangle();
         DragEnd = DragPoint{x, y};
-        ToggleMark(DragRectangle(DragStart, DragEnd));
+        ShowDragRectangle();
     }
     if (AircraftDeployMode == 0) {
         const MapCellCode code = MapCells[cx][cy];
@@ -233,7 +232,7 @@ void TForm1::EKRMouseMove(kit::ShiftState, int x, int y) {
 void TForm1::EKRMouseUp(kit::MouseButton, kit::ShiftState, int x, int y) {
     if (!DragActive) return;
     DragActive = 0;
-    ToggleMark(DragRectangle(DragStart, DragEnd));
+    EraseDragRectangle();
     x = std::clamp(x, 1, std::max(1, EKR.Width));
     y = std::clamp(y, 1, std::max(1, EKR.Height));
     const int s = TileSize;
@@ -276,42 +275,64 @@ void TForm1::EKRMouseUp(kit::MouseButton, kit::ShiftState, int x, int y) {
     DrawGroupList();
 }
 
+void AssignGroupDestinations(int x, int y) {
+    std::vector<UnitId> members = GroupMembers();
+    if (members.empty()) return;
+    int minX = MapSide, maxX = 0, minY = MapSide, maxY = 0;
+    for (UnitId id : members) {
+        const UnitObject& u = UnitObjects[id];
+        minX = std::min<int>(minX, u.X);
+        maxX = std::max<int>(maxX, u.X);
+        minY = std::min<int>(minY, u.Y);
+        maxY = std::max<int>(maxY, u.Y);
+    }
+    const int centreX = (minX + maxX) / 2, centreY = (minY + maxY) / 2;
+    // Nearest to the target first; equal distances keep the order of selection.
+    auto distance = [x, y](UnitId id) {
+        const int dx = UnitObjects[id].X - x, dy = UnitObjects[id].Y - y;
+        return dx * dx + dy * dy;
+    };
+    std::stable_sort(members.begin(), members.end(), [&](UnitId a, UnitId b) { return distance(a) < distance(b); });
+    GroupList.Members.Fill(0);
+    for (std::size_t i = 0; i < members.size(); ++i) GroupList.Members[static_cast<int>(i) + 1] = members[i];
+    GroupList.Count = static_cast<std::uint16_t>(members.size());
+    for (UnitId id : members) {
+        UnitObject& u = UnitObjects[id];
+        int ox = u.X - centreX, oy = u.Y - centreY;
+        // An offset that would leave the map (column or row 0 included) is dropped on its axis.
+        if (x + ox < 1 || x + ox > MapCols) ox = 0;
+        if (y + oy < 1 || y + oy > MapRows) oy = 0;
+        u.DestX = static_cast<std::uint8_t>(x + ox);
+        u.DestY = static_cast<std::uint8_t>(y + oy);
+        u.Highlight = 0;
+        PaintUnitCell(id);
+    }
+}
+
+void ToggleGroupOrders(int x, int y) {
+    const int s = TileSize;
+    const kit::Color colour = CurrentMission.SeaStyle >= 3 ? kit::colors::Black : kit::colors::Navy;
+    ViewMark frame;
+    frame.shape = ViewMark::Shape::Rectangle;
+    frame.points = {kit::Point{(x - TargetFrameCells - ScrollX) * s - s, (y - TargetFrameCells - ScrollY) * s - s},
+                    kit::Point{(x + TargetFrameCells - ScrollX) * s, (y + TargetFrameCells - ScrollY) * s}};
+    frame.color = colour;
+    ToggleMark(frame);
+    for (UnitId id : GroupMembers()) {
+        const UnitObject& u = UnitObjects[id];
+        DrawMoveArrow((u.X - ScrollX) * s - s / 2, (u.Y - ScrollY) * s - s / 2, (u.DestX - ScrollX) * s, colour,
+                      (u.DestY - ScrollY) * s);
+    }
+}
+
 void GroupMove(int x, int y) {
     OrderRunningScope running;
-    std::vector<UnitId> members;
-    for (int i = 1; i <= std::min<int>(GroupList.Count, GroupCapacity); ++i)
-        if (GroupList.Members[i] != 0 && UnitObjects[GroupList.Members[i]].InUse)
-            members.push_back(GroupList.Members[i]);
+    AssignGroupDestinations(x, y);
+    const std::vector<UnitId> members = GroupMembers();
     if (!members.empty()) {
-        int minX = MapSide, maxX = 0, minY = MapSide, maxY = 0;
-        for (UnitId id : members) {
-            const UnitObject& u = UnitObjects[id];
-            minX = std::min<int>(minX, u.X);
-            maxX = std::max<int>(maxX, u.X);
-            minY = std::min<int>(minY, u.Y);
-            maxY = std::max<int>(maxY, u.Y);
-        }
-        const int centreX = (minX + maxX) / 2, centreY = (minY + maxY) / 2;
-        // Nearest to the target first; equal distances keep the order of selection.
-        auto distance = [x, y](UnitId id) {
-            const int dx = UnitObjects[id].X - x, dy = UnitObjects[id].Y - y;
-            return dx * dx + dy * dy;
-        };
-        std::stable_sort(members.begin(), members.end(), [&](UnitId a, UnitId b) { return distance(a) < distance(b); });
-        for (UnitId id : members) {
-            UnitObject& u = UnitObjects[id];
-            int ox = u.X - centreX, oy = u.Y - centreY;
-            // An offset that would leave the map is dropped on its axis.
-            if (x + ox < 1 || x + ox > MapCols) ox = 0;
-            if (y + oy < 1 || y + oy > MapRows) oy = 0;
-            u.DestX = static_cast<std::uint8_t>(x + ox);
-            u.DestY = static_cast<std::uint8_t>(y + oy);
-            u.Highlight = 0;
-            PaintUnitCell(id);
-        }
-        ToggleGroupOrders(x, y, members);
+        ToggleGroupOrders(x, y);
         BusyWaitMs(OrderShowMs);
-        ToggleGroupOrders(x, y, members);
+        ToggleGroupOrders(x, y);
         for (UnitId id : members) {
             if (!UnitObjects[id].InUse) continue;
             GroupMode = 2;
@@ -319,8 +340,8 @@ void GroupMove(int x, int y) {
             CentreViewOnUnit(id);
             MoveUnitObject(id);
             GroupMode = 1;
-            if (NewContactFound) break;  // the rest keep their orders but wait
-            if (MissionOver) break;
+            // A new contact stops the group: the rest keep their orders but wait.
+            if (NewContactFound || MissionOver) break;
         }
     }
     GroupList.Count = 0;

@@ -22,8 +22,16 @@ inline constexpr int GroupCapacity = 49;
 // 1..s are the first visible cell, pixel 0 names the cell before it.
 int CellOfPixel(int p, int s, int origin);
 
-// Sends every member of GroupList toward cell (x, y), keeping the formation.
+// Sends every member of GroupList toward cell (x, y), keeping the formation: the destinations
+// are assigned, the orders shown for 800 ms, then the members move nearest first.
 void GroupMove(int x, int y);
+// The first half of GroupMove: sorts GroupList nearest to (x, y) first (equal distances keep
+// their order) and gives each member its destination, its offset from the formation's centre
+// kept on each axis where it stays on the map. Members' highlights are cleared.
+void AssignGroupDestinations(int x, int y);
+// The frame around the group's target (x, y) and one arrow per member to its destination, on
+// EKR in not-xor: drawn once they show, drawn again they are gone.
+void ToggleGroupOrders(int x, int y);
 // A not-xor arrow on EKR from pixel (x1, y1) to (x2, y2); drawn again at the same place it is
 // erased.
 void DrawMoveArrow(int x1, int y1, int x2, kit::Color colour, int y2);
