@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "battle/turn_cycle.h"
@@ -71,6 +72,25 @@ bool ComposeCell(int x, int y) {
         return false;
     }
     return true;
+}
+
+// Shifts the view's picture (w x h pixels at the top left of the map's surface) by one cell of t
+// pixels against the scroll, in place: the rest of the view is moved by this one copy. The
+// exposed line keeps its old pixels until it is painted.
+void ShiftPicture(kit::Bitmap& map, int dx, int dy, int w, int h, int t) {
+    w = std::min(w, map.Width());
+    h = std::min(h, map.Height());
+    if (w <= t || h <= t) return;
+    const std::size_t line = static_cast<std::size_t>(w - t) * sizeof(std::uint32_t);
+    if (dx < 0)
+        for (int y = 0; y < h; ++y) std::memmove(map.Row(y) + t, map.Row(y), line);
+    if (dx > 0)
+        for (int y = 0; y < h; ++y) std::memmove(map.Row(y), map.Row(y) + t, line);
+    const std::size_t row = static_cast<std::size_t>(w) * sizeof(std::uint32_t);
+    if (dy < 0)
+        for (int y = h - 1; y >= t; --y) std::memcpy(map.Row(y), map.Row(y - t), row);
+    if (dy > 0)
+        for (int y = 0; y < h - t; ++y) std::memcpy(map.Row(y), map.Row(y + t), row);
 }
 
 }  // namespace
@@ -146,31 +166,22 @@ void TForm1::T1SKROLTimer() {
 void ScrollMapStep(int sx, int sy, int dx, int dy) {
     if (EKRCanvas == nullptr) return;
     const int t = TileSize, w = t * ViewCols, h = t * ViewRows;
-    if (ViewBuffer.Width() < w || ViewBuffer.Height() < h)
-        ViewBuffer.SetSize(std::max(ViewBuffer.Width(), w), std::max(ViewBuffer.Height(), h));
     // The selection circle moves with its unit; every other mark stays where it is on the screen.
     const bool circle = FlashSelected && SelectedUnit != 0 && HasCircles(SelectedUnit);
     if (circle) DrawSelectionCircle(SelectedUnit);
     const std::vector<ViewMark> marks = MapViewMarks.EraseAll(*EKRCanvas);
-    // The picture that stays in view, shifted by one cell against the scroll.
-    kit::Canvas& vb = ViewBuffer.GetCanvas();
-    const kit::Bitmap& shown = EKRCanvas->Target();
-    if (dx < 0) vb.CopyRect(kit::Rect{t, 0, w, h}, shown, kit::Rect{0, 0, w - t, h});
-    if (dx > 0) vb.CopyRect(kit::Rect{0, 0, w - t, h}, shown, kit::Rect{t, 0, w, h});
-    if (dy < 0) vb.CopyRect(kit::Rect{0, t, w, h}, shown, kit::Rect{0, 0, w, h - t});
-    if (dy > 0) vb.CopyRect(kit::Rect{0, 0, w, h - t}, shown, kit::Rect{0, t, w, h});
+    ShiftPicture(EKRCanvas->Target(), dx, dy, w, h, t);
     // Only the cells the step exposes are painted.
     if (dx != 0) {
         const int px = dx < 0 ? 0 : w - t;
         for (int k = 0; k < ViewRows; ++k)
-            if (ComposeCell(sx + dx + 1, sy + k + 1)) vb.Draw(px, k * t, CellBitmap);
+            if (ComposeCell(sx + dx + 1, sy + k + 1)) EKRCanvas->Draw(px, k * t, CellBitmap);
     }
     if (dy != 0) {
         const int py = dy < 0 ? 0 : h - t;
         for (int k = 0; k < ViewCols; ++k)
-            if (ComposeCell(sx + k + 1, sy + dy + 1)) vb.Draw(k * t, py, CellBitmap);
+            if (ComposeCell(sx + k + 1, sy + dy + 1)) EKRCanvas->Draw(k * t, py, CellBitmap);
     }
-    EKRCanvas->CopyRect(kit::Rect{0, 0, w, h}, ViewBuffer, kit::Rect{0, 0, w, h});
     for (const ViewMark& m : marks) MapViewMarks.Toggle(*EKRCanvas, m);
     if (circle) {
         const int nx = sx + (dx < 0 ? -1 : dx > 0 ? 1 : 0), ny = sy + (dy < 0 ? -1 : dy > 0 ? 1 : 0);

@@ -43,6 +43,7 @@ protected:
         OrderRunning = 0;
         DragActive = 0;
         ScrollDirection = 0;
+        BlinkPhase = 0;
         NewContactFound = 0;
         GlobalConfig.TurnReportInPanel = {1, 1, 1};
         GlobalConfig.TurningAnimation = 0;
