@@ -190,7 +190,9 @@ void ScrollMapStep(int sx, int sy, int dx, int dy) {
 }
 
 void TForm1::TblinkTimer() {
-    if (!BlinkEnabled || SelectedUnit == 0 || !IsPlayerUnit(SelectedUnit)) return;
+    // No blink while an order runs (the fire-mode wait lets the timers tick): the unit's picture
+    // belongs to the order then.
+    if (!BlinkEnabled || OrderRunning || SelectedUnit == 0 || !IsPlayerUnit(SelectedUnit)) return;
     UnitObject& u = UnitObjects[SelectedUnit];
     if (!u.InUse || GroupMode != 0 || !GameScreenActive() || EnemyPhaseActive || !TacticalShown()) return;
     BlinkPhase = BlinkPhase ? 0 : 1;

@@ -144,8 +144,12 @@ TEST_F(Scrolling, TheSelectedUnitBlinksOnlyWhileItMayTakeOrders) {
     EXPECT_EQ(UnitObjects[id].Highlight, 1);
     kit::Driver::Run(300);
     EXPECT_TRUE(Same(lit, cellPixels()));
-    // A group waiting for orders: no blink.
+    // A group waiting for orders, or an order running: no blink.
     GroupMode = 1;
+    kit::Driver::Run(300);
+    EXPECT_TRUE(Same(lit, cellPixels()));
+    GroupMode = 0;
+    OrderRunning = 1;
     kit::Driver::Run(300);
     EXPECT_TRUE(Same(lit, cellPixels()));
 }
