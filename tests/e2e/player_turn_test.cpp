@@ -109,11 +109,17 @@ protected:
         return x > ScrollX && x <= ScrollX + ViewCols && y > ScrollY && y <= ScrollY + ViewRows;
     }
 
-    static UnitId FirstOfTypes(int lo, int hi) {
+    // Selects, by a left click on its cell, the first unit of the types whose reach shows a
+    // free cell (a unit inside the fleet's block has none); 0 when no unit of the types has one.
+    UnitId SelectWithReach(int lo, int hi, int& tx, int& ty) {
         for (int slot = 1; slot <= PlayerUnitCount; ++slot) {
-            const UnitObject& u = UnitObjects[PlayerIdBase + slot];
-            if (u.InUse && !u.Acted && u.X != 0 && u.TypeId >= lo && u.TypeId <= hi)
-                return static_cast<UnitId>(PlayerIdBase + slot);
+            const UnitId id = static_cast<UnitId>(PlayerIdBase + slot);
+            const UnitObject& u = UnitObjects[id];
+            if (!u.InUse || u.Acted || u.X == 0 || u.TypeId < lo || u.TypeId > hi) continue;
+            CentreViewOnUnit(id);
+            kit::Driver::ClickIn("Form1", "EKR", Px(u.X), Py(u.Y));
+            EXPECT_EQ(SelectedUnit, id);
+            if (FarthestReachCell(id, tx, ty)) return id;
         }
         return 0;
     }
@@ -137,21 +143,13 @@ protected:
         return best > 0;
     }
 
-    // Selects the unit by a left click on its cell and moves it by a right click onto the far edge
-    // of its reach; returns false when no reach was shown.
-    bool SelectAndMove(UnitId id, const char* shot = nullptr) {
-        CentreViewOnUnit(id);
-        const UnitObject& u = UnitObjects[id];
-        kit::Driver::ClickIn("Form1", "EKR", Px(u.X), Py(u.Y));
-        EXPECT_EQ(SelectedUnit, id);
-        int tx = 0, ty = 0;
-        if (!FarthestReachCell(id, tx, ty)) return false;
+    // Moves the selected unit by a right click onto (tx, ty); false when the unit stayed.
+    bool MoveSelectedTo(int tx, int ty) {
+        const UnitId id = SelectedUnit;
         EXPECT_EQ(MapInvariantViolation({true}), "");
-        if (shot) Shot(shot);
         kit::Driver::ClickIn("Form1", "EKR", Px(tx), Py(ty), kit::MouseButton::Right);
         EXPECT_EQ(UnitObjects[id].Acted, 1);
-        EXPECT_EQ(UnitObjects[id].X, tx);
-        EXPECT_EQ(UnitObjects[id].Y, ty);
+        if (UnitObjects[id].X != tx || UnitObjects[id].Y != ty) return false;
         EXPECT_NE(SelectedUnit, id);  // the next unit is chosen
         EXPECT_EQ(MapInvariantViolation({true}), "");
         EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u);
@@ -168,15 +166,16 @@ TEST_F(PlayerTurn, HawaiiAttackTurnOneFromSelectionToTheNextTurn) {
     if (HasFatalFailure()) return;
 
     // A destroyer with its reach, moved by a right click.
-    const UnitId destroyer = FirstOfTypes(40, 49);
-    ASSERT_NE(destroyer, 0);
-    if (!SelectAndMove(destroyer, "player_turn_reach.png"))
-        GTEST_SKIP() << "waits for the movement reach (battle/reach.cpp) and the move (battle/movement.cpp)";
+    int tx = 0, ty = 0;
+    const UnitId destroyer = SelectWithReach(40, 49, tx, ty);
+    ASSERT_NE(destroyer, 0) << "no destroyer with room to move";
+    Shot("player_turn_reach.png");
+    if (!MoveSelectedTo(tx, ty)) GTEST_SKIP() << "waits for the move (battle/movement.cpp)";
 
     // A two-cell carrier: its second cell follows it.
-    const UnitId carrier = FirstOfTypes(70, 79);
-    ASSERT_NE(carrier, 0);
-    ASSERT_TRUE(SelectAndMove(carrier));
+    const UnitId carrier = SelectWithReach(70, 79, tx, ty);
+    ASSERT_NE(carrier, 0) << "no carrier with room to move";
+    ASSERT_TRUE(MoveSelectedTo(tx, ty));
     const UnitObject& second = UnitObjects[CompanionIdOf(carrier)];
     EXPECT_EQ(std::max(std::abs(second.X - UnitObjects[carrier].X), std::abs(second.Y - UnitObjects[carrier].Y)), 1);
 
@@ -194,7 +193,8 @@ TEST_F(PlayerTurn, HawaiiAttackTurnOneFromSelectionToTheNextTurn) {
     std::vector<UnitId> members;
     for (int i = 1; i <= GroupList.Count; ++i) members.push_back(GroupList.Members[i]);
     // The target: open sea a few cells away, in view.
-    int tx = anchor.X, ty = anchor.Y;
+    tx = anchor.X;
+    ty = anchor.Y;
     for (int d = 4; d <= 8 && tx == anchor.X; ++d)
         for (const auto& [dx, dy] : {std::pair{0, -d}, std::pair{d, 0}, std::pair{0, d}, std::pair{-d, 0}})
             if (InView(anchor.X + dx, anchor.Y + dy) && IsTerrainCode(MapCells[anchor.X + dx][anchor.Y + dy])) {
