@@ -207,10 +207,12 @@ TEST_F(PlayerTurn, HawaiiAttackTurnOneFromSelectionToTheNextTurn) {
     ASSERT_NE(tx * 1000 + ty, anchor.X * 1000 + anchor.Y);
     // The orders as the group move shows them for a moment.
     AssignGroupDestinations(tx, ty);
+    const std::size_t marks = MapViewMarks.Count();  // the circles the moves left
     ToggleGroupOrders(tx, ty);
+    EXPECT_EQ(MapViewMarks.Count(), marks + 1 + 2 * members.size());  // the frame, a shaft and head each
     Shot("player_turn_group.png");
     ToggleGroupOrders(tx, ty);
-    EXPECT_EQ(MapViewMarks.Count(), 0u);
+    EXPECT_EQ(MapViewMarks.Count(), marks);
     kit::Driver::ClickIn("Form1", "EKR", Px(tx), Py(ty), kit::MouseButton::Right);
     EXPECT_EQ(GroupMode, 0);
     EXPECT_EQ(GroupList.Count, 0);
