@@ -94,8 +94,9 @@ TEST_F(MapInput, ARightClickMovesOnlyOntoTheShownReach) {
         SCOPED_TRACE(c.name);
         MapCells.Fill({});
         UnitObjects.Fill(UnitObject{});
+        ScrollX = ScrollY = 0;
         const UnitId id = Put({1, 5, 5});
-        Put({2, 30, 30});  // waits, so the turn goes on after the move
+        Put({2, 14, 10});  // waits in view, so the turn goes on after the move
         SelectedUnit = id;
         if (c.enemy) PutEnemy(1, 7, 6, c.enemy == 1);
         if (c.marked) MarkReach(7, 6);
@@ -210,7 +211,8 @@ TEST_F(MapInput, ARightClickSendsTheDraggedGroupAndTheTurnGoesOn) {
     for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(UnitObjects[Slot(slot)].Acted, 1) << slot;
     EXPECT_EQ(GroupMode, 0);
     EXPECT_EQ(GroupList.Count, 0);
-    EXPECT_EQ(MapViewMarks.Count(), 0u);  // the frame and arrows are erased
+    // The frame and arrows are erased; only circles the moves drew around their units may stay.
+    for (const ViewMark& m : MapViewMarks.EraseAll(Form1->EKR.Canvas())) EXPECT_EQ(m.shape, ViewMark::Shape::Ellipse);
     EXPECT_EQ(OrderRunning, 0);
     EXPECT_EQ(SelectedUnit, Slot(4));
     EXPECT_EQ(MapInvariantViolation({true}), "");
