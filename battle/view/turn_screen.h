@@ -4,6 +4,7 @@
 // panel, and the views' repaints. The game screen (battle/view/) defines them; with no game screen they do nothing.
 #include <cstdint>
 
+#include "battle/view/view_calls.h"
 #include "state/unit_objects.h"
 
 // True while the game screen is the active form (no modal screen above it).
@@ -24,9 +25,7 @@ bool ReportPanelShown();
 // The HQ button enabled or disabled.
 void EnableHQButton(bool enabled);
 
-// The views, as declared by battle/view/tactical_view.h and battle/view/game_screen.h.
+// The views, as declared by battle/view/tactical_view.h (the unit strip and the minimap's cells
+// and frame are in battle/view/view_calls.h).
 void RedrawTacticalMap();
 void DrawMinimap();
-void DrawMinimapViewport(int x, int y);
-void PaintMinimapCells(int x, int y, int x2, int y2);
-void DrawSideStrip();
