@@ -47,7 +47,3 @@ void ShowReportPanel() {
 }
 
 bool ReportPanelShown() { return Form1 != nullptr && Form1->pnlPoruka.Visible; }
-
-void EnableHQButton(bool enabled) {
-    if (Form1 != nullptr) Form1->btHQ.Enabled = enabled;
-}

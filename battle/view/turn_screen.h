@@ -22,8 +22,6 @@ void HidePhaseBanner();
 void ShowReportPanel();
 // True while the message panel is shown (map input and edge strips are then ignored).
 bool ReportPanelShown();
-// The HQ button enabled or disabled.
-void EnableHQButton(bool enabled);
 
 // The views, as declared by battle/view/tactical_view.h (the unit strip and the minimap's cells
 // and frame are in battle/view/view_calls.h).
