@@ -24,6 +24,8 @@ void DrawStrategicMap() {}
 
 // The unit information panel: nothing drawn.
 void DrawUnitInfoPanel(UnitId, std::uint8_t) {}
+// One bar row of the unit panel: nothing drawn.
+void DrawStatusPanel(UnitId, std::uint8_t) {}
 // The panel of aircraft waiting to be placed: nothing drawn.
 void DrawAircraftPanel() {}
 
