@@ -22,6 +22,48 @@
 
 namespace battle_test {
 
+// Puts the object on top of the cell's chain.
+inline void StandOnCell(UnitId id, int x, int y) {
+    UnitObject& u = UnitObjects[id];
+    u.X = static_cast<std::uint8_t>(x);
+    u.Y = static_cast<std::uint8_t>(y);
+    u.Background = MapCells[x][y];
+    MapCells[x][y] = id;
+}
+
+// Puts a unit of the type on (x, y) with the type's armour, fire and radar; a two-cell type
+// heading east gets its second cell one column west. Player units are seen, computer units
+// hidden.
+inline UnitId PlaceUnit(UnitId id, int type, int x, int y, int heading = 0) {
+    UnitObject& u = UnitObjects[id];
+    const UnitType& t = UnitTypes[type];
+    u.InUse = 1;
+    u.TypeId = static_cast<std::uint8_t>(type);
+    u.Armour = t.TypeArmour;
+    u.FirePoints = t.TypeFire;
+    u.RadarRange = t.TypeRadarRange;
+    u.Heading = static_cast<std::uint8_t>(heading);
+    u.Name = "Harrowgate";
+    u.PictureRow = t.PictureRow;
+    u.Visible = id <= EnemyIdBase ? 1 : 0;
+    StandOnCell(id, x, y);
+    if (id < EnemyIdBase && id - PlayerIdBase > PlayerUnitCount && id - PlayerIdBase <= 99)
+        PlayerUnitCount = static_cast<std::uint8_t>(id - PlayerIdBase);
+    if (id > EnemyIdBase && id - EnemyIdBase <= 100 && id - EnemyIdBase > EnemyUnitCount)
+        EnemyUnitCount = static_cast<std::uint8_t>(id - EnemyIdBase);
+    if (IsTwoCellType(type)) {
+        int cx = 0, cy = 0;
+        CompanionCell(x, y, heading, cx, cy);
+        UnitObject& c = UnitObjects[CompanionIdOf(id)];
+        c.InUse = 1;
+        c.TypeId = u.TypeId;
+        c.Heading = u.Heading;
+        c.Visible = u.Visible;
+        c.PictureRow = static_cast<std::uint16_t>(u.PictureRow + 1);
+        StandOnCell(CompanionIdOf(id), cx, cy);
+    }
+    return id;
+}
 class BattleMap : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,45 +96,10 @@ protected:
         kit::Headless::Stop();
     }
 
-    // Puts a unit of the type on (x, y) with the type's armour, fire and radar; a two-cell type
-    // heading east gets its second cell one column west. Player units are seen, computer units
-    // hidden.
     static UnitId Place(UnitId id, int type, int x, int y, int heading = 0) {
-        UnitObject& u = UnitObjects[id];
-        const UnitType& t = UnitTypes[type];
-        u.InUse = 1;
-        u.TypeId = static_cast<std::uint8_t>(type);
-        u.Armour = t.TypeArmour;
-        u.FirePoints = t.TypeFire;
-        u.RadarRange = t.TypeRadarRange;
-        u.Heading = static_cast<std::uint8_t>(heading);
-        u.Name = "Harrowgate";
-        u.Visible = id <= EnemyIdBase ? 1 : 0;
-        Stand(id, x, y);
-        if (id < EnemyIdBase && id - PlayerIdBase > PlayerUnitCount && id - PlayerIdBase <= 99)
-            PlayerUnitCount = static_cast<std::uint8_t>(id - PlayerIdBase);
-        if (id > EnemyIdBase && id - EnemyIdBase <= 100 && id - EnemyIdBase > EnemyUnitCount)
-            EnemyUnitCount = static_cast<std::uint8_t>(id - EnemyIdBase);
-        if (IsTwoCellType(type)) {
-            int cx = 0, cy = 0;
-            CompanionCell(x, y, heading, cx, cy);
-            UnitObject& c = UnitObjects[CompanionIdOf(id)];
-            c.InUse = 1;
-            c.TypeId = u.TypeId;
-            c.Heading = u.Heading;
-            c.Visible = u.Visible;
-            Stand(CompanionIdOf(id), cx, cy);
-        }
-        return id;
+        return PlaceUnit(id, type, x, y, heading);
     }
-    // Puts the object on top of the cell's chain.
-    static void Stand(UnitId id, int x, int y) {
-        UnitObject& u = UnitObjects[id];
-        u.X = static_cast<std::uint8_t>(x);
-        u.Y = static_cast<std::uint8_t>(y);
-        u.Background = MapCells[x][y];
-        MapCells[x][y] = id;
-    }
+    static void Stand(UnitId id, int x, int y) { StandOnCell(id, x, y); }
 
     StateScope state_;
 };
