@@ -181,7 +181,9 @@ void UpdateContacts(UnitId id, std::uint8_t mode) {
     const int r = SensorRadius(UnitObjects[id].RadarRange);
     int cx = 0, cy = 0;
     SensorCentre(id, cx, cy);
-    for (int dy = -SensorReach; dy <= SensorReach; ++dy)
+    // A unit off the map (an aircraft not placed yet) sees nothing, not the map's corner.
+    const bool onMap = IsOnMap(cx, cy);
+    for (int dy = -SensorReach; onMap && dy <= SensorReach; ++dy)
         for (int dx = -SensorReach; dx <= SensorReach; ++dx) {
             const int x = cx + dx, y = cy + dy;
             if (!InSensorWindow(r, cx, cy, x, y)) continue;
@@ -218,7 +220,9 @@ void HandleContacts(UnitId id) {
 void RevealNewContact(UnitId target) {
     UnitObject& u = UnitObjects[target];
     if (u.Visible || !u.InUse) return;
-    DrawSelectionCircle(SelectedUnit);
+    // The selection circle is drawn in not-xor: off before the cell changes, on again after.
+    const bool circle = SelectedUnit != 0;
+    if (circle) DrawSelectionCircle(SelectedUnit);
     u.Visible = 1;
     NewContactFound = 1;
     PutUnitOnMap(target, 0);
@@ -230,7 +234,7 @@ void RevealNewContact(UnitId target) {
         PaintMinimapCells(0, 0, c.X, c.Y);
         if (u.Heading % 2 == 1) RedrawUnitWithNeighbours(target, false);
     }
-    DrawSelectionCircle(SelectedUnit);
+    if (circle) DrawSelectionCircle(SelectedUnit);
     InsertBattleLogLine(0, "New contact: " + UnitTypes[u.TypeId].TypeCode.Str() + " " + TrimmedName(u),
                         NewContactColour);
 }

@@ -283,6 +283,11 @@ TEST_F(Combat, AFullWreckListLeavesFurtherShipsHiddenWithoutAMarker) {
     ClearLastSeenMarkers();
     for (int i = 1; i <= 30; ++i) EXPECT_EQ(UnitObjects[EnemyIdBase + i].Background, 0) << i;
     EXPECT_EQ(MapInvariantViolation(), "");
+
+    // A count beyond the list's room (a damaged saved game) clears the markers there are.
+    MarkerCount() = 200;
+    EXPECT_NO_THROW(ClearLastSeenMarkers());
+    EXPECT_EQ(MarkerCount(), 0);
 }
 
 TEST_F(Combat, TheMarkerPictureFollowsTheTypeTable) {

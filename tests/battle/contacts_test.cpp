@@ -7,6 +7,7 @@
 
 #include "battle/combat.h"
 #include "battle/contacts.h"
+#include "state/cell_chain.h"
 #include "state/map_cells.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/support/map_invariants.h"
@@ -106,6 +107,7 @@ TEST_F(Contacts, TheSecondCellOfATwoCellShipCanBeFiredAtWhereTheMainCellIsOutOfR
     Place(E1, 50, 7, 6);  // its second cell at 6, 6
     EXPECT_TRUE(CanFireAt(P1, CompanionIdOf(E1)));
     EXPECT_FALSE(CanFireAt(P1, E1));
+    EXPECT_FALSE(CanFireAt(0, E1));  // no unit selected: no fire, no range error
     UnitObjects[P1].FirePoints = 0;
     UpdateContacts(P1, 1);
     EXPECT_EQ(Targets(), std::vector<UnitId>{E1});  // listed by its main id
@@ -172,6 +174,19 @@ TEST_F(Contacts, TheClearingScanAddsNoTargetsAndNeverEntersFireMode) {
     EXPECT_EQ(OrderMode, 1);
     EXPECT_EQ(UnitObjects[E1].Visible, 0);
     EXPECT_EQ(NewContactFound, 0);
+}
+
+TEST_F(Contacts, AUnitOffTheMapSeesNothingOfTheMapsCorner) {
+    Place(P1, 80, 1, 1);
+    TakeUnitFromChain(P1, 1, 1);
+    UnitObjects[P1].X = UnitObjects[P1].Y = 0;  // bought, not placed yet
+    MapCells[2][2] = 10;
+    Place(E1, 40, 1, 2);
+    UpdateContacts(P1, 0);
+    EXPECT_EQ(MapCells[2][2], 10);
+    UpdateContacts(P1, 1);
+    EXPECT_EQ(TargetList.Count, 0);
+    EXPECT_EQ(UnitObjects[E1].Background, 0);
 }
 
 TEST_F(Contacts, CoverageDigitsFollowSonarAntiAirAndLand) {
