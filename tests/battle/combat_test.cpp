@@ -130,6 +130,29 @@ TEST_F(Combat, DestroyingAUnitRecordsTheLossAndTakesBothCellsOffTheMap) {
     }
 }
 
+TEST_F(Combat, ADestructionPaysOrChargesFourteenPercentOfThePriceAndReturnsTheChange) {
+    struct Case {
+        UnitId id;
+        int type;  // price
+        std::int32_t change;
+    };
+    const Case cases[] = {
+        {E1, 26, 4},   // 25: 3.5 rounds to 4
+        {E1, 50, 10},  // 75: 10.5 rounds to 10
+        {E1, 23, 3},   // 20: 2.8
+        {P1, 26, -4}, {P1, 50, -10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " type " + std::to_string(c.type));
+        UnitObjects.Fill(UnitObject{});
+        MapCells.Fill({});
+        PlayerProductionPoints = 100;
+        Place(c.id, c.type, 6, 5);
+        EXPECT_EQ(DestroyUnit(c.id), c.change);
+        EXPECT_EQ(PlayerProductionPoints, 100 + c.change);
+    }
+}
+
 TEST_F(Combat, ALostAircraftLeavesTheShipItStoodOver) {
     Place(P1, 73, 6, 5);
     Place(P2, 80, 6, 5);  // back over its carrier
