@@ -131,7 +131,7 @@ int SensorRadius(std::uint8_t radarRange) {
 bool InSensorWindow(int r, int cx, int cy, int x, int y) {
     const int dx = x - cx, dy = y - cy;
     if (dx < -SensorReach || dx > SensorReach || dy < -SensorReach || dy > SensorReach) return false;
-    return IsOnMap(x, y) && RangeMasks[r][dx][dy] == 1;
+    return IsOnMap(x, y) && RangeMaskFor(r)[dx][dy] == 1;
 }
 
 void AddTarget(UnitId target, std::uint8_t computerActor) {
