@@ -135,12 +135,12 @@ TEST_F(ContactShots, HawaiiAttackShowsANewContactWithCoverageAndTheLogAfterTheHi
     kit::Driver::Queue([&] {
         EXPECT_EQ(OrderMode, 2);
         EXPECT_EQ(e.Visible, 1);
-        contactShot = Shot("battle_contact.png");
+        contactShot = Shot("game_screen_contact.png");
         ASSERT_TRUE(CanFireAt(player, enemy));
         ResolveAttack(player, enemy);
         OrderMode = 1;
         Form1->btHQ.Enabled = true;
-        attackShot = Shot("battle_attack.png");
+        attackShot = Shot("game_screen_sinking.png");
         MissionOver = 1;  // the picture is taken: the fire mode ends here
     });
     UpdateContacts(player, 1);
