@@ -14,6 +14,7 @@
 #include "battle/view/map_painters.h"
 #include "battle/view/selection_marks.h"
 #include "battle/view/unit_panel.h"
+#include "battle/view/view_calls.h"
 #include "state/ai_groups.h"
 #include "state/cell_chain.h"
 #include "state/game_state.h"

@@ -8,6 +8,7 @@
 #include "battle/view/battle_log.h"
 #include "battle/view/map_painters.h"
 #include "battle/view/selection_marks.h"
+#include "battle/view/view_calls.h"
 #include "state/cell_chain.h"
 #include "state/game_state.h"
 #include "state/map_cells.h"

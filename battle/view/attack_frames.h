@@ -1,7 +1,7 @@
 #pragma once
 // What the contact and combat rules show on the game screen, in game types: map cells repainted
-// and put on the map view, the explosion frames over a unit's cell, the minimap, the unit strip
-// and the fire-mode wait for the player's click. Without a game screen they do nothing.
+// and put on the map view, the explosion frames over a unit's cell and the fire-mode wait for
+// the player's click. Without a game screen they do nothing.
 #include <cstdint>
 
 #include "state/unit_objects.h"
@@ -26,8 +26,3 @@ bool FireModeCanWait();
 void WaitForPlayerInput();
 // The game screen's headquarters button, disabled during the fire mode.
 void SetHQButtonEnabled(bool enabled);
-
-// Declared again here in game types (battle/view/tactical_view.h and game_screen.h hold them
-// with kit types around): the minimap cells and the unit strip below the map.
-void PaintMinimapCells(int x, int y, int x2, int y2);
-void DrawSideStrip();

@@ -152,7 +152,7 @@ TEST_F(ContactShots, HawaiiAttackShowsANewContactWithCoverageAndTheLogAfterTheHi
     EXPECT_EQ(Form1->LBinfo.Items[0].rfind("Unit destroyed: ", 0), 0u);
     EXPECT_EQ(Form1->LBinfo.Items[1].rfind("New contact: ", 0), 0u);
     UpdateContacts(player, 0);
-    EXPECT_EQ(MapInvariantViolation(), "");
+    EXPECT_EQ(MapInvariantViolation({true}), "");  // the turn start shows the selected unit's reach
 }
 
 }  // namespace
