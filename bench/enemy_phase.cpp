@@ -17,10 +17,13 @@ namespace {
 
 constexpr std::uint16_t Land = 57000;
 
+// Everything a phase changes: the units, their groups and zones, and the map they stand on.
 struct Snapshot {
     decltype(UnitObjects) units;
     decltype(AiGroups) groups;
     decltype(Zones) zones;
+    decltype(MapCells) cells;
+    decltype(OverlayMap) overlay;
 };
 
 void SetUpPhase() {
@@ -92,12 +95,14 @@ void SetUpPhase() {
 void BM_RunEnemyTurn(benchmark::State& state) {
     SetUpPhase();
     static Snapshot saved;
-    saved = Snapshot{UnitObjects, AiGroups, Zones};
+    saved = Snapshot{UnitObjects, AiGroups, Zones, MapCells, OverlayMap};
     for (auto _ : state) {
         state.PauseTiming();
         UnitObjects = saved.units;
         AiGroups = saved.groups;
         Zones = saved.zones;
+        MapCells = saved.cells;
+        OverlayMap = saved.overlay;
         state.ResumeTiming();
         RunEnemyTurn();
     }
