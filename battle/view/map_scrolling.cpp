@@ -55,25 +55,6 @@ int Inset(UnitId id, double share) {
     return static_cast<int>(std::nearbyint(TileSize * UnitTypes[UnitObjects[id].TypeId].SizeFactor * share));
 }
 
-// Composes one map cell into CellBitmap as the full repaint does; false when the code names no
-// cell content (the cell keeps what it showed).
-bool ComposeCell(int x, int y) {
-    if (!IsOnMap(x, y)) return false;
-    const MapCellCode code = MapCells[x][y];
-    if (IsTerrainCode(code)) {
-        DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-    } else if (IsUnitCode(code)) {
-        const UnitObject& u = UnitObjects[code];
-        if (u.Visible)
-            DrawUnitObject(0, code, true, 0);
-        else
-            DrawMapPosition(u.Background, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-    } else {
-        return false;
-    }
-    return true;
-}
-
 // Shifts the view's picture (w x h pixels at the top left of the map's surface) by one cell of t
 // pixels against the scroll, in place: the rest of the view is moved by this one copy. The
 // exposed line keeps its old pixels until it is painted.
@@ -175,12 +156,12 @@ void ScrollMapStep(int sx, int sy, int dx, int dy) {
     if (dx != 0) {
         const int px = dx < 0 ? 0 : w - t;
         for (int k = 0; k < ViewRows; ++k)
-            if (ComposeCell(sx + dx + 1, sy + k + 1)) EKRCanvas->Draw(px, k * t, CellBitmap);
+            if (ComposeMapCell(sx + dx + 1, sy + k + 1)) EKRCanvas->Draw(px, k * t, CellBitmap);
     }
     if (dy != 0) {
         const int py = dy < 0 ? 0 : h - t;
         for (int k = 0; k < ViewCols; ++k)
-            if (ComposeCell(sx + k + 1, sy + dy + 1)) EKRCanvas->Draw(k * t, py, CellBitmap);
+            if (ComposeMapCell(sx + k + 1, sy + dy + 1)) EKRCanvas->Draw(k * t, py, CellBitmap);
     }
     for (const ViewMark& m : marks) MapViewMarks.Toggle(*EKRCanvas, m);
     if (circle) {

@@ -291,17 +291,9 @@ bool IsCellInsideView(int column, int row) {
 }
 
 void RedrawMapCell(int column, int row) {
-    const MapCellCode code = MapCells[column][row];
-    if (IsUnitCode(code)) {
-        const UnitObject& u = UnitObjects[code];
-        if (u.Visible)
-            DrawUnitObject(0, code, true, 0);
-        else
-            DrawMapPosition(u.Background, static_cast<std::int8_t>(column), static_cast<std::int8_t>(row), 0);
-    } else {
-        // A code above the terrain range that names no unit draws only the sea.
-        DrawMapPosition(code, static_cast<std::int8_t>(column), static_cast<std::int8_t>(row), 0);
-    }
+    // A code above the terrain range that names no unit draws only the sea.
+    if (!ComposeMapCell(column, row))
+        DrawMapPosition(MapCells[column][row], static_cast<std::int8_t>(column), static_cast<std::int8_t>(row), 0);
     CopyCellToMapView(PixelX(column), PixelY(row));
 }
 

@@ -20,6 +20,10 @@ inline bool (*StrategicViewShown)() = nullptr;
 
 // ---- map cell painter ----
 
+// Composes map cell (x, y) into CellBitmap as the views show it: terrain, a visible unit, or the
+// ground under a hidden one. False, with nothing drawn, off the map or for a code that names no
+// cell content.
+bool ComposeMapCell(int x, int y);
 // Index into SeaTileImages / SeaTileLightImages for a cell.
 int SeaTileIndex(int x, int y, int mode);
 

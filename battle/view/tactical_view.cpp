@@ -46,18 +46,7 @@ void ComposeViewCell(int x, int y) {
             SeaTileImages.Draw(CellBitmap, 0, 0, SeaTileIndex(sx, sy, 0));
         return;
     }
-    const std::uint16_t code = MapCells[x][y];
-    if (IsTerrainCode(code)) {
-        DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-    } else if (IsUnitCode(code)) {
-        const UnitObject& u = UnitObjects[code];
-        if (u.Visible)
-            DrawUnitObject(0, code, true, 0);
-        else
-            DrawMapPosition(u.Background, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-    } else {
-        return;  // 59901..60000 and codes above the units: the cell keeps what it showed
-    }
+    ComposeMapCell(x, y);  // a code that names nothing leaves the cell as it showed
 }
 
 void FlashIfAsked() {
@@ -73,6 +62,23 @@ void MinimapRect(kit::Canvas& c, int x, int y) {
 }
 
 }  // namespace
+
+bool ComposeMapCell(int x, int y) {
+    if (!IsOnMap(x, y)) return false;
+    const MapCellCode code = MapCells[x][y];
+    if (IsTerrainCode(code)) {
+        DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+    } else if (IsUnitCode(code)) {
+        const UnitObject& u = UnitObjects[code];
+        if (u.Visible)
+            DrawUnitObject(0, code, true, 0);
+        else
+            DrawMapPosition(u.Background, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+    } else {
+        return false;  // 59901..60000 and codes above the units
+    }
+    return true;
+}
 
 void RedrawTacticalMap() {
     // The space program paints its view cell by cell; its back buffer serves the strategic view.
