@@ -1,5 +1,6 @@
-// What a scroll step costs: the whole tactical view of a shipped scenario repainted at
-// 1920 x 1080 (24 x 16 cells of 64 pixels), through the view buffer and straight onto the map.
+// The tactical view of a shipped scenario at 1920 x 1080 (24 x 16 cells of 64 pixels): the whole
+// view repainted through the view buffer and straight onto the map, and one edge-scrolling step,
+// which paints one new column and shifts the rest and must stay under a fifth of a redraw.
 // The data folder is $MARVESH_DATA_DIR, else build/data/marvesh beside the bench folder.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "battle/view/game_screen.h"
+#include "battle/view/map_scrolling.h"
 #include "battle/view/painter_internals.h"
 #include "battle/view/tactical_view.h"
 #include "platform/app.h"
@@ -65,8 +67,8 @@ bool SetUpHawaii(benchmark::State& state) {
     kit::App::CreateForm(Form1);
     Form1->sbtSTR.Caption = "STR";
     Form1->Show();
-    ok = kit::Headless::RecordsOf("messagebox").empty();
-    if (!ok) state.SkipWithError(kit::Headless::RecordsOf("messagebox").front().c_str());
+    ok = kit::Headless::RecordsOf("messagebox").empty() && MapCols > ViewCols + 1;
+    if (!ok) state.SkipWithError("the game screen of scenario 37 could not be shown");
     return ok;
 }
 
@@ -81,5 +83,25 @@ void BM_DrawTacticalMap(benchmark::State& state) {
     for (auto _ : state) DrawTacticalMap();
 }
 BENCHMARK(BM_DrawTacticalMap)->Unit(benchmark::kMillisecond);
+
+// One step right and one back left per pair of iterations, so the view stays in the map.
+void BM_ScrollMapStep(benchmark::State& state) {
+    if (!SetUpHawaii(state)) return;
+    ScrollX = 0;
+    RedrawTacticalMap();
+    bool right = true;
+    for (auto _ : state) {
+        if (right) {
+            ScrollMapStep(ScrollX, ScrollY, ViewCols, 0);
+            ++ScrollX;
+        } else {
+            ScrollMapStep(ScrollX, ScrollY, -1, 0);
+            --ScrollX;
+        }
+        right = !right;
+    }
+    ScrollX = 0;
+}
+BENCHMARK(BM_ScrollMapStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
