@@ -29,67 +29,27 @@
 #include "state/ship_geometry.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
+#include "tests/support/hawaii_screen.h"
 #include "tests/support/map_invariants.h"
 #include "tests/support/state_scope.h"
 #include "tools/naval_sprite_setup.h"
 
 namespace {
 
-const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
-
-bool DataTreeBuilt() {
-    return std::filesystem::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS") &&
-           std::filesystem::exists(DataTree + "/BMP/MENI/map-poz/Backg-Right-1080.bmp");
-}
+using hawaii::DataTree;
+using hawaii::DataTreeBuilt;
 
 class BattleContact : public ::testing::Test {
 protected:
     void TearDown() override {
         TargetList = {};
         PursuitList = {};
-        EKRCanvas = nullptr;
-        MapViewMarks.Clear();
-        MinimapMarks.Clear();
-        FreeSidePanelBitmaps();
-        kit::Headless::Stop();
-        Form1 = nullptr;
-        BlinkEnabled = 0;
-        if (!previousRoot_.empty()) kit::DataPath::SetRoot(previousRoot_);
+        hawaii::StopHawaiiScreen(previousRoot_);
     }
 
     void StartHawaii() {
-        previousRoot_ = kit::DataPath::Root();
-        kit::Headless::Start(1920, 1080);
-        PrepareNavalSpriteLoad(DataTree);
-        AppFolder = kit::DataPath::Root();
-        GlobalConfig.DataFileSuffix.clear();
-        GlobalConfig.PictureFolderSuffix.clear();
-        GlobalConfig.UnitStripUnderMap = 0;
-        GlobalConfig.HideMenuDuringGame = {1, 1, 1};
-        GlobalConfig.TurnReportInPanel = {1, 1, 1};
-        GlobalConfig.TurningAnimation = 0;
-        LoadSpriteSheets();
-        ClearGameState();
-        ClearMissionState();
-        GameType = 2;
-        MissionOver = 0;
-        ScenarioId = 37;
-        ScenarioRecordNumber = FindScenarioByCode(37);
-        ASSERT_NE(ScenarioRecordNumber, 0);
-        ASSERT_TRUE(LoadScenarioRecord(ScenarioRecordNumber));
-        MapNumber = CurrentMission.MapNumber;
-        PlayerNation = CurrentMission.PlayerNation;
-        EnemyNation = CurrentMission.EnemyNation;
-        ASSERT_TRUE(StartMissionSetUp());
-        ViewCols = 24;
-        ViewRows = 16;
-        DisplayMode.Slot = 19;
-        kit::App::CreateForm(Form1);
-        Form1->sbtSTR.Caption = "STR";
-        TurnNumber = 0;
-        Form1->Show();
-        ASSERT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u);
-        ASSERT_EQ(TurnNumber, 1);
+        hawaii::StartHawaiiScreen(previousRoot_);
+        if (HasFatalFailure()) return;
         Form1->pnlPoruka.Visible = false;  // the turn report, put away as its click does
     }
 

@@ -29,68 +29,27 @@
 #include "state/scenario_records.h"
 #include "state/ship_geometry.h"
 #include "state/sprite_sheets.h"
+#include "tests/support/hawaii_screen.h"
 #include "tests/support/map_invariants.h"
 #include "tests/support/state_scope.h"
 #include "tools/naval_sprite_setup.h"
 
 namespace {
 
-const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
-
-bool DataTreeBuilt() {
-    return std::filesystem::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS") &&
-           std::filesystem::exists(DataTree + "/BMP/MENI/map-poz/Backg-Right-1080.bmp");
-}
+using hawaii::DataTree;
+using hawaii::DataTreeBuilt;
 
 class PlayerTurn : public ::testing::Test {
 protected:
     void TearDown() override {
-        EKRCanvas = nullptr;
-        MapViewMarks.Clear();
-        MinimapMarks.Clear();
-        FreeSidePanelBitmaps();
-        kit::Headless::Stop();
-        Form1 = nullptr;
         OrderRunning = 0;
-        BlinkEnabled = 0;
-        if (!previousRoot_.empty()) kit::DataPath::SetRoot(previousRoot_);
+        hawaii::StopHawaiiScreen(previousRoot_);
     }
 
     // Scenario 37 set up and the game screen shown at 1920 x 1080: the mission starts.
     void StartHawaii() {
-        previousRoot_ = kit::DataPath::Root();
-        kit::Headless::Start(1920, 1080);
-        PrepareNavalSpriteLoad(DataTree);
-        AppFolder = kit::DataPath::Root();
-        GlobalConfig.DataFileSuffix.clear();
-        GlobalConfig.PictureFolderSuffix.clear();
-        GlobalConfig.UnitStripUnderMap = 0;
-        GlobalConfig.HideMenuDuringGame = {1, 1, 1};
-        GlobalConfig.TurnReportInPanel = {1, 1, 1};
-        GlobalConfig.TurningAnimation = 0;
-        LoadSpriteSheets();
-        ClearGameState();
-        ClearMissionState();
-        GameType = 2;
-        MissionOver = 0;
-        ScenarioId = 37;
-        ScenarioRecordNumber = FindScenarioByCode(37);
-        ASSERT_NE(ScenarioRecordNumber, 0);
-        ASSERT_TRUE(LoadScenarioRecord(ScenarioRecordNumber));
-        ASSERT_EQ(CurrentMission.Title.Str(), "HAWAII ATTACK");
-        MapNumber = CurrentMission.MapNumber;
-        PlayerNation = CurrentMission.PlayerNation;
-        EnemyNation = CurrentMission.EnemyNation;
-        ASSERT_TRUE(StartMissionSetUp());
-        ViewCols = 24;
-        ViewRows = 16;
-        DisplayMode.Slot = 19;
-        kit::App::CreateForm(Form1);
-        Form1->sbtSTR.Caption = "STR";
-        TurnNumber = 0;
-        Form1->Show();
-        ASSERT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u) << kit::Headless::RecordsOf("messagebox")[0];
-        ASSERT_EQ(TurnNumber, 1);
+        hawaii::StartHawaiiScreen(previousRoot_);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Form1->pnlPoruka.Visible);  // the turn report
         // The report is dismissed: its click handlers belong to the panel's own screen code, so
         // the panel is put away as that click does.
