@@ -53,3 +53,7 @@ add_custom_command(OUTPUT ${SCENARIO_FILE}
   VERBATIM)
 
 add_custom_target(marvesh_scenarios ALL DEPENDS ${MAPS_STAMP} ${FORCES_FILE} ${NAMES_STAMP} ${SCENARIO_FILE})
+
+# The soak player: plays shipped missions headless with the real rules (see tools/soak.cpp).
+add_executable(soak ${CMAKE_CURRENT_LIST_DIR}/soak.cpp)
+target_link_libraries(soak PRIVATE engine)

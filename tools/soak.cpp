@@ -1,0 +1,401 @@
+// The soak player: plays shipped missions headless on the virtual clock with the real rules. The
+// computer side plays by its own phase; the player side is a simple script: every player unit
+// in turn sails toward the nearest known computer unit or port not the player's, and the turn
+// cycle's own routines close the phase. After every move the map invariants are checked; a
+// broken invariant, a range error, an exception or a step that runs too long stops the mission
+// and is named with the scenario, the turn and the unit.
+//
+//   soak [--data DIR] (--scenario N ... | --all) [--turns T] [--seed S]
+//
+// One line per mission, then "<n> missions, <n> ended, <n> broken"; the exit code is 0 only when
+// none broke.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "battle/ai_zones.h"
+#include "battle/enemy_turn.h"
+#include "battle/movement.h"
+#include "battle/turn_cycle.h"
+#include "battle/victory.h"
+#include "platform/clock.h"
+#include "platform/data_path.h"
+#include "platform/headless.h"
+#include "state/checked_array.h"
+#include "state/game_state.h"
+#include "state/global_config.h"
+#include "state/losses.h"
+#include "state/map_grid.h"
+#include "state/map_invariants.h"
+#include "state/map_objects.h"
+#include "state/mission_setup.h"
+#include "state/random.h"
+#include "state/scenario_records.h"
+#include "state/ship_geometry.h"
+#include "state/unit_objects.h"
+#include "state/unit_types.h"
+
+namespace {
+
+// A single move or computer phase may take this long before the run counts as hung.
+constexpr std::int64_t WatchdogVirtualMs = 60'000;
+constexpr std::int64_t WatchdogRealMs = 10'000;
+// The virtual day starts at 10:00 plus the seed, so a seed fixes every reseed from the clock.
+constexpr std::int64_t ClockStartMs = 36'000'000;
+constexpr int ScreenWidth = 1024, ScreenHeight = 768;
+
+struct Options {
+    std::string data = ".";
+    std::vector<int> records;
+    bool all = false;
+    int turns = 300;
+    std::int64_t seed = 0;
+};
+
+[[noreturn]] void Usage(const std::string& why) {
+    std::fprintf(stderr, "soak: %s\nusage: soak [--data DIR] (--scenario N ... | --all) [--turns T] [--seed S]\n",
+                 why.c_str());
+    std::exit(2);
+}
+
+Options ParseArguments(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) Usage(a + " wants a value");
+            return argv[++i];
+        };
+        try {
+            if (a == "--data")
+                o.data = value();
+            else if (a == "--scenario")
+                o.records.push_back(std::stoi(value()));
+            else if (a == "--all")
+                o.all = true;
+            else if (a == "--turns")
+                o.turns = std::stoi(value());
+            else if (a == "--seed")
+                o.seed = std::stoll(value());
+            else
+                Usage("unknown argument " + a);
+        } catch (const std::logic_error&) {
+            Usage("not a number after " + a);
+        }
+    }
+    if (!o.all && o.records.empty()) Usage("name a scenario or --all");
+    if (o.turns < 1) Usage("--turns must be at least 1");
+    return o;
+}
+
+// What a step is doing, for the real-time watchdog, which can only stop the process.
+class Watchdog {
+public:
+    Watchdog() : thread_([this] { Watch(); }) {}
+    ~Watchdog() {
+        stop_ = true;
+        thread_.join();
+    }
+    void Begin(const std::string& what) {
+        std::lock_guard lock(mutex_);
+        what_ = what;
+        started_ = Now();
+        running_ = true;
+    }
+    void End() { running_ = false; }
+
+private:
+    static std::int64_t Now() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    void Watch() {
+        while (!stop_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!running_) continue;
+            std::lock_guard lock(mutex_);
+            if (running_ && Now() - started_ > WatchdogRealMs) {
+                std::fprintf(stdout, "BROKEN %s: watchdog, more than %lld ms of real time\n", what_.c_str(),
+                             static_cast<long long>(WatchdogRealMs));
+                std::fflush(stdout);
+                std::_Exit(3);
+            }
+        }
+    }
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> running_{false};
+    std::mutex mutex_;
+    std::string what_;
+    std::int64_t started_ = 0;
+    std::thread thread_;
+};
+
+struct Broken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct MissionTally {
+    int moves = 0;
+    int shots = 0;
+};
+
+int Distance(int x1, int y1, int x2, int y2) { return std::max(std::abs(x1 - x2), std::abs(y1 - y2)); }
+
+// The script's destination: the nearest computer unit the player has seen, or the nearest port
+// that is not the player's; the unit's own cell (it stands) when there is neither.
+void ChooseDestination(UnitObject& u) {
+    int best = 1 << 30, bx = u.X, by = u.Y;
+    auto consider = [&](int x, int y) {
+        if (x == 0 || y == 0) return;
+        const int d = Distance(u.X, u.Y, x, y);
+        if (d < best) {
+            best = d;
+            bx = x;
+            by = y;
+        }
+    };
+    for (int s = 1; s <= SideSlots; ++s) {
+        const UnitObject& e = UnitObjects[static_cast<UnitId>(EnemyIdBase + s)];
+        if (e.InUse && e.Visible) consider(e.X, e.Y);
+    }
+    for (int p = 1; p <= PortList[0].X && p <= MaxPorts; ++p)
+        if (PortList[p].Owner != 1) consider(PortList[p].X, PortList[p].Y);
+    u.DestX = static_cast<std::uint8_t>(bx);
+    u.DestY = static_cast<std::uint16_t>(by);
+}
+
+// The next player unit to act: the selected one when it may still act, else the first slot in
+// use on the map that has not acted.
+UnitId NextPlayerUnit() {
+    auto mayAct = [](UnitId id) {
+        if (!IsPlayerUnit(id) || IsCompanionId(id)) return false;
+        const UnitObject& u = UnitObjects[id];
+        return u.InUse && !u.Acted && u.X != 0 && u.Y != 0;
+    };
+    if (SelectedUnit != 0 && mayAct(SelectedUnit)) return SelectedUnit;
+    for (int s = 1; s <= PlayerUnitCount + PlayerAircraftCount && s <= SideSlots; ++s) {
+        const UnitId id = static_cast<UnitId>(PlayerIdBase + s);
+        if (mayAct(id)) return id;
+    }
+    return 0;
+}
+
+class MissionRun {
+public:
+    MissionRun(const ScenarioRecord& r, Watchdog& dog) : record_(r), dog_(dog) {}
+
+    // Runs up to turns player turns; throws Broken naming what broke.
+    void Play(int turns) {
+        bool first = true;
+        while (!MissionOver && TurnNumber <= turns) {
+            const std::uint16_t turn = TurnNumber;
+            if (first) {
+                Step("the turn start", 0, [] { StartPlayerTurn(); });
+                first = false;
+                if (TurnNumber == turn) throw Broken(Where(0) + ": the turn did not start");
+            }
+            if (MissionOver || TurnNumber > turns) break;
+            const std::uint16_t playing = TurnNumber;
+            PlayerPhase(playing);
+            // The turn cycle closes the phase and starts the next turn from the last unit's
+            // checks; where it did not, the phases run here in the same order.
+            if (!MissionOver && TurnNumber == playing) {
+                Step("the turn phases", 0, [] { RunTurnPhases(); });
+                if (!MissionOver && TurnNumber == playing) Step("the computer phase", 0, [this] { ComputerPhase(); });
+            }
+        }
+    }
+    const MissionTally& Tally() const { return tally_; }
+
+private:
+    std::string Where(UnitId unit) const {
+        std::string s = "scenario " + std::to_string(record_.RecordNumber) + " turn " + std::to_string(TurnNumber);
+        if (unit != 0) s += " unit " + std::to_string(unit);
+        return s;
+    }
+
+    template <class F>
+    void Step(const std::string& what, UnitId unit, F&& step) {
+        const std::string where = Where(unit);
+        dog_.Begin(where + " (" + what + ")");
+        const std::int64_t start = kit::Clock::NowMs();
+        try {
+            step();
+        } catch (const RangeError& e) {
+            dog_.End();
+            throw Broken(where + ": range error in " + what + ": " + e.what());
+        } catch (const Broken&) {
+            dog_.End();
+            throw;
+        } catch (const std::exception& e) {
+            dog_.End();
+            throw Broken(where + ": exception in " + what + ": " + e.what());
+        }
+        dog_.End();
+        const std::int64_t took = kit::Clock::NowMs() - start;
+        if (took > WatchdogVirtualMs)
+            throw Broken(where + ": watchdog, " + what + " took " + std::to_string(took) + " ms of virtual time");
+        const std::string broken = MapInvariantViolation();
+        if (!broken.empty()) throw Broken(where + ": after " + what + ": " + broken);
+    }
+
+    void PlayerPhase(std::uint16_t turn) {
+        // Every unit acts at most once a turn, so the phase has at most this many orders.
+        for (int orders = 0; orders <= 2 * SideSlots && !MissionOver && TurnNumber == turn; ++orders) {
+            const UnitId id = NextPlayerUnit();
+            if (id == 0) return;
+            UnitObject& u = UnitObjects[id];
+            if (IsPortInstallationType(u.TypeId)) {
+                u.DestX = 0;
+                u.DestY = 0;
+            } else {
+                ChooseDestination(u);
+            }
+            SelectedUnit = id;
+            Step("its move", id, [id] { MoveUnitObject(id); });
+            ++tally_.moves;
+        }
+    }
+
+    // The close of the player's phase for a turn cycle that leaves it to its caller.
+    void ComputerPhase() {
+        EnemyPhaseActive = 1;
+        RunEnemyTurn();
+        EnemyPhaseActive = 0;
+        CheckVictoryAtTurnEnd();
+        if (MissionOver) {
+            EndMission();
+            return;
+        }
+        StartPlayerTurn();
+        // A turn start that left the acted marks of the moving units is completed here, so every
+        // unit acts again (installations may already have acted in a full turn start).
+        bool stale = false;
+        for (int s = 1; s <= PlayerUnitCount + PlayerAircraftCount && s <= SideSlots; ++s) {
+            const UnitObject& u = UnitObjects[static_cast<UnitId>(PlayerIdBase + s)];
+            if (u.InUse && u.Acted && !IsPortInstallationType(u.TypeId)) stale = true;
+        }
+        if (stale)
+            for (int s = 1; s <= PlayerUnitCount + PlayerAircraftCount && s <= SideSlots; ++s)
+                UnitObjects[static_cast<UnitId>(PlayerIdBase + s)].Acted = 0;
+    }
+
+    const ScenarioRecord& record_;
+    Watchdog& dog_;
+    MissionTally tally_;
+};
+
+int LossesOfSide(int side) {
+    int n = 0;
+    for (int k = 1; k <= LossList.LossCount && k <= 101; ++k)
+        if (LossList.Entries[k].LossSide == side) ++n;
+    return n;
+}
+
+std::string MessagesSoFar() {
+    std::string out;
+    for (const auto& [kind, detail] : kit::Headless::Records())
+        if (kind == "messagebox") out += (out.empty() ? "" : "; ") + detail;
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseArguments(argc, argv);
+    std::error_code ec;
+    const std::string root = std::filesystem::absolute(options.data, ec).string();
+    kit::DataPath::SetRoot(root);
+    SpaceMode = 0;
+    EditionIndex = 2;
+    GlobalConfig.DataFileSuffix.clear();
+    FillUnitTypeTable();
+
+    std::vector<ScenarioRecord> records;
+    try {
+        records = ReadScenarioFile();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "soak: cannot read the scenario list under %s: %s\n", root.c_str(), e.what());
+        return 2;
+    }
+    std::vector<const ScenarioRecord*> chosen;
+    if (options.all) {
+        for (const ScenarioRecord& r : records)
+            if (r.GameType != 3) chosen.push_back(&r);
+    }
+    for (int n : options.records) {
+        if (n < 1 || n > static_cast<int>(records.size())) {
+            std::fprintf(stderr, "soak: there is no record %d (the list has %zu)\n", n, records.size());
+            return 2;
+        }
+        chosen.push_back(&records[static_cast<std::size_t>(n - 1)]);
+    }
+
+    Watchdog dog;
+    int ended = 0, broken = 0;
+    for (const ScenarioRecord* r : chosen) {
+        const auto started = std::chrono::steady_clock::now();
+        kit::Headless::Start(ScreenWidth, ScreenHeight);
+        kit::Clock::SetNow(ClockStartMs + options.seed);
+        RandSeed = static_cast<std::uint32_t>(options.seed);
+        ClearGameState();
+        ClearMissionState();
+        MissionOver = 0;
+        MissionEndPending = 0;
+        TurnNumber = 0;
+        GameType = r->GameType;
+        ScenarioRecordNumber = r->RecordNumber;
+        ScenarioId = r->ScenarioId;
+        PlayerNation = r->PlayerNation;
+        EnemyNation = r->EnemyNation;
+        MapNumber = r->MapNumber;
+        Difficulty = 2;
+
+        std::string fault;
+        MissionTally tally;
+        try {
+            if (!StartMissionSetUp()) throw Broken("the set-up failed: " + MessagesSoFar());
+            SetUpAiZones();
+            MissionRun run(*r, dog);
+            try {
+                run.Play(options.turns);
+            } catch (...) {
+                tally = run.Tally();
+                throw;
+            }
+            tally = run.Tally();
+        } catch (const Broken& e) {
+            fault = e.what();
+        } catch (const std::exception& e) {
+            fault = std::string("scenario ") + std::to_string(r->RecordNumber) + ": exception: " + e.what();
+        }
+        const std::string messages = MessagesSoFar();
+        if (!messages.empty())
+            std::fprintf(stderr, "scenario %d turn %d: messages: %s\n", r->RecordNumber, TurnNumber, messages.c_str());
+        const long long ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        if (!fault.empty()) {
+            ++broken;
+            std::printf("BROKEN %s\n", fault.c_str());
+        } else if (MissionOver) {
+            ++ended;
+        }
+        std::printf("scenario %d \"%s\": %d turns, %d moves, %d shots, %d/%d lost, result %d, %lld ms\n",
+                    r->RecordNumber, r->Title.Str().c_str(), MissionOver ? TurnNumber : TurnNumber - 1, tally.moves,
+                    tally.shots, LossesOfSide(1), LossesOfSide(2), MissionResult, ms);
+        std::fflush(stdout);
+        kit::Headless::Stop();
+    }
+    std::printf("%zu missions, %d ended, %d broken\n", chosen.size(), ended, broken);
+    return broken == 0 ? 0 : 1;
+}
