@@ -56,4 +56,4 @@ add_custom_target(marvesh_scenarios ALL DEPENDS ${MAPS_STAMP} ${FORCES_FILE} ${N
 
 # The soak player: plays shipped missions headless with the real rules (see tools/soak.cpp).
 add_executable(soak ${CMAKE_CURRENT_LIST_DIR}/soak.cpp)
-target_link_libraries(soak PRIVATE engine)
+target_link_libraries(soak PRIVATE app_forms)

@@ -27,10 +27,14 @@
 #include "battle/movement.h"
 #include "battle/turn_cycle.h"
 #include "battle/victory.h"
+#include "battle/view/game_screen.h"
+#include "battle/view/painter_internals.h"
+#include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/data_path.h"
 #include "platform/headless.h"
 #include "state/checked_array.h"
+#include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/losses.h"
@@ -41,8 +45,10 @@
 #include "state/random.h"
 #include "state/scenario_records.h"
 #include "state/ship_geometry.h"
+#include "state/sprite_sheets.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
+#include "tools/naval_sprite_setup.h"
 
 namespace {
 
@@ -51,7 +57,9 @@ constexpr std::int64_t WatchdogVirtualMs = 60'000;
 constexpr std::int64_t WatchdogRealMs = 10'000;
 // The virtual day starts at 10:00 plus the seed, so a seed fixes every reseed from the clock.
 constexpr std::int64_t ClockStartMs = 36'000'000;
+// The game screen runs at 1024 x 768, entry 12 of the resolution table, with a view of 12 x 12.
 constexpr int ScreenWidth = 1024, ScreenHeight = 768;
+constexpr int ScreenSlot = 12, ScreenViewCols = 12, ScreenViewRows = 12;
 
 struct Options {
     std::string data = ".";
@@ -200,7 +208,13 @@ public:
         while (!MissionOver && TurnNumber <= turns) {
             const std::uint16_t turn = TurnNumber;
             if (first) {
-                Step("the turn start", 0, [] { StartPlayerTurn(); });
+                // The game screen's first activation sets up the computer's zones and starts
+                // the first turn, as it does when a mission begins in the program.
+                Step("the game screen's first activation", 0, [] {
+                    kit::App::CreateForm(Form1);
+                    Form1->sbtSTR.Caption = "STR";
+                    Form1->Show();
+                });
                 first = false;
                 if (TurnNumber == turn) throw Broken(Where(0) + ": the turn did not start");
             }
@@ -315,11 +329,16 @@ int main(int argc, char** argv) {
     const Options options = ParseArguments(argc, argv);
     std::error_code ec;
     const std::string root = std::filesystem::absolute(options.data, ec).string();
-    kit::DataPath::SetRoot(root);
-    SpaceMode = 0;
-    EditionIndex = 2;
+    // The naval program's start-up as far as the game screen needs it, with its sprite sheets.
+    kit::Headless::Start(ScreenWidth, ScreenHeight);
+    PrepareNavalSpriteLoad(root);
     GlobalConfig.DataFileSuffix.clear();
-    FillUnitTypeTable();
+    GlobalConfig.PictureFolderSuffix.clear();
+    GlobalConfig.UnitStripUnderMap = 0;
+    GlobalConfig.HideMenuDuringGame = {0, 0, 0};
+    LoadSpriteSheets();
+    if (!MessagesSoFar().empty()) std::fprintf(stderr, "soak: the sprite sheets: %s\n", MessagesSoFar().c_str());
+    kit::Headless::Stop();
 
     std::vector<ScenarioRecord> records;
     try {
@@ -365,7 +384,10 @@ int main(int argc, char** argv) {
         MissionTally tally;
         try {
             if (!StartMissionSetUp()) throw Broken("the set-up failed: " + MessagesSoFar());
-            SetUpAiZones();
+            ViewCols = ScreenViewCols;
+            ViewRows = ScreenViewRows;
+            DisplayMode.Slot = ScreenSlot;
+            ScrollX = ScrollY = 0;
             MissionRun run(*r, dog);
             try {
                 run.Play(options.turns);
@@ -394,7 +416,10 @@ int main(int argc, char** argv) {
                     r->RecordNumber, r->Title.Str().c_str(), MissionOver ? TurnNumber : TurnNumber - 1, tally.moves,
                     tally.shots, LossesOfSide(1), LossesOfSide(2), MissionResult, ms);
         std::fflush(stdout);
+        EKRCanvas = nullptr;
+        FreeSidePanelBitmaps();
         kit::Headless::Stop();
+        Form1 = nullptr;
     }
     std::printf("%zu missions, %d ended, %d broken\n", chosen.size(), ended, broken);
     return broken == 0 ? 0 : 1;
