@@ -1,9 +1,10 @@
-// The soak player: plays shipped missions headless on the virtual clock with the real rules. The
-// computer side plays by its own phase; the player side is a simple script: every player unit
-// in turn sails toward the nearest known computer unit or port not the player's, and the turn
-// cycle's own routines close the phase. After every move the map invariants are checked; a
-// broken invariant, a range error, an exception or a step that runs too long stops the mission
-// and is named with the scenario, the turn and the unit.
+// The soak player: plays shipped missions headless on the virtual clock with the real rules and
+// the real game screen. The computer side plays by its own phase; the player side is a simple
+// script: every player unit in turn, as the turn cycle selects it, is sent by a right click on the
+// map to the cell of its shown reach nearest the closest computer unit it has seen or port that is
+// not the player's, and stands when there is none. After every order the map invariants are
+// checked; a broken invariant, a range error, an exception or a step that runs too long stops the
+// mission and is named with the scenario, the turn and the unit.
 //
 //   soak [--data DIR] (--scenario N ... | --all) [--turns T] [--seed S]
 //
@@ -32,12 +33,15 @@
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/data_path.h"
+#include "platform/driver.h"
 #include "platform/headless.h"
+#include "state/cell_chain.h"
 #include "state/checked_array.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/losses.h"
+#include "state/map_cells.h"
 #include "state/map_grid.h"
 #include "state/map_invariants.h"
 #include "state/map_objects.h"
@@ -57,7 +61,8 @@ constexpr std::int64_t WatchdogVirtualMs = 60'000;
 constexpr std::int64_t WatchdogRealMs = 10'000;
 // The virtual day starts at 10:00 plus the seed, so a seed fixes every reseed from the clock.
 constexpr std::int64_t ClockStartMs = 36'000'000;
-// The game screen runs at 1024 x 768, entry 12 of the resolution table, with a view of 12 x 12.
+// The game screen runs at 1920 x 1080, entry 19 of the resolution table, with a view of 24 x 16,
+// wide enough for a whole reach around a centred unit.
 constexpr int ScreenWidth = 1024, ScreenHeight = 768;
 constexpr int ScreenSlot = 12, ScreenViewCols = 12, ScreenViewRows = 12;
 
@@ -159,17 +164,17 @@ struct MissionTally {
 
 int Distance(int x1, int y1, int x2, int y2) { return std::max(std::abs(x1 - x2), std::abs(y1 - y2)); }
 
-// The script's destination: the nearest computer unit the player has seen, or the nearest port
-// that is not the player's; the unit's own cell (it stands) when there is neither.
-void ChooseDestination(UnitObject& u) {
-    int best = 1 << 30, bx = u.X, by = u.Y;
+// The script's target: the nearest computer unit the player has seen, or the nearest port that
+// is not the player's; false when there is neither.
+bool FindTarget(const UnitObject& u, int& tx, int& ty) {
+    int best = 1 << 30;
     auto consider = [&](int x, int y) {
         if (x == 0 || y == 0) return;
         const int d = Distance(u.X, u.Y, x, y);
         if (d < best) {
             best = d;
-            bx = x;
-            by = y;
+            tx = x;
+            ty = y;
         }
     };
     for (int s = 1; s <= SideSlots; ++s) {
@@ -178,24 +183,74 @@ void ChooseDestination(UnitObject& u) {
     }
     for (int p = 1; p <= PortList[0].X && p <= MaxPorts; ++p)
         if (PortList[p].Owner != 1) consider(PortList[p].X, PortList[p].Y);
-    u.DestX = static_cast<std::uint8_t>(bx);
-    u.DestY = static_cast<std::uint16_t>(by);
+    return best != (1 << 30);
+}
+
+bool InView(int x, int y) { return x > ScrollX && x <= ScrollX + ViewCols && y > ScrollY && y <= ScrollY + ViewRows; }
+int PixelOfColumn(int x) { return (x - ScrollX - 1) * TileSize + TileSize / 2; }
+int PixelOfRow(int y) { return (y - ScrollY - 1) * TileSize + TileSize / 2; }
+
+// The free cell of the shown reach, in view, nearest to the target (the farthest from the unit
+// among equals); false when the reach shows no such cell.
+bool ReachCellToward(const UnitObject& u, int tx, int ty, int& cx, int& cy) {
+    int best = 1 << 30, far = -1;
+    const int r = std::min<int>(u.Speed, 10);
+    for (int x = u.X - r; x <= u.X + r; ++x)
+        for (int y = u.Y - r; y <= u.Y + r; ++y) {
+            if ((x == u.X && y == u.Y) || !IsOnMap(x, y) || !InView(x, y) || !IsTerrainCode(MapCells[x][y])) continue;
+            DecodeTerrainCell(x, y);
+            if (DecodedCell.RangeMark != 1) continue;
+            const int d = Distance(x, y, tx, ty), away = Distance(x, y, u.X, u.Y);
+            if (d < best || (d == best && away > far)) {
+                best = d;
+                far = away;
+                cx = x;
+                cy = y;
+            }
+        }
+    return best != (1 << 30);
+}
+
+// Range marks belong to the shown reach of the selected unit only: one farther from it than its
+// reach was left behind.
+std::string StrayRangeMark() {
+    const bool shown = SelectedUnit != 0 && IsPlayerUnit(SelectedUnit) && UnitObjects[SelectedUnit].InUse &&
+                       UnitObjects[SelectedUnit].X != 0 && !MissionOver;
+    const UnitObject& u = UnitObjects[shown ? SelectedUnit : PlayerIdBase + 1];
+    const int r = std::min<int>(u.Speed, 10);
+    for (int x = 1; x <= MapCols; ++x)
+        for (int y = 1; y <= MapRows; ++y) {
+            if (SplitCellCode(BottomTerrainCode(x, y)).Range == 0) continue;
+            if (shown && Distance(x, y, u.X, u.Y) <= r) continue;
+            return "a range mark is left at " + std::to_string(x) + "," + std::to_string(y) +
+                   (shown ? " outside the reach of unit " + std::to_string(SelectedUnit) : " with no unit selected");
+        }
+    return "";
+}
+
+// A player unit that may still take an order this turn.
+bool MayAct(UnitId id) {
+    if (!IsPlayerUnit(id) || IsCompanionId(id)) return false;
+    const UnitObject& u = UnitObjects[id];
+    return u.InUse && !u.Acted && u.X != 0 && u.Y != 0;
 }
 
 // The next player unit to act: the selected one when it may still act, else the first slot in
 // use on the map that has not acted.
 UnitId NextPlayerUnit() {
-    auto mayAct = [](UnitId id) {
-        if (!IsPlayerUnit(id) || IsCompanionId(id)) return false;
-        const UnitObject& u = UnitObjects[id];
-        return u.InUse && !u.Acted && u.X != 0 && u.Y != 0;
-    };
-    if (SelectedUnit != 0 && mayAct(SelectedUnit)) return SelectedUnit;
+    if (SelectedUnit != 0 && MayAct(SelectedUnit)) return SelectedUnit;
     for (int s = 1; s <= PlayerUnitCount + PlayerAircraftCount && s <= SideSlots; ++s) {
         const UnitId id = static_cast<UnitId>(PlayerIdBase + s);
-        if (mayAct(id)) return id;
+        if (MayAct(id)) return id;
     }
     return 0;
+}
+
+std::string MessagesSoFar() {
+    std::string out;
+    for (const auto& [kind, detail] : kit::Headless::Records())
+        if (kind == "messagebox") out += (out.empty() ? "" : "; ") + detail;
+    return out;
 }
 
 class MissionRun {
@@ -216,17 +271,15 @@ public:
                     Form1->Show();
                 });
                 first = false;
-                if (TurnNumber == turn) throw Broken(Where(0) + ": the turn did not start");
+                if (TurnNumber == turn) throw Broken(Where(0) + ": the turn did not start: " + MessagesSoFar());
             }
             if (MissionOver || TurnNumber > turns) break;
             const std::uint16_t playing = TurnNumber;
+            playing_ = playing;
             PlayerPhase(playing);
-            // The turn cycle closes the phase and starts the next turn from the last unit's
-            // checks; where it did not, the phases run here in the same order.
-            if (!MissionOver && TurnNumber == playing) {
-                Step("the turn phases", 0, [] { RunTurnPhases(); });
-                if (!MissionOver && TurnNumber == playing) Step("the computer phase", 0, [this] { ComputerPhase(); });
-            }
+            // The last unit's order closes the phase through the turn cycle; when no unit could
+            // take an order, the phases run as the turn cycle runs them.
+            if (!MissionOver && TurnNumber == playing) Step("the turn phases", 0, [] { RunTurnPhases(); });
         }
     }
     const MissionTally& Tally() const { return tally_; }
@@ -243,6 +296,7 @@ private:
         const std::string where = Where(unit);
         dog_.Begin(where + " (" + what + ")");
         const std::int64_t start = kit::Clock::NowMs();
+        const std::size_t recorded = kit::Headless::Records().size();
         try {
             step();
         } catch (const RangeError& e) {
@@ -259,7 +313,17 @@ private:
         const std::int64_t took = kit::Clock::NowMs() - start;
         if (took > WatchdogVirtualMs)
             throw Broken(where + ": watchdog, " + what + " took " + std::to_string(took) + " ms of virtual time");
-        const std::string broken = MapInvariantViolation();
+        // The kit's handler guard turns an exception inside a click into a message box, and a
+        // rule reports a corrupt record with one: either is a fault of the run.
+        const auto& records = kit::Headless::Records();
+        for (std::size_t k = recorded; k < records.size(); ++k)
+            if (records[k].first == "messagebox") {
+                const std::string& text = records[k].second;
+                const bool range = text.find("Range check error") != std::string::npos;
+                throw Broken(where + ": " + (range ? "range error" : "a message box") + " in " + what + ": " + text);
+            }
+        std::string broken = MapInvariantViolation({true});
+        if (broken.empty()) broken = StrayRangeMark();
         if (!broken.empty()) throw Broken(where + ": after " + what + ": " + broken);
     }
 
@@ -268,45 +332,38 @@ private:
         for (int orders = 0; orders <= 2 * SideSlots && !MissionOver && TurnNumber == turn; ++orders) {
             const UnitId id = NextPlayerUnit();
             if (id == 0) return;
-            UnitObject& u = UnitObjects[id];
-            if (IsPortInstallationType(u.TypeId)) {
-                u.DestX = 0;
-                u.DestY = 0;
-            } else {
-                ChooseDestination(u);
-            }
-            SelectedUnit = id;
-            Step("its move", id, [id] { MoveUnitObject(id); });
+            Step("its order", id, [this, id] { Order(id); });
             ++tally_.moves;
         }
     }
 
-    // The close of the player's phase for a turn cycle that leaves it to its caller.
-    void ComputerPhase() {
-        EnemyPhaseActive = 1;
-        RunEnemyTurn();
-        EnemyPhaseActive = 0;
-        CheckVictoryAtTurnEnd();
-        if (MissionOver) {
-            EndMission();
-            return;
+    // One unit's order as the player gives it on the map: the unit selected by a click when the
+    // turn cycle did not select it, then a right click on the cell of its shown reach nearest to
+    // the target; a unit with no such cell, or one the click left, stands.
+    void Order(UnitId id) {
+        // The turn report is read and put away.
+        if (Form1->pnlPoruka.Visible) Form1->pnlPoruka.Visible = false;
+        UnitObject& u = UnitObjects[id];
+        CentreViewOnUnit(id);
+        if (SelectedUnit != id) {
+            kit::Driver::ClickIn("Form1", "EKR", PixelOfColumn(u.X), PixelOfRow(u.Y));
+            if (SelectedUnit != id) throw Broken(Where(id) + ": a click on the unit did not select it");
         }
-        StartPlayerTurn();
-        // A turn start that left the acted marks of the moving units is completed here, so every
-        // unit acts again (installations may already have acted in a full turn start).
-        bool stale = false;
-        for (int s = 1; s <= PlayerUnitCount + PlayerAircraftCount && s <= SideSlots; ++s) {
-            const UnitObject& u = UnitObjects[static_cast<UnitId>(PlayerIdBase + s)];
-            if (u.InUse && u.Acted && !IsPortInstallationType(u.TypeId)) stale = true;
+        int tx = 0, ty = 0, cx = 0, cy = 0;
+        if (!IsPortInstallationType(u.TypeId) && FindTarget(u, tx, ty) && ReachCellToward(u, tx, ty, cx, cy))
+            kit::Driver::ClickIn("Form1", "EKR", PixelOfColumn(cx), PixelOfRow(cy), kit::MouseButton::Right);
+        if (u.InUse && !u.Acted && TurnNumber == playing_) {
+            // The STAND order.
+            u.DestX = u.X;
+            u.DestY = static_cast<std::uint8_t>(u.Y);
+            MoveUnitObject(id);
         }
-        if (stale)
-            for (int s = 1; s <= PlayerUnitCount + PlayerAircraftCount && s <= SideSlots; ++s)
-                UnitObjects[static_cast<UnitId>(PlayerIdBase + s)].Acted = 0;
     }
 
     const ScenarioRecord& record_;
     Watchdog& dog_;
     MissionTally tally_;
+    std::uint16_t playing_ = 0;
 };
 
 int LossesOfSide(int side) {
@@ -314,13 +371,6 @@ int LossesOfSide(int side) {
     for (int k = 1; k <= LossList.LossCount && k <= 101; ++k)
         if (LossList.Entries[k].LossSide == side) ++n;
     return n;
-}
-
-std::string MessagesSoFar() {
-    std::string out;
-    for (const auto& [kind, detail] : kit::Headless::Records())
-        if (kind == "messagebox") out += (out.empty() ? "" : "; ") + detail;
-    return out;
 }
 
 }  // namespace
