@@ -42,6 +42,9 @@ void SensorCentre(UnitId id, int& cx, int& cy) {
 void WriteCoverage(int x, int y, std::uint8_t k) {
     DecodeTerrainCell(x, y);
     const auto code = static_cast<MapCellCode>(DecodedCell.TileClass * 100 + k * 10 + DecodedCell.CornerDigit);
+    // The last class (599) has no room for a digit: its marked code would read as a unit id, so
+    // such a cell keeps its code unmarked.
+    if (code > LastTerrainCode) return;
     BottomTerrainWord(x, y) = code;
     RepaintMapCell(x, y);
 }

@@ -225,6 +225,22 @@ TEST_F(Contacts, CoverageDigitsFollowSonarAntiAirAndLand) {
     }
 }
 
+TEST_F(Contacts, ACellOfTheLastTerrainClassTakesNoCoverageDigitThatWouldReadAsAUnit) {
+    constexpr MapCellCode LastClassLand = 59900;  // class 599, a numbered land tile
+    Place(P1, 20, 6, 6);
+    UnitObjects[P1].RadarRange = 3;
+    UnitObjects[P1].FirePoints = 0;
+    MapCells[7][6] = LastClassLand;
+    MapCells[5][6] = PlainLand;
+    UpdateContacts(P1, 1);
+    EXPECT_EQ(MapCells[7][6], LastClassLand);
+    EXPECT_EQ(MapCells[5][6], PlainLand + 20);  // other land is marked as before
+    EXPECT_EQ(MapInvariantViolation(), "");
+    UpdateContacts(P1, 0);
+    EXPECT_EQ(MapCells[7][6], LastClassLand);
+    EXPECT_EQ(MapCells[5][6], PlainLand);
+}
+
 TEST_F(Contacts, ThePlayersScanWritesCoverageIntoTheBottomCodesAndTheClearingScanPutsThemBack) {
     // Land, a coast with a corner digit, a hidden computer ship, and a player aircraft over a
     // player ship, around a corvette (sonar) with radar 3.
