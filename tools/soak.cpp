@@ -10,6 +10,7 @@
 //
 // One line per mission, then "<n> missions, <n> ended, <n> broken"; the exit code is 0 only when
 // none broke.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -24,6 +25,8 @@
 #include <vector>
 
 #include "battle/ai_zones.h"
+#include "battle/combat.h"
+#include "battle/contacts.h"
 #include "battle/enemy_turn.h"
 #include "battle/movement.h"
 #include "battle/turn_cycle.h"
@@ -265,6 +268,7 @@ public:
             if (first) {
                 // The game screen's first activation sets up the computer's zones and starts
                 // the first turn, as it does when a mission begins in the program.
+                QueueFireAnswer();
                 Step("the game screen's first activation", 0, [] {
                     kit::App::CreateForm(Form1);
                     Form1->sbtSTR.Caption = "STR";
@@ -337,6 +341,44 @@ private:
         }
     }
 
+    // The answer to the fire-mode wait, queued before every order: a right click on the first
+    // target of the scan that the fire check accepts, queued again for the next wait while the
+    // unit has fire points. Another wait that takes the answer gets it back a limited number of
+    // times, so a wait the script does not know fails instead of spinning.
+    void QueueFireAnswer(int patience = 1000) {
+        kit::Driver::Queue([this, patience] {
+            if (OrderMode != 2) {
+                if (patience == 0)
+                    throw kit::DriverFailure("the game waits for something the script does not answer: " +
+                                             kit::App::FormStack());
+                QueueFireAnswer(patience - 1);
+                return;
+            }
+            const UnitId attacker = SelectedUnit;
+            // The list names a two-cell ship by its main id; the cell the attacker sees may be
+            // its second one.
+            std::vector<UnitId> cells;
+            for (int i = 1; i <= TargetList.Count; ++i) {
+                const UnitId main = TargetList.Entries[i];
+                cells.push_back(main);
+                if (IsTwoCellType(UnitObjects[main].TypeId)) cells.push_back(CompanionIdOf(main));
+            }
+            for (const UnitId target : cells) {
+                const UnitObject& t = UnitObjects[target];
+                const UnitObject& main = UnitObjects[IsCompanionId(target) ? MainIdOfCompanion(target) : target];
+                if (!main.InUse || t.X == 0 || !t.Visible || !CanFireAt(attacker, target)) continue;
+                if (!InView(t.X, t.Y)) CentreViewOnUnit(target);
+                const int points = UnitObjects[attacker].FirePoints;
+                kit::Driver::ClickIn("Form1", "EKR", PixelOfColumn(t.X), PixelOfRow(t.Y), kit::MouseButton::Right);
+                if (UnitObjects[attacker].FirePoints != points) ++tally_.shots;
+                QueueFireAnswer();
+                return;
+            }
+            throw kit::DriverFailure("the fire mode of unit " + std::to_string(attacker) +
+                                     " offers no target the fire check accepts");
+        });
+    }
+
     // One unit's order as the player gives it on the map: the unit selected by a click when the
     // turn cycle did not select it, then a right click on the cell of its shown reach nearest to
     // the target; a unit with no such cell, or one the click left, stands.
@@ -349,6 +391,8 @@ private:
             kit::Driver::ClickIn("Form1", "EKR", PixelOfColumn(u.X), PixelOfRow(u.Y));
             if (SelectedUnit != id) throw Broken(Where(id) + ": a click on the unit did not select it");
         }
+        kit::Driver::Reset();
+        QueueFireAnswer();
         int tx = 0, ty = 0, cx = 0, cy = 0;
         if (!IsPortInstallationType(u.TypeId) && FindTarget(u, tx, ty) && ReachCellToward(u, tx, ty, cx, cy))
             kit::Driver::ClickIn("Form1", "EKR", PixelOfColumn(cx), PixelOfRow(cy), kit::MouseButton::Right);
