@@ -36,7 +36,8 @@ unsigned ReducePattern(unsigned raw);
 int CoastClassFor(const Scheme& scheme, unsigned rawPattern);
 int CoastClassFor(bool landN, bool landNE, bool landE, bool landSE, bool landS, bool landSW, bool landW, bool landNW);
 
-// True for the one pattern that borrows another piece (the map tool reports it).
+// True for the one coast pattern that has no tile of its own and is drawn with another pattern's
+// tile (the map tool reports it).
 bool IsAliasPattern(const Scheme& scheme, unsigned rawPattern);
 
 }  // namespace coast
