@@ -176,7 +176,7 @@ void RunUnitOrders(UnitId id) {
         case 12: {
             const Zone* zone = ZoneByNumber(u.ZoneNumber);
             const int port = zone != nullptr ? zone->ZonePort : 0;
-            if (port < 1 || port > PortList[0].X || port > MaxPorts) {
+            if (!IsPortIndex(port)) {
                 // A zone with no port to sail to: the unit takes a sector of it instead.
                 u.AiState = 11;
                 break;
@@ -411,7 +411,7 @@ void CheckZoneReached(UnitId unit) {
     u.AiState = 11;
     const Zone* zone = ZoneByNumber(u.ZoneNumber);
     const int port = zone != nullptr ? zone->ZonePort : 0;
-    if (port >= 1 && port <= PortList[0].X && port <= MaxPorts && PortList[port].Owner == 1) u.AiState = 12;
+    if (IsPortIndex(port) && PortList[port].Owner == 1) u.AiState = 12;
 }
 
 void CheckRailReached(UnitId unit) {

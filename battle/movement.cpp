@@ -258,8 +258,7 @@ bool ReachedEscortTarget(UnitId id) {
     const UnitObject& u = UnitObjects[id];
     const ObjectiveBlock& goal = ObjectiveBlocks[1];
     if (u.X == 0 || u.TypeId != goal.ObjectiveType) return false;
-    // Entry 0 holds the port count, not a port.
-    if (goal.ObjectivePort < 1 || goal.ObjectivePort > PortList[0].X) return false;
+    if (!IsPortIndex(goal.ObjectivePort)) return false;
     const PortRecord& port = PortList[goal.ObjectivePort];
     return u.X == port.X && u.Y == port.Y;
 }

@@ -32,7 +32,6 @@ constexpr int PaddedIndex(int dx, int dy) { return (dx + ReachRadius + 1) * Padd
 
 // The ports entered in PortList: its count, cut to the list's size should a bad count stand
 // there.
-int PortCount() { return std::min<int>(PortList[0].X, MaxPorts); }
 
 bool IsPortAt(int x, int y, bool ownOnly) {
     for (int p = 1; p <= PortCount(); ++p) {

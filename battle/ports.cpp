@@ -35,8 +35,6 @@ constexpr int PortClassStep = 100;
 constexpr int AttackReach = 24;
 constexpr int MaxCandidateGroups = 10;
 
-int PortCount() { return PortList[0].X < MaxPorts ? PortList[0].X : MaxPorts; }
-
 int PlayerObjectiveKind() { return ObjectiveBlocks[1].ObjectiveKind; }
 
 bool PortObjective() { return PlayerObjectiveKind() == 1 || PlayerObjectiveKind() == 2; }

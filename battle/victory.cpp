@@ -19,8 +19,6 @@ namespace {
 
 ObjectiveBlock& PlayerObjective() { return ObjectiveBlocks[1]; }
 
-int PortCount() { return PortList[0].X < MaxPorts ? PortList[0].X : MaxPorts; }
-
 // num / den rounded to the nearest integer, an exact half to the even neighbour (den > 0).
 std::int64_t RoundHalfEven(std::int64_t num, std::int64_t den) {
     const bool negative = num < 0;

@@ -18,6 +18,10 @@ struct PortRecord {
 inline constexpr int MaxPorts = 25;
 // Entry 0 is not a port: its first byte (X) holds the number of ports.
 inline CheckedArray<PortRecord, 0, MaxPorts> PortList;
+// The ports in PortList: its entry 0 holds the count in X, cut to MaxPorts for a damaged count.
+inline int PortCount() { return PortList[0].X < MaxPorts ? PortList[0].X : MaxPorts; }
+// True for the index of a port in PortList (1..PortCount); entry 0 is the count, not a port.
+inline bool IsPortIndex(int p) { return p >= 1 && p <= PortCount(); }
 
 struct SectorRail {
     std::uint8_t FixedCoordinate = 0;
