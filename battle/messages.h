@@ -13,6 +13,9 @@ void DrawNationFlag(std::uint8_t target);
 // The port-change text (MessageCode 101..125 liberated, 131..155 conquered) on the message form
 // (target 0) or on the game screen's message panel (target 1).
 void ShowPortChange(std::uint8_t target);
+// Saves the game from the turn report with the turn number one lower, then hides the save button
+// (target 0 also closes the message form, target 1 hides the game screen's message panel).
+void SaveFromReport(std::uint8_t target);
 // The message form's Tag, which the liberation text shows as the production points earned.
 void SetMessageFormTag(std::int32_t tag);
 

@@ -9,3 +9,6 @@ public:
 };
 
 inline TF08_UVOD* F08_UVOD = nullptr;
+
+// Shows the mission briefing modally.
+void OpenBriefing();

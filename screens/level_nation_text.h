@@ -9,3 +9,6 @@ public:
 };
 
 inline TF130_tekst_CIN* F130_tekst_CIN = nullptr;
+
+// Shows the level chart (Tag 0), modally or modelessly.
+void OpenLevelScreen(bool modal);

@@ -2,6 +2,15 @@
 // pending.cpp is linked whole, so writing the real routine fails the link until its stand-in here
 // is deleted.
 #include "battle/messages.h"
+#include "battle/view/screen_calls.h"
+#include "platform/form.h"
+#include "screens/backdrop.h"
+#include "screens/briefing.h"
+#include "screens/briefing_texts.h"
+#include "screens/level_nation_text.h"
+#include "screens/loading_screen.h"
+#include "screens/saved_games.h"
+#include "screens/scenario_selection.h"
 #include "screens/startup_hooks.h"
 #include "state/campaign_state.h"
 #include "state/game_state.h"
@@ -28,3 +37,36 @@ std::uint16_t NextCampaignMission(std::uint16_t, std::uint8_t) {
 void RecordCampaignMission() {}
 // The end-of-mission screen: nothing is shown.
 void ShowMissionEndScreen() {}
+
+// Saving from the turn report: nothing is saved.
+void SaveFromReport(std::uint8_t) {}
+// Saved games: nothing is written, and no file is chosen to read.
+void WriteSaveGame() {}
+bool ReadSaveGame() { return false; }
+
+// The screens behind the game screen's buttons: none is shown, and the program goes on.
+void ShowHeadquarters() {}
+void ShowBuyScreen() {}
+void ShowTechnologyScreen() {}
+void ShowStateDump() {}
+void EndProgram() {}
+
+// The mission sentences: all empty.
+std::string ObjectiveText(std::uint8_t) { return {}; }
+void MissionConditionText(std::uint8_t, std::string& first, std::string& second) {
+    first.clear();
+    second.clear();
+}
+
+// The backdrop: never shown.
+void ShowBackdrop() {}
+void CloseBackdrop() { BackdropShown = 0; }
+// The sizing of the forms: each keeps its size.
+void SizeAllForms() {}
+void SizeFormDefault(kit::Form&) {}
+void SizeFormToScreen(kit::Form&, int, int) {}
+// The screens from the menu to the battle: none is shown.
+void OpenScenarioSelection() {}
+void DisableScenarioStart() {}
+void OpenLevelScreen(bool) {}
+void OpenBriefing() {}

@@ -9,3 +9,8 @@ public:
 };
 
 inline TF04_SIDE* F04_SIDE = nullptr;
+
+// Refills the list for the current GameType and shows the selection screen modally.
+void OpenScenarioSelection();
+// Disables the selection screen's START GAME button until a row is chosen.
+void DisableScenarioStart();

@@ -1,5 +1,6 @@
 #pragma once
-// The display size the naval program runs at: the chosen entry of the resolution table.
+// The display size the naval program runs at: the chosen entry of the resolution table, the
+// lookup that chooses it and the switch to it and back.
 #include <cstdint>
 
 struct DisplayModeRecord {
@@ -20,3 +21,24 @@ struct DisplayModeRecord {
 };
 
 inline DisplayModeRecord DisplayMode;
+
+// Clears DisplayMode, reads the screen found at start-up and looks its size up (mode 0 the
+// start-up lookup, mode 1 the fall-back to 1280 x 768).
+void DetectResolution(std::uint8_t mode, std::uint8_t edition);
+// Fills DisplayMode's entry fields from the resolution table for a screen of this size.
+void FindResolutionEntry(std::uint8_t mode, std::uint8_t edition, std::uint16_t width, std::uint16_t height);
+// The start-up size, colour count, bits per pixel and refresh rate into DisplayMode.
+void ReadScreenCaps();
+
+// Where a screen's background picture is drawn for an edition and a kind of picture (10 the
+// loading screen's, 20 the menu's).
+struct PanelPoint {
+    int x = 0, y = 0;
+};
+PanelPoint PanelOffset(std::uint8_t edition, std::uint8_t kind);
+
+// Switches the display to this mode; false when it cannot.
+bool ChangeDisplayMode(std::uint16_t width, std::uint16_t height, std::uint32_t colours, std::uint32_t bits,
+                       std::uint32_t refresh);
+// Switches back to the mode found at start-up when the program changed it; otherwise nothing.
+void RestoreStartDisplayMode();

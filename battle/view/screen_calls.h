@@ -7,6 +7,15 @@
 // Hides the backdrop form behind the menus, should it be shown.
 void HideBackdrop();
 
+// The screens the game screen's buttons open: the headquarters, the buy screen and the
+// technology screen modally, the developer's state dump modelessly.
+void ShowHeadquarters();
+void ShowBuyScreen();
+void ShowTechnologyScreen();
+void ShowStateDump();
+// Closes the main menu, which ends the program.
+void EndProgram();
+
 // Runs step once the outermost handler running now has returned, before any other input: the
 // screens that follow a mission must not open under the old mission's handler.
 void RunAfterHandler(std::function<void()> step);
