@@ -3,6 +3,7 @@
 // rules read and write. Tests save and restore them all through this list (tests/support/
 // state_scope.h), so a new global of state/ is added here too. Image lists and bitmaps are
 // pictures loaded from files, not game state, and are left out.
+#include <memory>
 #include <tuple>
 
 #include "state/ai_groups.h"
@@ -48,3 +49,17 @@ inline auto GameGlobals() {
         RandSeed, EffectsBoxTicked, MusicBoxTicked, MusicEnabled, MusicPlaying, SpriteFolder, BitmapFolder,
         SpriteLoadStep);
 }
+
+// Every global of the list above, copied when made and put back by Restore: a load that fails
+// halfway puts the game back as it was, and tests start each case from the same state.
+class GameStateSnapshot {
+public:
+    GameStateSnapshot() : saved_(std::make_unique<Saved>(GameGlobals())) {}
+    void Restore() { GameGlobals() = *saved_; }
+
+private:
+    template <typename... T>
+    static std::tuple<T...> Values(const std::tuple<T&...>&);
+    using Saved = decltype(Values(GameGlobals()));
+    std::unique_ptr<Saved> saved_;  // a few hundred kilobytes: the map layers and unit tables
+};
