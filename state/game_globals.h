@@ -21,6 +21,7 @@
 #include "state/random.h"
 #include "state/range_masks.h"
 #include "state/scenario_records.h"
+#include "state/score_tables.h"
 #include "state/sound_effects.h"
 #include "state/sprite_sheets.h"
 #include "state/tech_bonus.h"
@@ -43,8 +44,8 @@ inline auto GameGlobals() {
         // map_grid.h, map_cells.h, map_objects.h, map_object_file.h, objectives.h
         MapCells, OverlayMap, MapLayers, MapCols, MapRows, DecodedCell, DecodedOverlay, PortList, Zones, SeaZoneCount,
         MapFileCols, MapFileRows, NameCellCount, TerrainSet, ObjectiveBlocks,
-        // scenario_records.h, geography_labels.h, range_masks.h
-        CurrentMission, ScenarioTable, GeographyLabels, RangeMasks,
+        // scenario_records.h, geography_labels.h, range_masks.h, score_tables.h
+        CurrentMission, ScenarioTable, GeographyLabels, RangeMasks, ScoreEntries, ScoreTableNumber,
         // random.h, sound_effects.h, sprite_sheets.h
         RandSeed, EffectsBoxTicked, MusicBoxTicked, MusicEnabled, MusicPlaying, SpriteFolder, BitmapFolder,
         SpriteLoadStep);

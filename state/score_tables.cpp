@@ -1,0 +1,322 @@
+#include "state/score_tables.h"
+
+#include <cfenv>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "state/campaign_state.h"
+#include "state/field_codec.h"
+#include "state/game_state.h"
+#include "state/global_config.h"
+#include "state/scenario_records.h"
+
+namespace {
+
+std::size_t EntrySize(bool space) { return space ? SpaceScoreEntrySize : ScoreEntrySize; }
+
+int MaxNation() { return SpaceMode ? 12 : 8; }
+
+// Rounds to the nearest integer, halves to the even neighbour.
+long RoundEven(double v) {
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const long r = std::lrint(v);
+    std::fesetround(mode);
+    return r;
+}
+
+// The five flag officers who head each navy's ranks, best first (invented names), and the
+// titles of ranks 6..28 for the navies with lists of their own.
+const char* const TopNames[8][5] = {
+    {"Harlan T. Voss", "Orrin B. Caldwell", "Jasper K. Whitlow", "Emmett R. Sayer", "Silas D. Pruett"},
+    {"Konrad Ebersbach", "Ludwig Harteneck", "Friedrich Vossberg", "Anselm Kreutzfeld", "Gottfried Brannau"},
+    {"Sir Aldous Penhallow", "Sir Cedric Ashbourne", "Sir Rupert Langmere", "Sir Edmund Thornvale", "Sir Miles Carrow"},
+    {"Tadashi Kurogane", "Renzo Ishimaki", "Hideo Sakuramori", "Masaru Tobikawa", "Kenji Umenaka"},
+    {"Alistair MacBrae", "Gordon Tillbury", "Duncan Ferrisgate", "Hector Langevoort", "Malcolm Ridgeway"},
+    {"Lachlan Barrowclough", "Angus Treloar", "Bruce Kinsellart", "Hamish Wattlebury", "Callum Dunmore"},
+    {"Lachlan Barrowclough", "Angus Treloar", "Bruce Kinsellart", "Hamish Wattlebury", "Callum Dunmore"},
+    {"Vittorio Sanfelice", "Aurelio Montecorvo", "Ettore Baldassin", "Cesare Monteliano", "Ottavio Brunerio"},
+};
+
+const char* const UsTitles[23] = {"Fleet Admiral",
+                                  "Admiral",
+                                  "Vice Admiral",
+                                  "Rear Admiral",
+                                  "Commodore",
+                                  "Captain",
+                                  "Captain (Junior)",
+                                  "Commander",
+                                  "Lieutenant Commander",
+                                  "Lieutenant (Senior)",
+                                  "Lieutenant (Junior)",
+                                  "Ensign",
+                                  "Midshipman",
+                                  "Chief Warrant Officer",
+                                  "1.st Warrant Officer",
+                                  "2.nd Warrant Officer",
+                                  "3.rd Warrant Officer",
+                                  "Chief Petty Officer",
+                                  "Petty Officer 1. Class",
+                                  "Petty Officer 2. Class",
+                                  "Seaman",
+                                  "Seaman Apprentice",
+                                  "Recruit"};
+const char* const GermanTitles[23] = {"Grossadmiral",
+                                      "Admiral",
+                                      "Vizeadmiral",
+                                      "Konteradmiral",
+                                      "Kommodore",
+                                      "Kapitan zur See",
+                                      "Fregattenkapitan",
+                                      "Korvettenkapitan",
+                                      "Kapitanleutnant",
+                                      "Oberleutnant zur See",
+                                      "Leutnant zur See",
+                                      "Oberfahnrich zur See",
+                                      "Fahnrich zur See",
+                                      "Stabsoberbootsmann",
+                                      "Oberbootsmann",
+                                      "Stabsbootsmann",
+                                      "Bootsmann",
+                                      "Oberbootsmannsmaat",
+                                      "Bootsmannsmaat",
+                                      "Matrosensobergefreiter",
+                                      "Matrosenhauptgefreiter",
+                                      "Matrosengefreiter",
+                                      "Matrose"};
+const char* const BritishTitles[23] = {"Admiral of the Fleet",
+                                       "Admiral",
+                                       "Vice-Admiral",
+                                       "Rear-Admiral",
+                                       "Commodore",
+                                       "Captain",
+                                       "Captain (Junior)",
+                                       "Commander",
+                                       "Lieutenant Commander",
+                                       "Lieutenant (Senior)",
+                                       "Lieutenant (Junior)",
+                                       "Sub-Lieutenant",
+                                       "Cadet",
+                                       "Chief Warrant Officer",
+                                       "1.st Warrant Officer",
+                                       "2.nd Warrant Officer",
+                                       "3.rd Warrant Officer",
+                                       "Chief Petty Officer",
+                                       "Petty Officer",
+                                       "Junior Petty Officer",
+                                       "Seaman",
+                                       "Ordinary Seaman",
+                                       "Junior Seaman"};
+const char* const JapaneseTitles[23] = {
+    "Joto-Thai (FADM",         "Thai-sho (ADM)",        "Chu-sho (V.ADM)",       "Sho-sho  (R.ADM)",
+    "Joto-Thai-sa (Comodore)", "Thai-sa (Cpt)",         "Nitto-Thai-sa (J.Cpt)", "Chu-sa (Cmd)",
+    "Sho-sa (Lt.Cmd)",         "Thai-i (S.Ltn)",        "Chu-i (J.Ltn)",         "Sho-i (Sub Ltn)",
+    "Heisocho (MidSh)",        "Joto-Suiheicho (C.WO)", "Itto-Suiheicho (1.WO)", "Nitto-Suiheicho (2.WO)",
+    "Suiheicho (3.WO)",        "Joto-Heiso (CPO)",      "Itto-Heiso (1.PO)",     "Nitto-Heiso (2.PO)",
+    "Joto-Suihei (SM)",        "Itto-Suihei (1.SM)",    "Nitto-Suihei (2.SM)"};
+const char* const ItalianTitles[23] = {
+    "Grand Ammiraglio",      "Ammiraglio di Armata",    "Ammiraglio di Squadra", "Ammiraglio di Divisione",
+    "Contrammiraglio",       "Capitano di Vascello",    "Capitano di Fregata",   "Capitano di Corvetta",
+    "Tenente di Vascello",   "Sottotenente di Vascell", "Guadiamarina",          "Capo di 1a classe",
+    "Capo di 2a classe",     "Capo di 3a classe",       "Secondo Capo",          "Sergente di 1a classe",
+    "Sergente di 2a classe", "Sergente di 3a classe",   "Sottocapo 1a classe",   "Sottocapo 2a classe",
+    "Sottocapo 3a classe",   "Comune di 1a classe",     "Comune di 2a classe"};
+
+void EmptyTable() {
+    for (int i = 1; i <= ScoreEntryCount; ++i) ScoreEntries[i] = ScoreEntry{};
+}
+
+std::vector<std::uint8_t> TableBytes() {
+    std::vector<std::uint8_t> out;
+    for (int i = 1; i <= ScoreEntryCount; ++i) {
+        const std::vector<std::uint8_t> b = EncodeScoreEntry(ScoreEntries[i], SpaceMode != 0);
+        out.insert(out.end(), b.begin(), b.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeScoreEntry(const ScoreEntry& e, bool space) {
+    FieldWriter w(EntrySize(space));
+    w.Str(0, e.PlayerName);
+    w.U8(16, e.Nation);
+    if (space) {
+        w.U8(17, static_cast<std::uint8_t>(e.EntryScenarioId));
+        w.Str(18, e.EntryTitle);
+        w.U8(44, e.EntryGameType);
+        w.U16(46, e.EntryScore);
+        w.U8(48, e.MajorVictories);
+        w.U8(49, e.Victories);
+        w.U8(50, e.MinorVictories);
+        w.U8(51, e.Rank);
+    } else {
+        w.U16(18, e.EntryScenarioId);
+        w.Str(20, e.EntryTitle);
+        w.U8(46, e.EntryGameType);
+        w.U16(48, e.EntryScore);
+        w.U8(50, e.MajorVictories);
+        w.U8(51, e.Victories);
+        w.U8(52, e.MinorVictories);
+        w.U8(53, e.Rank);
+    }
+    return w.Take();
+}
+
+ScoreEntry DecodeScoreEntry(const std::uint8_t* data, std::size_t size, bool space) {
+    const FieldReader r(data, size);
+    ScoreEntry e;
+    r.Str(0, e.PlayerName);
+    e.Nation = r.U8(16);
+    if (space) {
+        e.EntryScenarioId = r.U8(17);
+        r.Str(18, e.EntryTitle);
+        e.EntryGameType = r.U8(44);
+        e.EntryScore = r.U16(46);
+        e.MajorVictories = r.U8(48);
+        e.Victories = r.U8(49);
+        e.MinorVictories = r.U8(50);
+        e.Rank = r.U8(51);
+    } else {
+        e.EntryScenarioId = r.U16(18);
+        r.Str(20, e.EntryTitle);
+        e.EntryGameType = r.U8(46);
+        e.EntryScore = r.U16(48);
+        e.MajorVictories = r.U8(50);
+        e.Victories = r.U8(51);
+        e.MinorVictories = r.U8(52);
+        e.Rank = r.U8(53);
+    }
+    return e;
+}
+
+std::string ScoreTableFileName(int n) {
+    const std::string name = "SK" + std::to_string(n) + ".OBJ";
+    if (SpaceMode) return AppFolder + "/BAZE/" + name;
+    return GlobalConfig.ScoreFolder + name;
+}
+
+std::string ReadScoreTable(int n) {
+    EmptyTable();
+    const std::string file = ScoreTableFileName(n);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        // A table never written yet starts empty, and its file is made for the next time.
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+        WriteScoreTable(n);
+        return {};
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = kit::ReadFileBytes(file);
+    } catch (const kit::FileError& e) {
+        return e.what();
+    }
+    const std::size_t size = EntrySize(SpaceMode != 0);
+    if (bytes.size() != size * ScoreEntryCount)
+        return file + ": " + std::to_string(bytes.size()) + " bytes, not a score table of " +
+               std::to_string(ScoreEntryCount) + " entries; it is shown empty";
+    for (int i = 1; i <= ScoreEntryCount; ++i) {
+        ScoreEntry e = DecodeScoreEntry(bytes.data() + size * static_cast<std::size_t>(i - 1), size, SpaceMode != 0);
+        if (e.Nation > MaxNation()) e.Nation = 0;
+        if (e.Rank > LowestRank) e.Rank = 0;
+        if (e.EntryGameType > 3) e.EntryGameType = 0;
+        ScoreEntries[i] = e;
+    }
+    return {};
+}
+
+void WriteScoreTable(int n) { kit::WriteFileAtomic(ScoreTableFileName(n), TableBytes()); }
+
+void ClearScoreTable(int n) {
+    EmptyTable();
+    WriteScoreTable(n);
+}
+
+std::uint8_t FindScorePlace(std::uint16_t score) {
+    ReadScoreTable(GameType);
+    for (int i = 1; i <= ScoreEntryCount; ++i)
+        if (ScoreEntries[i].EntryScore < score) return static_cast<std::uint8_t>(i);
+    return 0;
+}
+
+std::uint8_t InsertScore(int n, const std::string& playerName, std::uint32_t missionMaxScore) {
+    const bool campaign = GameType == 3;
+    const std::uint8_t place = FindScorePlace(campaign ? CampaignState.CampaignScore : MissionScore);
+    if (place == 0) return 0;
+    ReadScoreTable(n);
+    for (int i = ScoreEntryCount - 1; i >= place; --i) ScoreEntries[i + 1] = ScoreEntries[i];
+    ScoreEntry e;
+    e.PlayerName = CleanPlayerName(playerName);
+    e.Nation = PlayerNation;
+    e.EntryGameType = GameType;
+    if (campaign) {
+        e.EntryScenarioId = CampaignState.CampaignId;
+        e.EntryTitle = CampaignState.CampaignName.Str();
+        e.EntryScore = CampaignState.CampaignScore;
+        for (int k = 1; k <= 16; ++k) {
+            const std::uint8_t result = CampaignState.CampaignMissions[k].Result;
+            if (result == 3) ++e.MajorVictories;
+            if (result == 2) ++e.Victories;
+            if (result == 1) ++e.MinorVictories;
+        }
+        e.Rank = CampaignRank();
+    } else {
+        e.EntryScenarioId = CurrentMission.ScenarioId;
+        e.EntryTitle = CurrentMission.Title.Str();
+        e.EntryScore = MissionScore;
+        if (MissionResult == 3) e.MajorVictories = 1;
+        if (MissionResult == 2) e.Victories = 1;
+        if (MissionResult == 1) e.MinorVictories = 1;
+        e.Rank = MissionRank(MissionScore, missionMaxScore);
+    }
+    ScoreEntries[place] = e;
+    WriteScoreTable(n);
+    return place;
+}
+
+std::string CleanPlayerName(const std::string& typed) {
+    std::string out;
+    for (char c : typed) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127) continue;
+        out.push_back(c);
+        if (out.size() == 15) break;
+    }
+    return out;
+}
+
+std::uint8_t MissionRank(std::uint16_t score, std::uint32_t maxScore) {
+    int k = 13;
+    for (int i = 1; i <= 12; ++i)
+        if (score < RoundEven(double(maxScore) / 13.0 * i)) {
+            k = i;
+            break;
+        }
+    return static_cast<std::uint8_t>(29 - k);
+}
+
+std::uint8_t CampaignRank() {
+    std::uint32_t total = 0;
+    for (int m = 1; m <= 16; ++m)
+        if (CampaignState.CampaignMissions[m].Result != 0) total += CampaignState.CampaignMissions[m].Maximum;
+    int k = 28;
+    for (int i = 1; i <= 27; ++i)
+        if (CampaignState.CampaignScore < RoundEven(double(total) / 28.0 * i)) {
+            k = i;
+            break;
+        }
+    return static_cast<std::uint8_t>(29 - k);
+}
+
+std::string RankTitle(int navy, int rank) {
+    if (navy < 1 || navy > 8 || rank < 1 || rank > LowestRank) return {};
+    if (rank <= 5) return TopNames[navy - 1][rank - 1];
+    const char* const* titles = BritishTitles;
+    if (navy == 1) titles = UsTitles;
+    if (navy == 2) titles = GermanTitles;
+    if (navy == 4) titles = JapaneseTitles;
+    if (navy == 8) titles = ItalianTitles;
+    return titles[rank - 6];
+}
