@@ -19,11 +19,7 @@ void SaveFromReport(std::uint8_t target);
 // The message form's Tag, which the liberation text shows as the production points earned.
 void SetMessageFormTag(std::int32_t tag);
 
-// The calls of the end of a mission into the campaign book-keeping and the screens after it.
-// The ScenarioId of member k of a campaign (0 past its last member, which sets CampaignFinished).
-std::uint16_t NextCampaignMission(std::uint16_t campaignId, std::uint8_t k);
-// Books the won mission into the campaign record.
-void RecordCampaignMission();
+// The calls of the end of a mission into the screens after it.
 // Makes the main menu visible again.
 void ShowMainMenu();
 // Shows the end-of-mission screen modally.

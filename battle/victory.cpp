@@ -12,22 +12,13 @@
 #include "state/losses.h"
 #include "state/map_objects.h"
 #include "state/objectives.h"
+#include "state/rounding.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
 
 namespace {
 
 ObjectiveBlock& PlayerObjective() { return ObjectiveBlocks[1]; }
-
-// num / den rounded to the nearest integer, an exact half to the even neighbour (den > 0).
-std::int64_t RoundHalfEven(std::int64_t num, std::int64_t den) {
-    const bool negative = num < 0;
-    const std::int64_t n = negative ? -num : num;
-    std::int64_t q = n / den;
-    const std::int64_t twice = 2 * (n % den);
-    if (twice > den || (twice == den && q % 2 == 1)) ++q;
-    return negative ? -q : q;
-}
 
 // num / den rounded to the nearest integer, an exact half upwards (num >= 0, den > 0).
 std::int64_t RoundHalfUp(std::int64_t num, std::int64_t den) { return (2 * num + den) / (2 * den); }

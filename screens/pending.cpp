@@ -28,13 +28,6 @@ void DrawNationFlag(std::uint8_t) {}
 // The port-change text: nothing is written.
 void ShowPortChange(std::uint8_t) {}
 
-// The campaign book-keeping: no next member is found, so a campaign ends after any mission, and
-// nothing is booked.
-std::uint16_t NextCampaignMission(std::uint16_t, std::uint8_t) {
-    CampaignState.CampaignFinished = 1;
-    return 0;
-}
-void RecordCampaignMission() {}
 // The end-of-mission screen: nothing is shown.
 void ShowMissionEndScreen() {}
 

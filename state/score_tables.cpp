@@ -1,7 +1,5 @@
 #include "state/score_tables.h"
 
-#include <cfenv>
-#include <cmath>
 #include <filesystem>
 
 #include "platform/files.h"
@@ -9,6 +7,7 @@
 #include "state/field_codec.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
+#include "state/rounding.h"
 #include "state/scenario_records.h"
 
 namespace {
@@ -16,15 +15,6 @@ namespace {
 std::size_t EntrySize(bool space) { return space ? SpaceScoreEntrySize : ScoreEntrySize; }
 
 int MaxNation() { return SpaceMode ? 12 : 8; }
-
-// Rounds to the nearest integer, halves to the even neighbour.
-long RoundEven(double v) {
-    const int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const long r = std::lrint(v);
-    std::fesetround(mode);
-    return r;
-}
 
 // The five flag officers who head each navy's ranks, best first (invented names), and the
 // titles of ranks 6..28 for the navies with lists of their own.
@@ -290,7 +280,7 @@ std::string CleanPlayerName(const std::string& typed) {
 std::uint8_t MissionRank(std::uint16_t score, std::uint32_t maxScore) {
     int k = 13;
     for (int i = 1; i <= 12; ++i)
-        if (score < RoundEven(double(maxScore) / 13.0 * i)) {
+        if (score < RoundHalfEven(std::int64_t(maxScore) * i, 13)) {
             k = i;
             break;
         }
@@ -303,7 +293,7 @@ std::uint8_t CampaignRank() {
         if (CampaignState.CampaignMissions[m].Result != 0) total += CampaignState.CampaignMissions[m].Maximum;
     int k = 28;
     for (int i = 1; i <= 27; ++i)
-        if (CampaignState.CampaignScore < RoundEven(double(total) / 28.0 * i)) {
+        if (CampaignState.CampaignScore < RoundHalfEven(std::int64_t(total) * i, 28)) {
             k = i;
             break;
         }
