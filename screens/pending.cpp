@@ -7,6 +7,7 @@
 #include "screens/backdrop.h"
 #include "screens/briefing.h"
 #include "screens/briefing_texts.h"
+#include "screens/fleet_screen.h"
 #include "screens/level_nation_text.h"
 #include "screens/loading_screen.h"
 #include "screens/saved_games.h"
@@ -28,8 +29,8 @@ void DrawNationFlag(std::uint8_t) {}
 // The port-change text: nothing is written.
 void ShowPortChange(std::uint8_t) {}
 
-// The end-of-mission screen: nothing is shown.
-void ShowMissionEndScreen() {}
+// The fleet screen's loss page: nothing drawn.
+void DrawLossStatistics(kit::Canvas&, std::uint8_t) {}
 
 // Saving from the turn report: nothing is saved.
 void SaveFromReport(std::uint8_t) {}
