@@ -6,7 +6,6 @@
 #include "platform/form.h"
 #include "screens/backdrop.h"
 #include "screens/briefing.h"
-#include "screens/briefing_texts.h"
 #include "screens/fleet_screen.h"
 #include "screens/level_nation_text.h"
 #include "screens/loading_screen.h"
@@ -44,13 +43,6 @@ void ShowBuyScreen() {}
 void ShowTechnologyScreen() {}
 void ShowStateDump() {}
 void EndProgram() {}
-
-// The mission sentences: all empty.
-std::string ObjectiveText(std::uint8_t) { return {}; }
-void MissionConditionText(std::uint8_t, std::string& first, std::string& second) {
-    first.clear();
-    second.clear();
-}
 
 // The backdrop: never shown.
 void ShowBackdrop() {}
