@@ -5,20 +5,13 @@
 #include "battle/view/screen_calls.h"
 #include "platform/form.h"
 #include "screens/backdrop.h"
-#include "screens/briefing.h"
 #include "screens/fleet_screen.h"
 #include "screens/level_nation_text.h"
 #include "screens/loading_screen.h"
 #include "screens/saved_games.h"
 #include "screens/scenario_selection.h"
-#include "screens/startup_hooks.h"
 #include "state/campaign_state.h"
 #include "state/game_state.h"
-
-namespace startup_hooks {
-// The space briefing's help panel, armed to show first: nothing to arm until the briefing exists.
-void ArmBriefingHelp() {}
-}  // namespace startup_hooks
 
 // The message form: the code is set, nothing is shown.
 void ShowGameMessage(std::uint8_t code) { MessageCode = code; }
@@ -55,4 +48,3 @@ void SizeFormToScreen(kit::Form&, int, int) {}
 void OpenScenarioSelection() {}
 void DisableScenarioStart() {}
 void OpenLevelScreen(bool) {}
-void OpenBriefing() {}

@@ -1,7 +1,8 @@
 #pragma once
-// The battle-engine and game-screen routines that set-up rules of state/ call at their steps.
-// They are declared here in game types so state/ includes nothing above it; battle/ and
-// battle/view/ define them (battle/ai_groups.h, battle/reach.h) in the same engine.
+// The battle-engine and screen routines that set-up rules of state/ call at their steps.
+// They are declared here in game types so state/ includes nothing above it; battle/,
+// battle/view/ and screens/ define them (battle/ai_groups.h, battle/reach.h, screens/briefing.h)
+// in the same engine.
 #include <cstdint>
 
 #include "state/unit_objects.h"
@@ -10,3 +11,5 @@
 void BuildAiGroups();
 // Mode 0 clears the unit's reach marks on the game screen; any other mode shows them.
 void RevealRadarRange(UnitId id, std::uint8_t mode);
+// Fills the briefing screen's texts from the mission just loaded; nothing while it does not exist.
+void FillBriefingTexts();

@@ -185,6 +185,7 @@ bool StartMissionSetUp() {
         ClearWholeMapLayers();
         if (!IN80_INIC_OSTRVA_ZONA_LUKA(MapNumber)) return false;
     }
+    FillBriefingTexts();
     if (UnitObjects[PlayerIdBase + 1].X == 0 && !SetUpNewMission()) return false;
     PlacePortArtillery(CurrentMission.ArtilleryPerPort, CurrentMission.ArtilleryGrades);
     ApplyScenarioTechnology();

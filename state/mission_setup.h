@@ -17,6 +17,7 @@ bool SetUpNewMission();
 // Stores and applies both sides' technology grants of CurrentMission.
 void ApplyScenarioTechnology();
 // The briefing's first activation of a new game at turn 0: loads the record, in a campaign also
-// the map, and sets up the forces when none exist yet, then port artillery and technology.
+// the map, fills the briefing's texts, and sets up the forces when none exist yet, then port
+// artillery and technology.
 // False when a step failed and the mission must not start.
 bool StartMissionSetUp();
