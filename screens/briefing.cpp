@@ -192,6 +192,7 @@ void TF08_UVOD::FormActivate() {
         if (GameType == 3) SBTback.Visible = false;
         RunMissionSetUp();
     }
+    Invalidate();  // the loading text goes with the next painting
 }
 
 void TF08_UVOD::RunMissionSetUp() {

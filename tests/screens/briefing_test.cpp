@@ -18,11 +18,14 @@
 #include "screens/backdrop.h"
 #include "screens/briefing.h"
 #include "screens/main_menu.h"
+#include "screens/mission_picture.h"
 #include "state/campaign_state.h"
 #include "state/display_mode.h"
+#include "state/engine_calls.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/mission_setup.h"
+#include "state/objectives.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
 #include "tests/support/shots.h"
@@ -189,6 +192,45 @@ TEST_F(Briefing, AClickAnywhereOnTheFormActsLikeOk) {
     EXPECT_EQ(TurnNumber, 1);
 }
 
+TEST_F(Briefing, WithTheMissionPictureConfiguredOkShowsItBeforeTheGameScreen) {
+    ChooseMission(37);
+    ASSERT_FALSE(HasFatalFailure());
+    kit::App::CreateForm(F_JPG);
+    GlobalConfig.ShowMissionPicture = 1;
+    bool pictureShown = false;
+    Driver::OnModal("F_JPG", [&] {
+        pictureShown = true;
+        EXPECT_FALSE(Form1->Visible()) << "the game screen comes after the picture";
+        F_JPG->Close();
+    });
+    Driver::OnModal("F08_UVOD", [&] { Driver::Click("F08_UVOD", "SBTok"); });
+    OpenBriefing();
+    EXPECT_TRUE(pictureShown);
+    EXPECT_FALSE(F08_UVOD->Visible());
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_EQ(TurnNumber, 1);
+    F_JPG = nullptr;
+}
+
+TEST_F(Briefing, OpenedDuringAGameItShowsTheTurnAndItsOkGoesBackToTheGame) {
+    ChooseMission(37);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(StartMissionSetUp());
+    Form1->Show();
+    ASSERT_EQ(TurnNumber, 1);
+    TurnNumber = 4;
+    const UnitId selected = SelectedUnit;
+    Driver::OnModal("F08_UVOD", [&] {
+        EXPECT_EQ(Caption("LBvreme"), "4. TURN");
+        Driver::Click("F08_UVOD", "SBTok");
+    });
+    OpenBriefing();
+    EXPECT_FALSE(F08_UVOD->Visible());
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_EQ(TurnNumber, 4) << "the mission was started again";
+    EXPECT_EQ(SelectedUnit, selected);
+}
+
 TEST_F(Briefing, ACampaignBriefingLoadsItsMemberAndShowsTheMedalsOfTheMissionsWon) {
     GameType = 3;
     CampaignState.CampaignId = 213;
@@ -319,6 +361,86 @@ TEST_F(Briefing, AMissionThatCannotBeSetUpEndsWithAPlainMessageAndTheMenu) {
         EXPECT_EQ(TurnNumber, 0);
     }
     GlobalConfig.DataFileSuffix.clear();
+}
+
+// The texts alone, on a briefing that is never shown.
+class BriefingFill : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kit::Headless::Start(1024, 768);
+        kit::App::CreateForm(F08_UVOD);
+        SpaceMode = 0;
+        EditionIndex = 2;
+        GlobalConfig.RetailTitleSet = {0, 0, 0};
+        GlobalConfig.StoreEdition = {0, 0, 0};
+        CurrentMission = ScenarioRecord{};
+        ObjectiveBlocks[1] = ObjectiveBlock{};
+        ObjectiveBlocks[2] = ObjectiveBlock{};
+        ObjectiveBlocks[1].MajorThreshold = 3;
+        ObjectiveBlocks[1].VictoryThreshold = 2;
+        ObjectiveBlocks[1].MinorThreshold = 1;
+    }
+    void TearDown() override {
+        kit::Headless::Stop();
+        F08_UVOD = nullptr;
+    }
+    StateScope state_;
+};
+
+TEST_F(BriefingFill, TheThresholdsCarryTheUnitOfThePlayersObjectiveKind) {
+    struct Case {
+        std::uint8_t space, kind;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {0, 0, ""},
+        {0, 1, " TURNS"},
+        {0, 2, " FRIENDLY PORTS"},
+        {0, 3, " TURNS"},
+        {0, 4, " ESCORTED SHIPS"},
+        {0, 5, " TURNS"},
+        {0, 6, ""},
+        {1, 2, " FRIENDLY STATIONS"},
+        {1, 4, " ESCORTED SHIPS"},
+        {1, 6, ""},
+    };
+    for (const Case& c : cases) {
+        SpaceMode = c.space;
+        ObjectiveBlocks[1].ObjectiveKind = c.kind;
+        FillBriefingTexts();
+        const std::string unit = c.unit;
+        EXPECT_EQ(F08_UVOD->lbT1.Caption, "3" + unit) << int(c.space) << "/" << int(c.kind);
+        EXPECT_EQ(F08_UVOD->lbT2.Caption, "2" + unit) << int(c.space) << "/" << int(c.kind);
+        EXPECT_EQ(F08_UVOD->lbT3.Caption, "1" + unit) << int(c.space) << "/" << int(c.kind);
+    }
+}
+
+TEST_F(BriefingFill, ValuesAndCaptionsTakeTheColoursOfTheEditionAndNation) {
+    struct Case {
+        std::uint8_t space, edition, nation, retail, store;
+        kit::Color value, caption;
+    };
+    const kit::Color red = kit::colors::Red, black = kit::colors::Black, yellow = kit::colors::Yellow;
+    const Case cases[] = {
+        {0, 2, 4, 0, 0, red, black},  // the shipped configuration
+        {0, 0, 4, 0, 0, yellow, black}, {0, 0, 4, 0, 1, red, black}, {0, 0, 4, 1, 0, red, black},
+        {0, 0, 1, 0, 0, red, black},    {0, 1, 6, 0, 0, red, red},   {0, 1, 7, 0, 0, red, red},
+        {0, 1, 7, 1, 0, red, black},    {0, 2, 6, 0, 0, red, black}, {1, 0, 4, 0, 0, yellow, yellow},
+    };
+    for (const Case& c : cases) {
+        SpaceMode = c.space;
+        EditionIndex = c.edition;
+        PlayerNation = c.nation;
+        GlobalConfig.RetailTitleSet[0] = c.retail;
+        GlobalConfig.StoreEdition[0] = c.store;
+        FillBriefingTexts();
+        const std::string at =
+            std::to_string(c.space) + "/" + std::to_string(c.edition) + "/" + std::to_string(c.nation);
+        EXPECT_EQ(F08_UVOD->lbPP.Font.color, c.value) << at;
+        EXPECT_EQ(F08_UVOD->lbT3.Font.color, c.value) << at;
+        EXPECT_EQ(F08_UVOD->lbl_tekstPP.Font.color, c.caption) << at;
+        EXPECT_EQ(F08_UVOD->lbl_tekstMinVictory.Font.color, c.caption) << at;
+    }
 }
 
 }  // namespace
