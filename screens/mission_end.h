@@ -31,7 +31,7 @@ public:
 
     // The decorations (flag, medal, losses) are drawn until the name has been entered.
     std::uint8_t Decorations = 0;
-    kit::ImageList Medals{70, 100, false};
+    kit::ImageList Medals{70, 100, true};  // white is transparent
 };
 
 inline TF85_KRAJ* F85_KRAJ = nullptr;

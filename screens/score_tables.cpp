@@ -98,7 +98,8 @@ void DrawScoreTable(kit::Canvas& c, std::uint8_t n, const kit::ImageList& medals
                 ++m;
                 const int medal = j - 1 + (axis ? 3 : 0);
                 if (medal >= medals.Count()) continue;
-                c.StretchDraw(kit::Rect{260 + 24 * m, 61 + 34 * i, 282 + 24 * m, 92 + 34 * i}, medals.Cell(medal));
+                c.StretchDraw(kit::Rect{260 + 24 * m, 61 + 34 * i, 282 + 24 * m, 92 + 34 * i}, medals.Cell(medal),
+                              kit::colors::White);
             }
     }
 }

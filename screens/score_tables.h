@@ -20,7 +20,7 @@ public:
     void ChooseTable(std::uint8_t n);
     void btCLEANClick();
 
-    kit::ImageList Medals{70, 100, false};
+    kit::ImageList Medals{70, 100, true};  // white is transparent
 };
 
 inline TF88_SKOR* F88_SKOR = nullptr;

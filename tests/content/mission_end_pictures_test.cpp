@@ -1,4 +1,4 @@
-// The pictures behind the end of a mission, the score tables and the buy screen are in the naval
+// The pictures behind the end of a mission and the buy screen are in the naval
 // data tree at the sizes the screens draw them; a contact sheet of them is written for a person to
 // look at.
 #include <gtest/gtest.h>
@@ -21,11 +21,9 @@ TEST(MissionEndPictures, AreInTheDataTreeAtTheirSizes) {
         int w, h;
     };
     const std::vector<Case> cases = {
-        {"MENI2/POBusa.jpg", 800, 600},     {"MENI2/POBnem.jpg", 800, 600},     {"MENI2/POBeng.jpg", 800, 600},
-        {"MENI2/POBjap.jpg", 800, 600},     {"MENI/victory.jpg", 800, 600},     {"MENI2/PORAZ.jpg", 800, 600},
-        {"MENI2/GOTOVUSA.JPG", 800, 600},   {"MENI2/GOTOVGER.JPG", 800, 600},   {"MENI2/GOTOVENG.JPG", 800, 600},
-        {"MENI2/GOTOVJAPAN.JPG", 800, 600}, {"MENI2/GOTOVCAN.JPG", 800, 600},   {"MENI2/GOTOVaus.JPG", 800, 600},
-        {"MENI2/GOTOVitaly.JPG", 800, 600}, {"MENI2/KRATKITIRP.jpg", 798, 180},
+        {"MENI2/POBusa.jpg", 800, 600},     {"MENI2/POBnem.jpg", 800, 600}, {"MENI2/POBeng.jpg", 800, 600},
+        {"MENI2/POBjap.jpg", 800, 600},     {"MENI/victory.jpg", 800, 600}, {"MENI2/PORAZ.jpg", 800, 600},
+        {"MENI2/KRATKITIRP.jpg", 798, 180},
     };
     std::vector<kit::Bitmap> shown;
     for (const Case& c : cases) {
@@ -34,13 +32,12 @@ TEST(MissionEndPictures, AreInTheDataTreeAtTheirSizes) {
         EXPECT_EQ(b.Height(), c.h) << c.file;
         shown.push_back(b);
     }
-    // A sheet of four: a victory, the defeat, a harbour and the buy screen's strip.
+    // A sheet of a victory, the defeat and the buy screen's strip.
     kit::Bitmap sheet(1600, 1200);
     kit::Canvas& c = sheet.GetCanvas();
     c.Draw(0, 0, shown[0]);
     c.Draw(800, 0, shown[5]);
-    c.Draw(0, 600, shown[9]);
-    c.Draw(800, 600, shown[13]);
+    c.Draw(0, 600, shown[6]);
     SaveShot(sheet, "mission_end_pictures.png");
 }
 

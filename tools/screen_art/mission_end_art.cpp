@@ -1,6 +1,5 @@
-// The pictures behind the end of a mission and the score tables: a victory at sea per nation,
-// the defeat, the fleet in harbour per nation (behind an aborted mission, the score tables and
-// the fleet screen) and the strip under the buy screen's grid. Painted sea and sky in the colours
+// The pictures behind the end of a mission: a victory at sea per nation, the defeat, and the
+// strip under the buy screen's grid. Painted sea and sky in the colours
 // of the map art, with ship silhouettes, drawn antialiased with cairo.
 //   gen_mission_end_art <marvesh data folder>
 #include <cairo.h>
@@ -208,7 +207,6 @@ void Ensign(cairo_t* cr, double x, double y, double w, FlagStyle style, const st
 
 struct Nation {
     const char* suffix;  // of the victory picture; "" when the nation has none of its own
-    const char* ready;   // the harbour picture's file
     FlagStyle style;
     std::vector<Rgb> colours;
 };
@@ -217,20 +215,19 @@ constexpr Rgb White{240, 240, 240}, Red{200, 30, 40}, Navy{30, 44, 110};
 
 const std::vector<Nation>& Nations() {
     static const std::vector<Nation> n = {
-        {"usa", "GOTOVUSA.JPG", FlagStyle::Stripes, {Red, White, Navy}},
-        {"nem", "GOTOVGER.JPG", FlagStyle::Bands, {Rgb{30, 30, 30}, White, Red}},
-        {"eng", "GOTOVENG.JPG", FlagStyle::Cross, {White, Red}},
-        {"jap", "GOTOVJAPAN.JPG", FlagStyle::Disc, {White, Red}},
-        {"", "GOTOVCAN.JPG", FlagStyle::Canton, {Red, Navy, White}},
-        {"", "GOTOVaus.JPG", FlagStyle::Canton, {Navy, Navy, White}},
-        {"", "GOTOVitaly.JPG", FlagStyle::Upright, {Rgb{0, 140, 70}, White, Rgb{206, 43, 55}}},
+        {"usa", FlagStyle::Stripes, {Red, White, Navy}},
+        {"nem", FlagStyle::Bands, {Rgb{30, 30, 30}, White, Red}},
+        {"eng", FlagStyle::Cross, {White, Red}},
+        {"jap", FlagStyle::Disc, {White, Red}},
+        {"", FlagStyle::Canton, {Red, Navy, White}},
+        {"", FlagStyle::Canton, {Navy, Navy, White}},
+        {"", FlagStyle::Upright, {Rgb{0, 140, 70}, White, Rgb{206, 43, 55}}},
     };
     return n;
 }
 
 const Sky Dawn{{38, 64, 112}, {236, 170, 112}, {44, 86, 120}, {12, 34, 58}, {255, 222, 160}, 560, 250, 26};
 const Sky Storm{{26, 28, 34}, {92, 84, 78}, {30, 44, 52}, {8, 14, 20}, {255, 150, 70}, 240, 262, 20};
-const Sky Dusk{{24, 30, 58}, {150, 96, 98}, {34, 52, 78}, {10, 18, 32}, {255, 190, 130}, 150, 300, 22};
 
 gen::Image Victory(const Nation& n, std::uint32_t seed) {
     gen::Surface s(W, H);
@@ -272,43 +269,6 @@ gen::Image Defeat(std::uint32_t seed) {
     return s.Over(Rgb{0, 0, 0});
 }
 
-// The fleet at anchor in a harbour at dusk: a quay, cranes and warehouses, ships alongside.
-gen::Image Harbour(const Nation& n, std::uint32_t seed) {
-    gen::Surface s(W, H);
-    cairo_t* cr = s.cr();
-    PaintSeascape(cr, Dusk, 330, seed, 0.2);
-    const Rgb land{22, 26, 30}, ship{30, 36, 46};
-    Color(cr, land);
-    cairo_move_to(cr, 0, 330);
-    for (int x = 0; x <= W; x += 40) cairo_line_to(cr, x, 300 + 18 * gen::PeriodicFbm(x / 200.0, 0.5, 4, 3, seed));
-    cairo_line_to(cr, W, 330);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0, 392, 330, 16);  // the quay
-    cairo_fill(cr);
-    for (int i = 0; i < 5; ++i) {  // warehouses
-        cairo_rectangle(cr, 10 + 62 * i, 352 - 12 * (i % 2), 54, 42 + 12 * (i % 2));
-        cairo_fill(cr);
-    }
-    cairo_set_line_width(cr, 3);
-    for (double cx : {60.0, 230.0}) {  // cranes
-        cairo_move_to(cr, cx, 392);
-        cairo_line_to(cr, cx, 280);
-        cairo_line_to(cr, cx + 70, 292);
-        cairo_stroke(cr);
-    }
-    Warship(cr, 360, 420, 260, ship, false);
-    Warship(cr, 520, 370, 190, gen::Mix(ship, Dusk.sea, 0.4), true);
-    Ensign(cr, 700, 228, 54, n.style, n.colours);
-    // Lit windows along the quay.
-    for (int i = 0; i < 40; ++i) {
-        Color(cr, Rgb{255, 214, 130}, 0.8);
-        cairo_rectangle(cr, 14 + 7.7 * i, 366 + 14 * (i % 2), 3, 3);
-        cairo_fill(cr);
-    }
-    return s.Over(Rgb{0, 0, 0});
-}
-
 // The strip under the buy screen's grid: a dark chart table with brass edging.
 gen::Image BuyStrip(std::uint32_t seed) {
     gen::Image img(798, 180, Rgb{0, 0, 0});
@@ -338,11 +298,10 @@ int main(int argc, char** argv) {
         for (const Nation& n : Nations()) {
             if (n.suffix[0] != '\0')
                 gen::SaveJpeg(Victory(n, seed), (edition / (std::string("POB") + n.suffix + ".jpg")).string());
-            gen::SaveJpeg(Harbour(n, seed + 100), (edition / n.ready).string());
             ++seed;
         }
         // The nations without a picture of their own share one under the victory signal.
-        const Nation signal{"", "", FlagStyle::Bands, {Rgb{20, 60, 160}, Rgb{250, 210, 40}, Rgb{20, 60, 160}}};
+        const Nation signal{"", FlagStyle::Bands, {Rgb{20, 60, 160}, Rgb{250, 210, 40}, Rgb{20, 60, 160}}};
         gen::SaveJpeg(Victory(signal, 77), (shared / "victory.jpg").string());
         gen::SaveJpeg(Defeat(5), (edition / "PORAZ.jpg").string());
         gen::SaveJpeg(BuyStrip(9), (edition / "KRATKITIRP.jpg").string());

@@ -1,0 +1,250 @@
+// The end-of-mission screen and the score screen driven headless over the built naval data tree:
+// a won mission whose score earns a place takes the player's name and shows the table, a score of
+// 0 goes straight on, a name too long is refused, a lost campaign ends, a won one leads to its
+// next mission, and a campaign whose next mission is missing ends with a plain message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "battle/view/game_screen.h"
+#include "platform/app.h"
+#include "platform/data_path.h"
+#include "platform/driver.h"
+#include "platform/headless.h"
+#include "battle/messages.h"
+#include "screens/main_menu.h"
+#include "screens/message_form.h"
+#include "screens/mission_end.h"
+#include "screens/score_tables.h"
+#include "state/campaign_state.h"
+#include "state/game_state.h"
+#include "state/global_config.h"
+#include "state/mission_setup.h"
+#include "state/scenario_records.h"
+#include "state/score_tables.h"
+#include "state/sprite_sheets.h"
+#include "tests/support/state_scope.h"
+#include "tests/support/temp_data_root.h"
+#include "tools/naval_sprite_setup.h"
+
+namespace {
+
+using kit::Driver;
+namespace fs = std::filesystem;
+
+const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
+
+bool DataTreeBuilt() {
+    return fs::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS") && fs::exists(DataTree + "/BMP/MENI2/POBusa.jpg") &&
+           fs::exists(DataTree + "/BMP/MR_MED.BMP");
+}
+
+class MissionEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!DataTreeBuilt()) GTEST_SKIP() << "the naval data tree is not built";
+        previousRoot_ = kit::DataPath::Root();
+        kit::Headless::Start(1024, 768);
+        PrepareNavalSpriteLoad(DataTree);
+        AppFolder = kit::DataPath::Root();
+        GlobalConfig.DataFileSuffix.clear();
+        GlobalConfig.PictureFolderSuffix.clear();
+        GlobalConfig.ScoreFolder = (scores_.Path() / "skor").string() + "/";
+        LoadSpriteSheets();
+        kit::DataPath::SetRoot(DataTree);  // the score folder's root changed it
+        ClearGameState();
+        ClearMissionState();
+        kit::App::CreateForm(F2_MENI);
+        kit::App::CreateForm(Form1);
+        kit::App::CreateForm(F70_PORUKA);
+        kit::App::CreateForm(F85_KRAJ);
+        kit::App::CreateForm(F88_SKOR);
+        F2_MENI->Show();
+        GameType = 2;
+        PlayerNation = 1;
+        CurrentMission.ScenarioId = 37;
+        CurrentMission.Title = "HAWAII ATTACK";
+    }
+    void TearDown() override {
+        if (previousRoot_.empty()) return;
+        kit::Headless::Stop();
+        F2_MENI = nullptr;
+        Form1 = nullptr;
+        F70_PORUKA = nullptr;
+        F85_KRAJ = nullptr;
+        F88_SKOR = nullptr;
+        kit::DataPath::SetRoot(previousRoot_);
+    }
+    static const std::string& Caption(const char* label) { return Driver::Get<kit::Label>("F85_KRAJ", label).Caption; }
+    static bool Shown(const char* component) { return Driver::Find("F85_KRAJ", component).Visible; }
+
+    TempDataRoot scores_;
+    StateScope state_;
+    std::string previousRoot_;
+};
+
+TEST_F(MissionEnd, AScoreThatEarnsAPlaceTakesTheNameAndShowsTheTable) {
+    MissionResult = 3;
+    MissionScore = 500;
+    bool tableShown = false;
+    Driver::OnModal("F85_KRAJ", [&] {
+        EXPECT_EQ(Caption("lbTEXT"), "MAJOR VICTORY");
+        EXPECT_EQ(Caption("lbRANK").rfind("RANK: ", 0), 0u) << Caption("lbRANK");
+        EXPECT_EQ(Caption("lbmisSCORE"), "SCORE: 500");
+        EXPECT_FALSE(Shown("LBcamSCORE"));
+        Driver::Click("F85_KRAJ", "SBtOK");
+        EXPECT_FALSE(Shown("SBtOK"));
+        EXPECT_TRUE(Shown("edIME"));
+        EXPECT_TRUE(Shown("LBenter"));
+        Driver::Type("Ann");
+        Driver::OnModal("F88_SKOR", [&] {
+            tableShown = true;
+            EXPECT_EQ(ScoreTableNumber, 2);
+            Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/score_table_after_entry.png");
+            Driver::Click("F88_SKOR", "btOK");
+        });
+        Driver::Press(kit::keys::Return);
+        EXPECT_TRUE(Shown("SBttOK2"));
+        Driver::Click("F85_KRAJ", "SBttOK2");
+    });
+    ShowMissionEndScreen();
+    EXPECT_TRUE(tableShown);
+    ASSERT_EQ(ReadScoreTable(2), "");
+    EXPECT_EQ(ScoreEntries[1].PlayerName.Str(), "Ann");
+    EXPECT_EQ(ScoreEntries[1].EntryScore, 500);
+    EXPECT_EQ(ScoreEntries[1].MajorVictories, 1);
+    EXPECT_EQ(MissionScore, 0);  // the mission's state is cleared
+    EXPECT_TRUE(F2_MENI->Visible());
+    EXPECT_EQ(Driver::PendingAnswers(), "");
+}
+
+TEST_F(MissionEnd, ADeathMatchWithNoScoreGoesStraightOn) {
+    GameType = 1;
+    MissionResult = 1;
+    MissionScore = 0;
+    Driver::OnModal("F85_KRAJ", [] { Driver::Click("F85_KRAJ", "SBtOK"); });
+    ShowMissionEndScreen();
+    EXPECT_FALSE(F85_KRAJ->Visible());
+    EXPECT_FALSE(F85_KRAJ->edIME.Visible);
+    EXPECT_EQ(GameType, 1);
+}
+
+TEST_F(MissionEnd, ANameOfSixteenCharactersIsRefusedAndFifteenAreTaken) {
+    MissionResult = 2;
+    MissionScore = 300;
+    Driver::OnModal("F85_KRAJ", [] {
+        Driver::Click("F85_KRAJ", "SBtOK");
+        Driver::Type("ABCDEFGHIJKLMNOP");
+        Driver::Press(kit::keys::Return);
+        EXPECT_EQ(kit::Headless::RecordsOf("messagebox").back(), "Maximum 15 characters");
+        EXPECT_TRUE(Shown("edIME"));
+        Driver::Press(kit::keys::Back);
+        Driver::OnModal("F88_SKOR", [] { Driver::Click("F88_SKOR", "btOK"); });
+        Driver::Press(kit::keys::Return);
+        Driver::Click("F85_KRAJ", "SBttOK2");
+    });
+    ShowMissionEndScreen();
+    ASSERT_EQ(ReadScoreTable(2), "");
+    EXPECT_EQ(ScoreEntries[1].PlayerName.Str(), "ABCDEFGHIJKLMNO");
+}
+
+TEST_F(MissionEnd, ALostCampaignMissionEndsTheCampaign) {
+    GameType = 3;
+    MissionResult = 0;
+    CampaignState.CampaignId = 200;
+    CampaignState.CampaignScore = 900;
+    CampaignState.CampaignFinished = 1;
+    Driver::OnModal("F85_KRAJ", [] {
+        EXPECT_EQ(Caption("lbTEXT"), "DEFEAT");
+        Driver::Click("F85_KRAJ", "SBtOK");
+    });
+    ShowMissionEndScreen();
+    EXPECT_EQ(GameType, 2);
+    EXPECT_EQ(CampaignState.CampaignId, 0);
+    EXPECT_EQ(CampaignState.CampaignScore, 0);
+}
+
+TEST_F(MissionEnd, AWonCampaignMissionNamesTheNextOne) {
+    // The first campaign of the shipped list, after its first mission.
+    ScenarioRecord campaign;
+    for (const ScenarioRecord& r : ReadScenarioFile())
+        if (r.GameType == 3 && r.CampaignMembers[2] != 0) {
+            campaign = r;
+            break;
+        }
+    ASSERT_NE(campaign.ScenarioId, 0);
+    GameType = 3;
+    CampaignState.CampaignId = campaign.ScenarioId;
+    CampaignState.MissionNumber = 1;
+    MissionResult = 2;
+    FinishMission();
+    EXPECT_EQ(ScenarioId, campaign.CampaignMembers[2]);
+    EXPECT_EQ(CampaignState.MissionNumber, 2);
+    EXPECT_EQ(MessageCode, 55);
+    ScenarioRecord next;
+    ASSERT_TRUE(ReadScenarioRecord(FindScenarioByCode(campaign.CampaignMembers[2]), next));
+    EXPECT_EQ(F70_PORUKA->Caption, next.Title.Str());
+}
+
+TEST_F(MissionEnd, ACampaignWhoseNextMissionIsMissingEndsWithAPlainMessage) {
+    TempDataRoot list;
+    ScenarioRecord r;
+    r.RecordNumber = 1;
+    r.ScenarioId = 300;
+    r.GameType = 3;
+    r.CampaignMembers[1] = 37;
+    r.CampaignMembers[2] = 999;  // no such scenario
+    list.WriteBytes("BAZE/SCEN/SCENARIO2.FLS", EncodeScenarioRecord(r));
+    GameType = 3;
+    CampaignState.CampaignId = 300;
+    CampaignState.MissionNumber = 1;
+    CampaignState.CampaignScore = 400;
+    MissionResult = 2;
+    MessageCode = 0;
+    kit::Headless::ClearRecords();
+    FinishMission();
+    ASSERT_EQ(kit::Headless::RecordsOf("messagebox").size(), 1u);
+    EXPECT_NE(kit::Headless::RecordsOf("messagebox")[0].find("cannot be found"), std::string::npos);
+    EXPECT_NE(MessageCode, 55);
+    EXPECT_EQ(CampaignState.CampaignId, 0);
+    EXPECT_TRUE(F2_MENI->Visible());
+}
+
+TEST_F(MissionEnd, TheVictoryScreenAndAFullTableAreShownForAPlayer) {
+    MissionResult = 3;
+    MissionScore = 640;
+    Driver::OnModal("F85_KRAJ", [] {
+        Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/mission_end_victory.png");
+        Driver::Click("F85_KRAJ", "SBtOK");
+        Driver::Type("Admiral Kim");
+        Driver::OnModal("F88_SKOR", [] { Driver::Click("F88_SKOR", "btOK"); });
+        Driver::Press(kit::keys::Return);
+        Driver::Click("F85_KRAJ", "SBttOK2");
+    });
+    ShowMissionEndScreen();
+    // A table of several entries from several navies, shown from the menu.
+    const char* names[] = {"Ann", "Bo", "Cyrus", "Dana", "Eli", "Faye"};
+    for (int i = 0; i < 6; ++i) {
+        ScoreEntry& e = ScoreEntries[i + 2];
+        e = ScoreEntry{};
+        e.PlayerName = names[i];
+        e.Nation = static_cast<std::uint8_t>(1 + i % 4);
+        e.EntryGameType = 2;
+        e.EntryTitle = "HAWAII ATTACK";
+        e.EntryScore = static_cast<std::uint16_t>(600 - 60 * i);
+        e.MajorVictories = i % 2;
+        e.Victories = 1;
+        e.Rank = static_cast<std::uint8_t>(16 + 2 * i);
+    }
+    WriteScoreTable(2);
+    ScoreTableNumber = 2;
+    Driver::OnModal("F88_SKOR", [] {
+        Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/score_table.png");
+        Driver::Click("F88_SKOR", "btOK");
+    });
+    F88_SKOR->ShowModal();
+    EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u);
+}
+
+}  // namespace
