@@ -76,10 +76,17 @@ std::string HintText() {
 
 constexpr std::int64_t kHintDelayMs = 700;
 
+// When the hint of the present hover goes again; INT64_MAX when it stays.
+std::int64_t HintHideAtMs() {
+    const AppState& st = State();
+    return st.hintHidePauseMs > 0 ? st.hoverSinceMs + kHintDelayMs + st.hintHidePauseMs : INT64_MAX;
+}
+
 void DrawHint(Bitmap& screen) {
     AppState& st = State();
     const std::string text = HintText();
-    if (text.empty() || Clock::NowMs() - st.hoverSinceMs < kHintDelayMs) return;
+    const std::int64_t now = Clock::NowMs();
+    if (text.empty() || now - st.hoverSinceMs < kHintDelayMs || now >= HintHideAtMs()) return;
     DrawHintBox(screen, text, st.mouse);
 }
 
@@ -95,8 +102,10 @@ Bitmap& Presented() {
 }
 // While above 0, handlers that run change nothing shown by themselves (a hidden form's timer).
 int g_quiet = 0;
-// The hover time of the hint last marked due, so a hint falls due once.
+// The hover time of the hint last marked due, so a hint falls due once, and of the hint last
+// taken away, so it goes once.
 std::int64_t g_hintDueFor = -1;
+std::int64_t g_hintGoneFor = -1;
 
 struct Loud {
     int saved = g_quiet;
@@ -286,10 +295,16 @@ namespace {
 
 void CheckHintDue() {
     AppState& st = State();
-    if (HintText().empty() || g_hintDueFor == st.hoverSinceMs) return;
-    if (Clock::NowMs() - st.hoverSinceMs < kHintDelayMs) return;
-    g_hintDueFor = st.hoverSinceMs;
-    g_dirty = true;
+    if (HintText().empty()) return;
+    if (g_hintDueFor != st.hoverSinceMs) {
+        if (Clock::NowMs() - st.hoverSinceMs < kHintDelayMs) return;
+        g_hintDueFor = st.hoverSinceMs;
+        g_dirty = true;
+    }
+    if (g_hintGoneFor != st.hoverSinceMs && Clock::NowMs() >= HintHideAtMs()) {
+        g_hintGoneFor = st.hoverSinceMs;
+        g_dirty = true;
+    }
 }
 
 }  // namespace
@@ -313,6 +328,7 @@ std::int64_t NextWakeMs() {
     if (Headless::Active()) return next;
     if (g_dirty && window::IsOpen()) next = std::min(next, g_lastPresentMs + kPresentGapMs);
     if (!HintText().empty() && g_hintDueFor != st.hoverSinceMs) next = std::min(next, st.hoverSinceMs + kHintDelayMs);
+    if (!HintText().empty() && g_hintGoneFor != st.hoverSinceMs) next = std::min(next, HintHideAtMs());
     return std::min(next, HooksDueMs());
 }
 
@@ -698,6 +714,9 @@ bool App::IsKeyHeld(int key) {
 
 std::int64_t App::PresentCount() { return State().presents; }
 
+void App::SetHintHidePause(int ms) { State().hintHidePauseMs = std::max(0, ms); }
+int App::HintHidePause() { return static_cast<int>(State().hintHidePauseMs); }
+
 void App::ShowError(const std::string& text) {
     if (detail::g_errorDepth >= 3) {
         std::fprintf(stderr, "%s\n", text.c_str());
@@ -746,6 +765,7 @@ void App::Shutdown() {
     st.presents = 0;
     st.wakeups = 0;
     st.held.fill(false);
+    st.hintHidePauseMs = 2500;
     detail::Presented() = Bitmap();
     detail::g_dirty = true;
     detail::window::Close();

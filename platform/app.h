@@ -84,6 +84,11 @@ public:
     // Shows an error text the way an escaping exception is shown.
     static void ShowError(const std::string& text);
 
+    // How long a hint stays on screen once it shows, in milliseconds (2500 at start; 0 keeps it
+    // until the mouse moves on).
+    static void SetHintHidePause(int ms);
+    static int HintHidePause();
+
     // Real backend only: the window's title; by default the program's file name.
     static void SetTitle(const std::string& title);
 

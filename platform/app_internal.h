@@ -45,6 +45,8 @@ struct AppState {
     std::int64_t lastDownMs = -1000000;
     Point lastDownPos{-100, -100};
     std::int64_t hoverSinceMs = 0;
+    // How long a hint stays once shown (App::SetHintHidePause); 0 keeps it until the mouse moves.
+    std::int64_t hintHidePauseMs = 2500;
 
     // Test driver.
     std::deque<ModalAnswer> answers;

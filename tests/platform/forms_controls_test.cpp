@@ -764,6 +764,46 @@ TEST_F(Controls, AHintShowsEachLineOfItsTextAfterTheMouseRestsAndTheNewControlsA
     Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/kit_new_controls.png");
 }
 
+// A hint goes once it has shown for the hide pause, and a new rest shows it again; a pause of 0
+// keeps it.
+TEST_F(Controls, AHintGoesAfterTheHidePauseAndComesBackOnTheNextRest) {
+    struct Hinted : kit::Form {
+        Hinted() : kit::Form("Hinted") {
+            Width = 640;
+            Height = 480;
+            btHQ.Setup(this, "btHQ", 10, 320, 60, 24, "HQ");
+            btHQ.ShowHint = true;
+            btHQ.Hint = "Scenario HQ";
+        }
+        kit::Button btHQ;
+    } f;
+    App::CreateForm(f);
+    f.Show();
+    Driver::ShowHints(true);
+    kit::Font hintFont;
+    hintFont.size = 8;
+    const kit::Color paper{255, 255, 225};
+    auto hintShown = [&](kit::Point mouse) {
+        const kit::Rect box = kit::detail::HintBox(hintFont, f.btHQ.Hint, mouse, 640, 480);
+        return App::Screen().GetPixel(box.left + 2, box.bottom - 3) == paper;
+    };
+    EXPECT_EQ(App::HintHidePause(), 2500);
+    App::SetHintHidePause(10000);
+    Driver::MouseMove(30, 330);
+    Driver::Run(800);
+    EXPECT_TRUE(hintShown({30, 330}));
+    Driver::Run(9800);  // 10600 ms after the rest began: still within the pause
+    EXPECT_TRUE(hintShown({30, 330}));
+    Driver::Run(200);
+    EXPECT_FALSE(hintShown({30, 330}));
+    Driver::MouseMove(32, 331);
+    Driver::Run(800);
+    EXPECT_TRUE(hintShown({32, 331}));
+    App::SetHintHidePause(0);
+    Driver::Run(60000);
+    EXPECT_TRUE(hintShown({32, 331}));
+}
+
 class FileDialogs : public Controls {
 protected:
     void SetUp() override {
