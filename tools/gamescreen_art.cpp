@@ -1,5 +1,6 @@
 // The pictures of the game screen's side column: the backgrounds per display size, the unit
-// panel backgrounds of both sides, the label box under the column and the strip below the map.
+// panel backgrounds of both sides, the label box under the column, the strip below the map and
+// the message panel's background.
 // Riveted naval steel in the colours of the map art, drawn antialiased with cairo.
 //   gen_gamescreen_art <marvesh data folder>
 #include <cairo.h>
@@ -296,6 +297,28 @@ gen::Image LabelStrip(int w, int h) {
     });
 }
 
+// The message panel over the map: a light plate, so the red and navy report lines read well, with
+// a brass rule under the title and flag and a recessed band behind the report lines.
+gen::Image MessagePanel(int w, int h) {
+    return Render(w, h, [w, h](cairo_t* cr) {
+        const Rgb plate{204, 210, 218};
+        PaintPlate(cr, w, h, plate, 53, 0.05);
+        Bevel(cr, 0, 0, w, h, 3, true);
+        Color(cr, Brass, 0.8);
+        cairo_rectangle(cr, 10, 62, w - 20, 2);
+        cairo_fill(cr);
+        Color(cr, gen::Shade(plate, 1.06), 1);
+        cairo_rectangle(cr, 14, 146, w - 28, 74);
+        cairo_fill(cr);
+        Bevel(cr, 14, 146, w - 28, 74, 1, false);
+        Color(cr, Brass, 0.8);
+        cairo_rectangle(cr, 10, 256, w - 20, 2);
+        cairo_fill(cr);
+        for (double x : {8.0, w - 8.0})
+            for (double y : {8.0, h - 8.0}) Rivet(cr, x, y, 2.5, plate);
+    });
+}
+
 void Save(const gen::Image& img, const fs::path& path) {
     fs::create_directories(path.parent_path());
     gen::SaveBmp(img, path.string());
@@ -314,6 +337,7 @@ int main(int argc, char** argv) {
         Save(PanelMask(205, 285, PlayerPlate, 41, true), meni / "maska.BMP");
         Save(PanelMask(205, 156, EnemyPlate, 43, false), meni / "maska2.BMP");
         Save(LabelBox(400, 483), meni / "label1024.BMP");
+        Save(MessagePanel(425, 297), meni / "MessagePanel.bmp");
         Save(LabelStrip(1401, 67), poz / "FlipLabelDownShip.bmp");
         Save(SideBackground(400, 1080), poz / "Backg-Right-1080.bmp");
         const gen::Image b900 = SideBackground(400, 900);
