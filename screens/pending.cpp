@@ -30,12 +30,6 @@ void SaveFromReport(std::uint8_t) {}
 void WriteSaveGame() {}
 bool ReadSaveGame() { return false; }
 
-// The screens behind the game screen's buttons: none is shown, and the program goes on.
-void ShowHeadquarters() {}
-void ShowBuyScreen() {}
-void ShowTechnologyScreen() {}
-void ShowStateDump() {}
-void EndProgram() {}
 
 // The backdrop: never shown.
 void ShowBackdrop() {}

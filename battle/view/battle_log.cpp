@@ -20,6 +20,7 @@ void InsertBattleLogLine(int position, const std::string& text, std::uint32_t co
     kit::ListBox& log = Form1->LBinfo;
     const int at = std::clamp(position, 0, static_cast<int>(log.Items.size()));
     log.InsertItem(at, text, kit::ListItem{FromLogColour(colour), 0});
+    while (log.Count() > BattleLogMaxLines) log.DeleteItem(log.Count() - 1);
 }
 
 void RepaintBattleLog() {

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr kit::Color PanelGrey{128, 128, 128};
 constexpr kit::Color ColumnSteel{46, 58, 74};
 
 void SetupButtonFont(kit::Control& c) {
@@ -71,7 +70,6 @@ TForm1::TForm1() : kit::Form("Form1") {
     PBAVION.Setup(this, "PBAVION", 590, 203, 204, 262);
     PBAVION.Visible = false;
     SMPBox.Setup(this, "SMPBox", 608, 32, 81, 73);
-    SMPBox.OnMouseDown = [](kit::MouseButton, kit::ShiftState, int x, int y) { MinimapClick(x, y); };
 
     Panel1.Setup(this, "Panel1", 590, 466, 205, 131);
     Panel1.Color = ColumnSteel;
@@ -108,7 +106,7 @@ TForm1::TForm1() : kit::Form("Form1") {
     LBinfo.Setup(&Panel1, "LBinfo", 2, 71, 200, 57);
     LBinfo.Style = kit::ListBoxStyle::OwnerDrawFixed;
     LBinfo.ItemHeight = 13;
-    LBinfo.Color = kit::Color{0, 0, 64};
+    LBinfo.Color = kit::Color{171, 171, 171};  // the application work-space grey
     LBinfo.Font.name = "Calibri";
     LBinfo.Font.size = 8;
     LBinfo.Font.color = kit::colors::Yellow;
@@ -123,20 +121,8 @@ TForm1::TForm1() : kit::Form("Form1") {
     eKOO2.Name = "eKOO2";
     EDGM.Name = "EDGM";
 
-    lbAktivirajQhelp.Setup(this, "lbAktivirajQhelp", 591, 608, 90, 16, " QUICK HELP ");
-    SetupLabel(lbAktivirajQhelp, kit::colors::Yellow, 9, kit::fsBold, "Arial");
-    lbAktivirajQhelp.Transparent = false;
-    lbAktivirajQhelp.Color = kit::colors::Green;
-
-    const char* pages[] = {"pnHELP", "pnHelp2", "pnHELP3", "pnHelp4"};
-    kit::Panel* pagePanels[] = {&pnHELP, &pnHelp2, &pnHELP3, &pnHelp4};
-    for (int i = 0; i < 4; ++i) {
-        pagePanels[i]->Setup(this, pages[i], 590, 608, 255, 162);
-        pagePanels[i]->Color = PanelGrey;
-        pagePanels[i]->Font.name = "Arial";
-        pagePanels[i]->Font.color = kit::colors::Yellow;
-        pagePanels[i]->Visible = false;
-    }
+    // The quick help: its label and four pages, in the naval program only.
+    BuildQuickHelp();
 
     pnlPoruka.Setup(this, "pnlPoruka", 185, 153, 426, 294);
     pnlPoruka.Color = kit::Color{200, 196, 180};
@@ -194,6 +180,7 @@ TForm1::TForm1() : kit::Form("Form1") {
         c->OnMouseMove = [this](kit::ShiftState, int, int) { FormMouseMove(); };
     T1SKROL.OnTimer = [this] { T1SKROLTimer(); };
     Tblink.OnTimer = [this] { TblinkTimer(); };
+    WireButtons();
 }
 
 void TForm1::FormCreate() {
@@ -297,6 +284,7 @@ void TForm1::FormActivate() {
     if (!SpaceMode) {
         lbAktivirajQhelp.Left = SideColumnX + 1;
         lbAktivirajQhelp.Top = 608;
+        LoadMessagePanelPicture();
     }
     // A mission under way comes back as it was; only a new or loaded one is set up below.
     if (TurnNumber != 0 && !GameLoaded) return;

@@ -3,7 +3,9 @@
 // strips, the side column (minimap, unit panel, aircraft panel, buttons and battle log), the
 // quick-help pages and the message panel.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/turn_cycle.h"
 #include "platform/bitmap.h"
@@ -44,9 +46,13 @@ public:
     kit::Label LbSKOR;            // developer score label
     kit::Edit eKOO, eKOO2, EDGM;  // hidden edits
     kit::Image IMAGEpaneL;        // picture at the bottom of the button panel
+    // The space program's buttons on the form itself: stand, and the "?" help picture.
+    kit::Button btSTAND, btHELP;
     // Quick help.
     kit::Label lbAktivirajQhelp;                   // opens quick help
     kit::Panel pnHELP, pnHelp2, pnHELP3, pnHelp4;  // quick-help pages 1 to 4
+    // The captions on the quick-help pages, each page's " << ", " >> " and " close " among them.
+    std::vector<std::unique_ptr<kit::Label>> QuickHelpCaptions;
     // The message panel and what the report routines write on it.
     kit::Panel pnlPoruka;                             // message panel
     kit::Image imgPanelPoruka;                        // its background picture
@@ -76,6 +82,29 @@ public:
     void PdesniMouseMove();
     void T1SKROLTimer();
     void TblinkTimer();
+
+    // The buttons, the message panel, the quick help and the battle log (screen_buttons.cpp):
+    // the handlers connected, the hints of the space program, its own buttons placed, and the
+    // quick-help pages with their captions (the naval program's only).
+    void WireButtons();
+    void BuildQuickHelp();
+    void pnlPorukaClick();
+    void sbtSaveGameClick();
+    void lbAktivirajQhelpClick();
+    void ShowQuickHelpPage(int page);  // 1..4; 0 hides them all
+    void sbtStandClick();
+    void BtREPAIRClick();
+    void sbtSTRClick();
+    void SMPBoxMouseDown(int x, int y);
+    void SMPBoxMouseMove();
+    void btHQClick();
+    void sbtKupiClick();
+    void sbtTechClick();
+    void BTinfoClick();
+    void BtPAREClick();
+    void btHELPClick();
+    void FormKeyDown(int& key, kit::ShiftState shift);
+    void LBinfoDrawItem(int index, kit::Rect rect);
 
     // The view state: the view button reads "STR" while the tactical view is shown.
     bool TacticalShown() const { return sbtSTR.Caption == "STR"; }
@@ -116,6 +145,9 @@ void LayoutGameScreen();
 // Makes the six side bitmaps (three in the space program) once per display size; a later call
 // for the same size keeps them. A missing picture raises kit::FileError naming it.
 void LoadSidePanelBitmaps();
+// The message panel's background picture ("\MessagePanel.bmp" in the side picture folder), loaded
+// once; without the file the panel keeps its plain colour.
+void LoadMessagePanelPicture();
 // Frees the side bitmaps.
 void FreeSidePanelBitmaps();
 // The strip of unit boxes below the map.

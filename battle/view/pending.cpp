@@ -5,7 +5,6 @@
 
 #include "battle/view/aircraft_panel.h"
 #include "battle/view/map_painters.h"
-#include "battle/view/screen_buttons.h"
 #include "battle/view/selection_marks.h"
 #include "battle/view/strategic_view.h"
 #include "battle/view/unit_panel.h"
@@ -28,11 +27,6 @@ void DrawUnitInfoPanel(UnitId, std::uint8_t) {}
 void DrawStatusPanel(UnitId, std::uint8_t) {}
 // The panel of aircraft waiting to be placed: nothing drawn.
 void DrawAircraftPanel() {}
-
-// The hints of the order buttons: left as the form made them.
-void SetButtonHints() {}
-// The order buttons enabled or disabled together: left as they are.
-void SetOrderButtonsEnabled(bool) {}
 
 // The space program's two-line station names, from its place-name table: both lines empty.
 void SpacePlaceName(std::uint8_t /*station*/, std::string& first, std::string& second) {

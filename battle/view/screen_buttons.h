@@ -1,9 +1,12 @@
 #pragma once
 // The game screen's buttons, hints and message panel.
 
-// The hints of the order buttons, set when the screen is created.
+// The hints of the order buttons, set when the screen is created, with the hint hide pause.
 void SetButtonHints();
-// Enables or disables the production, technology, headquarters and stand buttons together.
+// Disabling disables the production, technology, headquarters, stand and repair buttons
+// together. Enabling enables the first four and leaves REPAIR to UpdateRepairButton for the
+// selected player unit; in the strategic view, while aircraft wait for placement or with no
+// player unit selected REPAIR stays disabled.
 void SetOrderButtonsEnabled(bool enabled);
 // The game screen's REPAIR button.
 void EnableRepairButton(bool enabled);

@@ -13,6 +13,8 @@ void ShowHeadquarters();
 void ShowBuyScreen();
 void ShowTechnologyScreen();
 void ShowStateDump();
+// The space program's game help picture (the "?" button), modally.
+void ShowGameHelpPicture();
 // Closes the main menu, which ends the program.
 void EndProgram();
 

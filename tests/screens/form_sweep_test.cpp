@@ -23,18 +23,14 @@ namespace {
 
 using display_sizes::Entry;
 
-// Components known to lie off the screen, each with the reason it is let through for now. The
-// space game screen still carries the naval quick help at its naval place, below an 800 x 600
-// screen; that program has no quick help, so they are to go from it.
+// Components known to lie off the screen, each with the reason it is let through for now: none
+// at present.
 struct Known {
     const char* program;
     const char* form;
     const char* component;
 };
-const Known KnownOffScreen[] = {
-    {"Quorvex", "Form1", "lbAktivirajQhelp"}, {"Quorvex", "Form1", "pnHELP"},  {"Quorvex", "Form1", "pnHelp2"},
-    {"Quorvex", "Form1", "pnHELP3"},          {"Quorvex", "Form1", "pnHelp4"},
-};
+const std::vector<Known> KnownOffScreen;
 
 bool IsKnown(const std::string& program, const kit::Form& f, const kit::Control& c) {
     for (const Known& k : KnownOffScreen)
