@@ -220,6 +220,25 @@ TEST_F(ScreenButtons, TheMessagePanelClosesOnlyFromThePanelItsPictureAndItsRepor
     EXPECT_EQ(OrderButtons(), std::vector<bool>(5, true));
 }
 
+// Closing the panel gives back only what the state of play allows: nothing while aircraft wait
+// for placement or the strategic view is shown, whose own ends enable the buttons again.
+TEST_F(ScreenButtons, ClosingThePanelLeavesTheButtonsToDeploymentAndTheStrategicView) {
+    DamagedBesideAuxiliary();
+    struct Case {
+        const char* what;
+        const char* caption;
+        std::uint16_t deploying;
+    };
+    for (const Case c : {Case{"aircraft waiting", "STR", 1}, Case{"strategic view", "TAC", 0}}) {
+        Form1->sbtSTR.Caption = c.caption;
+        AircraftDeployMode = c.deploying;
+        ShowTurnReportNow();
+        Driver::Click("Form1", "imgPanelPoruka");
+        EXPECT_FALSE(Form1->pnlPoruka.Visible) << c.what;
+        EXPECT_EQ(OrderButtons(), std::vector<bool>(5, false)) << c.what;
+    }
+}
+
 TEST_F(ScreenButtons, SaveGameEnablesTheOrderButtonsAndLeavesThePanelShown) {
     ShowTurnReportNow();
     Driver::Click("Form1", "sbtSaveGame");
@@ -255,13 +274,19 @@ TEST_F(ScreenButtons, RepairAddsWhatTheSourceGivesUpToTheMissingArmourAndLogsIt)
     }
 }
 
-TEST_F(ScreenButtons, RepairDoesNothingInTheStrategicViewInAGroupOrDuringAnOrder) {
+// A click that reaches REPAIR where no repair may be shown: the strategic view would be painted
+// over, and with no unit selected there is no unit to read.
+TEST_F(ScreenButtons, RepairDoesNothingInTheStrategicViewInAGroupDuringAnOrderOrWithNoUnit) {
     struct Case {
         const char* what;
         const char* caption;
         std::uint8_t group, running;
+        bool selected;
     };
-    const Case cases[] = {{"strategic view", "TAC", 0, 0}, {"group", "STR", 1, 0}, {"order running", "STR", 0, 1}};
+    const Case cases[] = {{"strategic view", "TAC", 0, 0, true},
+                          {"group", "STR", 1, 0, true},
+                          {"order running", "STR", 0, 1, true},
+                          {"no unit selected", "STR", 0, 0, false}};
     for (const Case& c : cases) {
         const UnitId id = DamagedBesideAuxiliary();
         const int before = UnitObjects[id].Armour;
@@ -269,7 +294,10 @@ TEST_F(ScreenButtons, RepairDoesNothingInTheStrategicViewInAGroupOrDuringAnOrder
         Form1->sbtSTR.Caption = c.caption;
         GroupMode = c.group;
         OrderRunning = c.running;
+        if (!c.selected) SelectedUnit = 0;
+        kit::Headless::ClearRecords();
         Form1->BtREPAIRClick();
+        EXPECT_TRUE(kit::Headless::RecordsOf("messagebox").empty()) << c.what;
         OrderRunning = 0;
         GroupMode = 0;
         EXPECT_EQ(UnitObjects[id].Armour, before) << c.what;
