@@ -61,6 +61,45 @@ void MinimapRect(kit::Canvas& c, int x, int y) {
     MinimapMarks.Reapply(c, kit::Rect{s * (x - 1), s * (y - 1), s * x, s * y});
 }
 
+// The pen and brush of cell (x, y)'s terrain on the minimap: sea, land or port, and at the small
+// scales the marking of a port's neighbours.
+void SetMinimapTerrainColours(kit::Canvas& c, int x, int y) {
+    const int s = MinimapScale;
+    c.brush.style = kit::BrushStyle::Solid;
+    c.pen.mode = kit::PenMode::Copy;
+    DecodeTerrainCell(x, y);
+    kit::Color fill;
+    if (SpaceMode) {
+        fill = kit::colors::Black;
+        if (DecodedCell.IsLand)
+            fill = DecodedCell.DarkLand   ? kit::Color{72, 72, 72}
+                   : DecodedCell.GreyLand ? kit::colors::Gray
+                                          : kit::colors::Green;
+    } else {
+        fill = DecodedCell.IsLand ? MinimapLandColor(CurrentMission.LandTileSet.Str()) : kit::colors::Blue;
+    }
+    const int kind = DecodedCell.PortKind;
+    if (kind == 1 || kind == 3) fill = SpaceMode ? kit::colors::Aqua : kit::colors::Navy;
+    if (kind == 2 || kind == 4) fill = kit::colors::Red;
+    kit::Color pen = fill;
+    if (s == 4) {
+        if (kind == 1 || kind == 2) pen = kit::colors::Yellow;
+        if (kind == 3 || kind == 4) pen = kit::colors::Silver;
+    } else {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                if ((dx == 0 && dy == 0) || !IsOnMap(x + dx, y + dy)) continue;
+                if (!Decodable(MapCells[x + dx][y + dy])) continue;
+                DecodeTerrainCell(x + dx, y + dy);
+                const int k = DecodedCell.PortKind;
+                if (k == 1 || k == 2) fill = pen = kit::colors::Yellow;
+                if (k == 3 || k == 4) fill = pen = kit::colors::Silver;
+            }
+    }
+    c.brush.color = fill;
+    c.pen.color = pen;
+}
+
 }  // namespace
 
 bool ComposeMapCell(int x, int y) {
@@ -219,41 +258,8 @@ void PaintMinimapCells(int x, int y, int x2, int y2) {
     kit::Canvas* mc = Minimap();
     if (mc == nullptr) return;
     kit::Canvas& c = *mc;
-    const int s = MinimapScale;
     if (x != 0 && y != 0 && IsOnMap(x, y) && Decodable(MapCells[x][y])) {
-        c.brush.style = kit::BrushStyle::Solid;
-        c.pen.mode = kit::PenMode::Copy;
-        DecodeTerrainCell(x, y);
-        kit::Color fill;
-        if (SpaceMode) {
-            fill = kit::colors::Black;
-            if (DecodedCell.IsLand)
-                fill = DecodedCell.DarkLand   ? kit::Color{72, 72, 72}
-                       : DecodedCell.GreyLand ? kit::colors::Gray
-                                              : kit::colors::Green;
-        } else {
-            fill = DecodedCell.IsLand ? MinimapLandColor(CurrentMission.LandTileSet.Str()) : kit::colors::Blue;
-        }
-        const int kind = DecodedCell.PortKind;
-        if (kind == 1 || kind == 3) fill = SpaceMode ? kit::colors::Aqua : kit::colors::Navy;
-        if (kind == 2 || kind == 4) fill = kit::colors::Red;
-        kit::Color pen = fill;
-        if (s == 4) {
-            if (kind == 1 || kind == 2) pen = kit::colors::Yellow;
-            if (kind == 3 || kind == 4) pen = kit::colors::Silver;
-        } else {
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy) {
-                    if ((dx == 0 && dy == 0) || !IsOnMap(x + dx, y + dy)) continue;
-                    if (!Decodable(MapCells[x + dx][y + dy])) continue;
-                    DecodeTerrainCell(x + dx, y + dy);
-                    const int k = DecodedCell.PortKind;
-                    if (k == 1 || k == 2) fill = pen = kit::colors::Yellow;
-                    if (k == 3 || k == 4) fill = pen = kit::colors::Silver;
-                }
-        }
-        c.brush.color = fill;
-        c.pen.color = pen;
+        SetMinimapTerrainColours(c, x, y);
         MinimapRect(c, x, y);
     }
     if (x2 != 0 || y2 != 0) {
@@ -264,8 +270,10 @@ void PaintMinimapCells(int x, int y, int x2, int y2) {
             c.pen.color = c.brush.color = SpaceMode ? kit::colors::Aqua : kit::colors::Navy;
         } else if (code <= LastUnitId && (HideUnseenEnemies == 0 || UnitObjects[code].Visible)) {
             c.pen.color = c.brush.color = kit::colors::Red;
+        } else if (Decodable(code)) {
+            // An unseen computer unit shows the terrain under it, whatever was painted before.
+            SetMinimapTerrainColours(c, x2, y2);
         }
-        // An unseen computer unit keeps the colours just used, so it looks like the terrain.
         MinimapRect(c, x2, y2);
     }
 }

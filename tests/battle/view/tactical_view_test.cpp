@@ -174,7 +174,8 @@ TEST_F(Minimap, MinimapColoursOfLandPortsAndUnits) {
 }
 
 // The unit step paints the second cell by its code: up to the computer's ids in the player's
-// colour, an empty cell too; a computer unit red when seen, else in the colours just used.
+// colour, an empty cell too; a computer unit red when seen, else its own cell's terrain, so the
+// colours of the cell painted just before never give its position away.
 TEST_F(Minimap, TheUnitStepPaintsTheSecondCellByItsCode) {
     struct Case {
         int x, y;        // the terrain cell painted first (0, 0: none)
@@ -184,13 +185,18 @@ TEST_F(Minimap, TheUnitStepPaintsTheSecondCellByItsCode) {
     UnitObjects[EnemyIdBase + 2].InUse = 1;
     UnitObjects[EnemyIdBase + 2].Visible = 1;
     MapCells[15][15] = EnemyIdBase + 2;
+    // An unseen computer ship on land: the cell holds its id, the land lies beneath it.
+    UnitObjects[EnemyIdBase + 3].InUse = 1;
+    UnitObjects[EnemyIdBase + 3].Background = 57100;
+    MapCells[8][7] = EnemyIdBase + 3;
     const Case cases[] = {
         {0, 0, 14, 14, kit::colors::Navy},  // open sea, no unit
         {0, 0, 7, 5, kit::colors::Navy},    // land, no unit
         {0, 0, 4, 3, kit::colors::Navy},    // the player's ship
         {0, 0, 15, 15, kit::colors::Red},   // a computer ship in sight
-        {7, 5, 10, 9, kit::colors::Green},  // an unseen one takes the land colour just painted
-        {2, 2, 10, 9, kit::colors::Blue},   // or the sea's
+        {0, 0, 10, 9, kit::colors::Blue},   // an unseen one at sea shows the sea after a red cell
+        {7, 5, 10, 9, kit::colors::Blue},   // and after land was painted
+        {2, 2, 8, 7, kit::colors::Green},   // an unseen one on land shows the land after the sea
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x2) + "," + std::to_string(c.y2));
