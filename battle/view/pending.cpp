@@ -7,7 +7,6 @@
 #include "battle/view/map_painters.h"
 #include "battle/view/selection_marks.h"
 #include "battle/view/strategic_view.h"
-#include "battle/view/unit_panel.h"
 #include "state/game_state.h"
 
 // The strategic view's zoom against the tactical cells, for the two tile sizes.
@@ -21,10 +20,6 @@ void ToggleStrategicView() {}
 // The strategic view's painting: nothing drawn.
 void DrawStrategicMap() {}
 
-// The unit information panel: nothing drawn.
-void DrawUnitInfoPanel(UnitId, std::uint8_t) {}
-// One bar row of the unit panel: nothing drawn.
-void DrawStatusPanel(UnitId, std::uint8_t) {}
 // The panel of aircraft waiting to be placed: nothing drawn.
 void DrawAircraftPanel() {}
 
@@ -34,7 +29,5 @@ void SpacePlaceName(std::uint8_t /*station*/, std::string& first, std::string& s
     second.clear();
 }
 
-// The drag-selected group in the unit panel: nothing drawn.
-void DrawGroupList() {}
 // One row of the aircraft panel: nothing drawn or removed.
 void DrawAircraftRow(UnitId, std::uint8_t) {}

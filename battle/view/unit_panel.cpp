@@ -1,0 +1,328 @@
+#include "battle/view/unit_panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "battle/view/game_screen.h"
+#include "platform/data_path.h"
+#include "platform/picture.h"
+#include "state/game_state.h"
+#include "state/global_config.h"
+#include "state/range_masks.h"
+#include "state/ship_geometry.h"
+#include "state/sprite_sheets.h"
+#include "state/tech_bonus.h"
+#include "state/unit_pictures.h"
+#include "state/unit_types.h"
+
+namespace {
+
+// The panel's geometry: the upper part shows the selected unit, the lower part, from y 129, the
+// computer unit under the mouse.
+constexpr int PanelWidth = 205, PanelHeight = 290;
+constexpr int EnemyPartTop = 129;
+constexpr int EnemyStatusTop = 130;  // the live bar redraw of a computer unit
+// Bar rows 1..4 at y 75, 90, 105, 120; 13 blocks 7 pixels apart, the value in its box left of them.
+constexpr int BarBlocks = 13;
+constexpr int BarBoxLeft = 44, BarBoxRight = 59, BarNumberX = 45;
+constexpr int BarRowY(int row) { return 75 + 15 * (row - 1); }
+constexpr int BarBlockX(int i) { return 7 * i + 52; }
+// What the live redraw of a row restores: the number box and the blocks, short of the radar grid.
+constexpr kit::Rect BarRowBand(int row) { return kit::Rect{BarBoxLeft, BarRowY(row) - 5, 150, BarRowY(row) + 10}; }
+// This turn's attack icons, left to right from x 113.
+constexpr int AttackIconY = 16, AttackIconSlots = 3;
+constexpr int AttackIconX(int n) { return 113 + 18 * n; }
+// The 7 x 7 radar grid of 8-pixel squares, its centre square's corner at (174, 96).
+constexpr int RadarSquareX = 174, RadarSquareY = 96, RadarSquareSize = 8;
+constexpr int RadarCentreX = RadarSquareX + RadarSquareSize / 2, RadarCentreY = RadarSquareY + RadarSquareSize / 2;
+constexpr kit::Rect RadarSquare(int i, int j) {
+    return kit::Rect{RadarSquareX + 8 * i, RadarSquareY + 8 * j, RadarSquareX + 8 * (i + 1),
+                     RadarSquareY + 8 * (j + 1)};
+}
+// A covered square is filled inside its outline.
+constexpr kit::Rect RadarSquareInside(int i, int j) {
+    const kit::Rect r = RadarSquare(i, j);
+    return kit::Rect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+}
+// Technology icons, 13 x 15, five to a row, two rows at most.
+constexpr int TechIconX = 130, TechIconY = 36, TechIconPitch = 15, TechIconRowPitch = 18;
+constexpr int TechIconsPerRow = 5, TechIconMax = 10;
+// The large picture, the type marker on its blue box and the nation flag.
+constexpr kit::Rect PictureBox{3, 37, 124, 70};
+constexpr kit::Rect MarkerBox{6, 37, 24, 49};
+constexpr int FlagX = 152, FlagY = 1;
+// The group list: ten rows 25 pixels apart, a picture and three mini-bars per member.
+constexpr int GroupListRows = 10, GroupRowPitch = 25, GroupPictureX = 120;
+constexpr int GroupFireX = 2, GroupArmourX = 35, GroupSpeedX = 80;
+
+constexpr kit::Color RadarBlue{73, 187, 248};  // radar coverage of a ship without sonar
+constexpr kit::Color EnergyGreen = kit::colors::Green;
+
+int Scaled(int size) { return static_cast<int>(std::lround(size * FontScale)); }
+
+void SetFont(kit::Canvas& c, const char* name, int size, std::uint8_t style, kit::Color color) {
+    c.font.name = name;
+    c.font.size = Scaled(size);
+    c.font.style = style;
+    c.font.color = color;
+}
+
+kit::Color SideColour(UnitId id) { return IsPlayerUnit(id) ? kit::colors::Navy : kit::colors::Red; }
+
+bool IsUnitId(UnitId id) { return id >= FirstUnitId && id <= LastUnitId; }
+
+// The type record of a unit; a type beyond the table reads as a type with no data.
+const UnitType& TypeOf(const UnitObject& u) {
+    static const UnitType none{};
+    return u.TypeId <= MaxUnitTypeId ? UnitTypes[u.TypeId] : none;
+}
+
+// Text in yellow one pixel below and right of the same text in the side colour: a shadowed label.
+void ShadowedText(kit::Canvas& c, int x, int y, const std::string& text, kit::Color side) {
+    c.font.color = kit::colors::Yellow;
+    c.TextOut(x + 1, y + 1, text);
+    c.font.color = side;
+    c.TextOut(x, y, text);
+}
+
+// The value a bar row shows; 0 for the sonar row, which shows a word instead (in the space
+// program the fourth row is the energy bar).
+int BarValue(const UnitObject& u, int row) {
+    switch (row) {
+        case 1: return u.FirePoints;
+        case 2: return u.Armour;
+        case 3: return u.Speed;
+        default: return SpaceMode ? u.FifthValue : 0;
+    }
+}
+
+kit::Color BarColour(int row) {
+    switch (row) {
+        case 1: return kit::colors::Red;
+        case 2: return kit::colors::Black;
+        case 3: return kit::colors::Blue;
+        default: return EnergyGreen;
+    }
+}
+
+// Bar row `row` of the unit with the panel's top at `top` on canvas c: cleared blocks, one block
+// with its shadow per point and the value in its box. The number's font differs between the
+// composed panel and the live redraw.
+void DrawBarRow(kit::Canvas& c, UnitId id, int row, int top, int numberSize, kit::Color numberColour) {
+    const UnitObject& u = UnitObjects[id];
+    const kit::Color side = SideColour(id);
+    const int y = BarRowY(row) + top;
+    c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
+    c.brush = kit::Brush{kit::colors::Silver, kit::BrushStyle::Solid};
+    if (row == 4 && !SpaceMode) {
+        const bool sonar = InSet(SonarTypes, u.TypeId);
+        SetFont(c, "ARIAL", 8, kit::fsBold, kit::colors::Yellow);
+        c.pen.color = kit::colors::Red;
+        c.brush.color = side;
+        c.TextOut(BarNumberX, y - 5, sonar ? " Yes " : " No ");
+        return;
+    }
+    // Each block is drawn in one colour, outline and all, so the shadow shows beside it.
+    auto block = [&c](kit::Color colour, int x1, int y1, int x2, int y2) {
+        c.pen.color = c.brush.color = colour;
+        c.Rectangle(x1, y1, x2, y2);
+    };
+    for (int j = 1; j <= BarBlocks; ++j) block(kit::colors::Silver, BarBlockX(j), y - 3, BarBlockX(j) + 6, y + 8);
+    const int v = BarValue(u, row);
+    for (int i = 1; i <= v; ++i) {
+        block(kit::colors::Yellow, BarBlockX(i), y - 1, BarBlockX(i) + 7, y + 9);
+        block(BarColour(row), BarBlockX(i), y - 3, BarBlockX(i) + 6, y + 8);
+    }
+    if (v == 0) return;
+    c.pen.color = kit::colors::Gray;
+    c.brush.color = kit::colors::Silver;
+    c.Rectangle(BarBoxLeft, y - 4, BarBoxRight, y + 8);
+    c.brush.style = kit::BrushStyle::Clear;
+    SetFont(c, "CURIER NEW", numberSize, kit::fsBold, numberColour);
+    c.TextOut(BarNumberX, y - 6, std::to_string(v));
+}
+
+// The icons of this turn's attacks on the unit: from the air, gunfire, torpedo, port artillery.
+void DrawAttackIcons(kit::Canvas& c, const UnitObject& u) {
+    const bool marks[4] = {(u.AttackMarks / 100) % 10 != 0, (u.AttackMarks / 10) % 10 != 0, u.AttackMarks % 10 != 0,
+                           u.ShoreFireMark != 0};
+    int n = 0;
+    for (int icon = 0; icon < 4; ++icon) {
+        if (!marks[icon]) continue;
+        DamageImages.Draw(c, AttackIconX(std::min(n, AttackIconSlots - 1)), AttackIconY, icon);
+        ++n;
+    }
+}
+
+// The radar picture: the 7 x 7 grid, the squares the radar covers, the unit and its size circle.
+void DrawRadarPicture(kit::Canvas& c, UnitId id) {
+    const UnitObject& u = UnitObjects[id];
+    const UnitType& t = TypeOf(u);
+    c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
+    c.brush = kit::Brush{kit::colors::Blue, kit::BrushStyle::Solid};
+    for (int i = -3; i <= 3; ++i)
+        for (int j = -3; j <= 3; ++j) c.Rectangle(RadarSquare(i, j));
+    // Transports and auxiliaries carry no radar worth showing.
+    const bool transport = u.TypeId >= 1 && IsTransportType(u.TypeId);
+    const bool auxiliary = u.TypeId >= 90 && u.TypeId <= 99;
+    if (!transport && !auxiliary) {
+        const RangeMask& mask = RangeMaskFor(u.RadarRange);
+        c.brush.color = InSet(SonarTypes, u.TypeId) ? kit::colors::Aqua : RadarBlue;
+        for (int i = -3; i <= 3; ++i)
+            for (int j = -3; j <= 3; ++j)
+                if (mask[i][j] == 1) c.FillRect(RadarSquareInside(i, j));
+    }
+    c.brush.color = SideColour(id);
+    c.FillRect(RadarSquareInside(0, 0));
+    const int r = static_cast<int>(std::lround(t.SizeFactor * 10.0));
+    if (r > 0) {
+        c.pen.color = kit::colors::Red;
+        c.brush.style = kit::BrushStyle::Clear;
+        c.Ellipse(RadarCentreX - r, RadarCentreY - r, RadarCentreX + r, RadarCentreY + r);
+    }
+}
+
+// The side's technology levels for the unit's type, one icon per level, in rows of five.
+void DrawTechIcons(kit::Canvas& c, UnitId id) {
+    const UnitObject& u = UnitObjects[id];
+    const int side = IsPlayerUnit(id) ? 1 : 2;
+    int n = 0;
+    for (int kind = 1; kind <= TechKindCount; ++kind) {
+        int count = GetTechBonus(side, u.TypeId, kind);
+        if (kind == TechFifth) count = std::min(count, 1);
+        for (int k = 0; k < count && n < TechIconMax; ++k, ++n)
+            TechIconImages.Draw(c, TechIconX + TechIconPitch * (n % TechIconsPerRow),
+                                TechIconY + TechIconRowPitch * (n / TechIconsPerRow), kind - 1);
+    }
+}
+
+// Composes the unit's part of the panel in PanelCanvasBitmap.
+void ComposeUnit(kit::Canvas& c, UnitId id) {
+    const UnitObject& u = UnitObjects[id];
+    const UnitType& t = TypeOf(u);
+    const kit::Color side = SideColour(id);
+    const bool player = IsPlayerUnit(id);
+    if (EditionIndex == 0) DrawTechIcons(c, id);
+    c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
+    c.brush = kit::Brush{kit::colors::Silver, kit::BrushStyle::Solid};
+    c.Rectangle(PictureBox);
+    // A type with no large picture of its own (or a list not loaded) leaves the box empty.
+    const int picture = UnitTypePictureIndex(u.TypeId);
+    if (picture < LargeUnitImages.Count()) LargeUnitImages.Draw(c, PictureBox.left, PictureBox.top, picture);
+    c.brush.color = kit::colors::Blue;
+    c.Rectangle(MarkerBox);
+    (player ? MarkerImages : EnemyMarkerImages).Draw(c, MarkerBox.left + 1, MarkerBox.top + 1, t.MapSpriteRow);
+    const int nation = player ? PlayerNation : EnemyNation;
+    if (nation >= 1) FlagImages.Draw(c, FlagX, FlagY, nation - 1);
+
+    c.brush.style = kit::BrushStyle::Clear;
+    SetFont(c, "ARIAL", 9, kit::fsBold, kit::colors::Yellow);
+    ShadowedText(c, 2, 1, t.TypeCode.Str(), side);
+    ShadowedText(c, 30, 1, t.TypeName.Str(), side);
+    SetFont(c, "ARIAL", 10, kit::fsBold, kit::colors::Yellow);
+    ShadowedText(c, 2, 17, u.Name.Str(), side);
+    SetFont(c, "ARIAL", 9, kit::fsBold, kit::colors::Yellow);
+    static const char* const naval[] = {"FIRE", "ARMOR", "SPEED", "SONAR"};
+    static const char* const space[] = {"FIRE", "SHIELD", "SPEED", "ENERGY"};
+    for (int row = 1; row <= 4; ++row) ShadowedText(c, 1, BarRowY(row) - 5, (SpaceMode ? space : naval)[row - 1], side);
+
+    for (int row = 1; row <= 4; ++row) DrawBarRow(c, id, row, 0, 9, side);
+    const int slot = id - PlayerIdBase;
+    if (id > PlayerIdBase && slot <= PlayerSlots && u.InUse) DrawAttackIcons(c, u);
+    DrawRadarPicture(c, id);
+}
+
+kit::Canvas* PanelCanvas() {
+    if (Form1 == nullptr) return nullptr;
+    Form1->ISPIS.Width = PanelWidth;
+    Form1->ISPIS.Height = PanelHeight;
+    return &Form1->ISPIS.Canvas();
+}
+
+}  // namespace
+
+void DrawUnitInfoPanel(UnitId id, std::uint8_t mode) {
+    kit::Canvas* panel = PanelCanvas();
+    if (panel == nullptr) return;
+    if (PanelCanvasBitmap.Empty()) PanelCanvasBitmap = kit::Bitmap(PanelWidth, PanelHeight);
+    kit::Canvas& c = PanelCanvasBitmap.GetCanvas();
+    const bool enemy = id > EnemyIdBase;
+    const int top = enemy ? EnemyPartTop : 0;
+    c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
+    c.brush = kit::Brush{kit::colors::Gray, kit::BrushStyle::Solid};
+    c.FillRect(kit::Rect{0, 0, PanelWidth, PanelHeight});
+    const kit::Bitmap& background = id < EnemyIdBase ? PanelMaskBitmap : PanelEnemyMaskBitmap;
+    c.Draw(0, 0, background);
+
+    if (mode == 0) {
+        if (enemy)
+            panel->Draw(0, EnemyPartTop, PanelEnemyMaskBitmap);
+        else
+            panel->Draw(0, 0, PanelMaskBitmap);
+        if (GroupMode != 0 && enemy && OrderMode != 2) DrawGroupList();
+        return;
+    }
+    // No unit, or an id that names none: the background alone.
+    if (id == 0 || !IsUnitId(id)) {
+        panel->Draw(0, 0, PanelMaskBitmap);
+        return;
+    }
+    ComposeUnit(c, id);
+    panel->Draw(0, top, PanelCanvasBitmap);
+}
+
+void DrawStatusPanel(UnitId id, std::uint8_t bar) {
+    if (!IsUnitId(id) || bar < 1 || bar > 4) return;
+    kit::Canvas* panel = PanelCanvas();
+    if (panel == nullptr) return;
+    const bool enemy = id > EnemyIdBase;
+    // The row's number box and blocks get their background back first, so a value that fell
+    // leaves none of the old digits or blocks behind.
+    const kit::Bitmap& background = enemy ? PanelEnemyMaskBitmap : PanelMaskBitmap;
+    const kit::Rect band = BarRowBand(bar);
+    const int backgroundTop = enemy ? EnemyPartTop : 0;
+    kit::Rect onPanel = band;
+    onPanel.top += backgroundTop;
+    onPanel.bottom += backgroundTop;
+    if (!background.Empty()) {
+        panel->CopyRect(onPanel, background, band);
+    } else {
+        panel->brush = kit::Brush{kit::colors::Gray, kit::BrushStyle::Solid};
+        panel->FillRect(onPanel);
+    }
+    DrawBarRow(*panel, id, bar, enemy ? EnemyStatusTop : 0, 10, kit::colors::Yellow);
+}
+
+void DrawGroupList() {
+    kit::Canvas* panel = PanelCanvas();
+    if (panel == nullptr) return;
+    // The player's panel background, as loaded with the side pictures.
+    if (!PanelMaskBitmap.Empty())
+        panel->Draw(0, 0, PanelMaskBitmap);
+    else
+        panel->Draw(0, 0, kit::LoadBmp(kit::DataPath::Resolve(SidePictureFolder() + "\\maska.BMP")));
+    kit::Canvas& c = *panel;
+    c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
+    int row = 0;
+    for (int i = 1; i <= std::min<int>(GroupList.Count, 49) && row < GroupListRows; ++i) {
+        const UnitId id = GroupList.Members[i];
+        if (!IsUnitId(id) || !UnitObjects[id].InUse) continue;
+        const UnitObject& u = UnitObjects[id];
+        const int t = GroupRowPitch * row++;
+        SetFont(c, SpaceMode ? "ARIEL" : "arial", 9, kit::fsNone, kit::colors::Black);
+        c.brush = kit::Brush{kit::colors::Yellow, kit::BrushStyle::Solid};
+        c.TextOut(2, t + 6, TypeOf(u).TypeCode.Str());
+        c.brush.style = kit::BrushStyle::Clear;
+        ShadowedText(c, 22, t + 6, u.Name.Str(), kit::colors::Navy);
+        PlayerUnitImages.Draw(c, GroupPictureX, t - 9, u.PictureRow * 8 + 4);
+        if (u.TypeId >= 50) PlayerUnitImages.Draw(c, TileSize + GroupPictureX, t - 9, (u.PictureRow + 1) * 8 + 4);
+        auto miniBar = [&](int x0, int points, kit::Color colour) {
+            c.brush = kit::Brush{colour, kit::BrushStyle::Solid};
+            for (int p = 0; p < points; ++p) c.FillRect(kit::Rect{x0 + 5 * p, t + 22, x0 + 5 * p + 3, t + 25});
+        };
+        miniBar(GroupFireX, u.FirePoints, kit::colors::Red);
+        miniBar(GroupArmourX, u.Armour, kit::colors::Black);
+        miniBar(GroupSpeedX, u.Speed, kit::colors::Blue);
+    }
+}

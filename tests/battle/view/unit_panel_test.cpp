@@ -1,0 +1,340 @@
+// The unit information panel: the selected unit above, the computer unit under the mouse below
+// from y 129, its bar rows, attack icons, radar grid and technology icons, the live redraw of one
+// bar, the group list, and the large-picture table.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "battle/view/unit_panel.h"
+#include "state/range_masks.h"
+#include "state/tech_bonus.h"
+#include "state/unit_pictures.h"
+#include "tests/battle/view/game_screen_fixture.h"
+
+namespace {
+
+using flat::FillFlat;
+using flat::Flat;
+using gs_test::GameScreenTest;
+
+constexpr kit::Color Mask{10, 200, 30};       // the player's panel background
+constexpr kit::Color EnemyMask{30, 10, 200};  // the computer's half
+constexpr kit::Color RadarBlue{73, 187, 248};
+constexpr UnitId Own = PlayerIdBase + 1;
+constexpr UnitId Foe = EnemyIdBase + 1;
+
+class UnitPanel : public GameScreenTest {
+protected:
+    void SetUp() override {
+        StartScreen(1366, 768, 8, 6);
+        FillFlat(LargeUnitImages, 8, 120, 33, false, 42);
+        FillFlat(MarkerImages, 9, 14, 10, false, 51);
+        FillFlat(EnemyMarkerImages, 10, 14, 10, false, 51);
+        FillFlat(FlagImages, 11, 52, 33, false, 8);
+        FillFlat(DamageImages, 12, 17, 17, false, 4);
+        FillFlat(TechIconImages, 13, 13, 15, false, 5);
+        PanelMaskBitmap = kit::Bitmap(205, 285, Mask);
+        PanelEnemyMaskBitmap = kit::Bitmap(205, 156, EnemyMask);
+        PanelCanvasBitmap = kit::Bitmap(205, 290);
+        BuildRangeMasks();
+        ClearTechBonus();
+        PlayerNation = 1;
+        EnemyNation = 4;
+    }
+    UnitObject& Unit(UnitId id, int type, int fire, int armour, int speed) {
+        UnitObject& u = UnitObjects[id];
+        u.InUse = 1;
+        u.TypeId = static_cast<std::uint8_t>(type);
+        u.PictureRow = UnitTypes[type].PictureRow;
+        u.FirePoints = static_cast<std::uint8_t>(fire);
+        u.Armour = static_cast<std::uint8_t>(armour);
+        u.Speed = static_cast<std::uint8_t>(speed);
+        u.RadarRange = 2;
+        u.Name = "Probe";
+        return u;
+    }
+    kit::Color At(int x, int y) { return Form1->ISPIS.Surface().GetPixel(x, y); }
+    // Block i of bar row k, inside its outline; top is 0 for the upper part, 129 for the lower.
+    kit::Color Block(int row, int i, int top = 0) { return At(7 * i + 55, 75 + 15 * (row - 1) + 2 + top); }
+    // The centre of radar square (i, j).
+    kit::Color Square(int i, int j, int top = 0) { return At(174 + 8 * i + 4, 96 + 8 * j + 4 + top); }
+    // Every pixel of the number box's place shows the background: no box, no digits.
+    ::testing::AssertionResult NumberPlaceClear(int row, kit::Color background, int top = 0) {
+        const int y = 75 + 15 * (row - 1) + top;
+        for (int py = y - 4; py < y + 8; ++py)
+            for (int px = 44; px < 59; ++px)
+                if (!(At(px, py) == background)) return ::testing::AssertionFailure() << "pixel " << px << "," << py;
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_F(UnitPanel, BarRowsShowOneBlockPerPointInTheRowsColour) {
+    struct Case {
+        int fire, armour, speed;
+    };
+    for (const Case c : {Case{4, 7, 2}, Case{0, 13, 1}, Case{13, 1, 0}}) {
+        SCOPED_TRACE(std::to_string(c.fire) + " " + std::to_string(c.armour) + " " + std::to_string(c.speed));
+        Unit(Own, 10, c.fire, c.armour, c.speed);
+        DrawUnitInfoPanel(Own, 1);
+        const int values[3] = {c.fire, c.armour, c.speed};
+        const kit::Color colours[3] = {kit::colors::Red, kit::colors::Black, kit::colors::Blue};
+        for (int row = 1; row <= 3; ++row) {
+            const int y = 75 + 15 * (row - 1);
+            for (int i = 1; i <= 13; ++i) {
+                ASSERT_EQ(Block(row, i), i <= values[row - 1] ? colours[row - 1] : kit::colors::Silver)
+                    << "row " << row << " block " << i;
+                // A drawn block throws a yellow shadow to its right.
+                if (i <= values[row - 1]) {
+                    ASSERT_EQ(At(7 * i + 58, y + 4), kit::colors::Yellow);
+                }
+            }
+            if (values[row - 1] == 0)
+                EXPECT_TRUE(NumberPlaceClear(row, Mask)) << "row " << row;  // an empty row has no number
+            else
+                EXPECT_EQ(At(44, y), kit::colors::Gray) << "row " << row;  // the number box's outline
+        }
+    }
+}
+
+TEST_F(UnitPanel, TheSonarRowSaysWhetherTheTypeHasSonar) {
+    // The word sits on a box in the side colour, so navy shows at its left for a player unit.
+    Unit(Own, 40, 1, 1, 1);  // a type with sonar
+    DrawUnitInfoPanel(Own, 1);
+    const kit::Bitmap withSonar = Form1->ISPIS.Surface();
+    EXPECT_EQ(At(46, 116), kit::colors::Navy);
+    Unit(Own, 10, 1, 1, 1);  // one without
+    DrawUnitInfoPanel(Own, 1);
+    EXPECT_EQ(At(46, 116), kit::colors::Navy);
+    // " Yes " is wider than " No ".
+    int yesRight = 0, noRight = 0;
+    for (int x = 45; x < 110; ++x) {
+        if (withSonar.GetPixel(x, 118) == kit::colors::Navy || withSonar.GetPixel(x, 118) == kit::colors::Yellow)
+            yesRight = x;
+        if (At(x, 118) == kit::colors::Navy || At(x, 118) == kit::colors::Yellow) noRight = x;
+    }
+    EXPECT_GT(yesRight, noRight);
+}
+
+TEST_F(UnitPanel, PictureMarkerAndFlagComeFromTheirLists) {
+    Unit(Own, 10, 1, 1, 1);
+    Unit(Foe, 40, 1, 1, 1);
+    DrawUnitInfoPanel(Own, 1);
+    DrawUnitInfoPanel(Foe, 1);
+    EXPECT_EQ(At(60, 55), Flat(8, 5));                                  // type 10's large picture
+    EXPECT_EQ(At(12, 42), Flat(9, UnitTypes[10].MapSpriteRow));         // the player's marker
+    EXPECT_EQ(At(170, 15), Flat(11, 0));                                // the player's flag
+    EXPECT_EQ(At(60, 129 + 55), Flat(8, 11));                           // type 40's large picture
+    EXPECT_EQ(At(12, 129 + 42), Flat(10, UnitTypes[40].MapSpriteRow));  // the computer's marker
+    EXPECT_EQ(At(170, 129 + 15), Flat(11, 3));                          // the computer's flag
+}
+
+TEST_F(UnitPanel, TheComputerUnitFillsTheLowerPartAndLeavesTheUpperAlone) {
+    Unit(Own, 10, 3, 3, 3);
+    Unit(Foe, 10, 5, 1, 1);
+    DrawUnitInfoPanel(Own, 1);
+    const kit::Bitmap before = Form1->ISPIS.Surface();
+    DrawUnitInfoPanel(Foe, 1);
+    const kit::Bitmap& now = Form1->ISPIS.Surface();
+    for (int y = 0; y < 129; ++y)
+        for (int x = 0; x < 205; ++x) ASSERT_EQ(now.GetPixel(x, y), before.GetPixel(x, y)) << x << "," << y;
+    for (int i = 1; i <= 13; ++i) ASSERT_EQ(Block(1, i, 129), i <= 5 ? kit::colors::Red : kit::colors::Silver);
+    EXPECT_EQ(At(3, 129 + 140), EnemyMask);
+    EXPECT_EQ(Square(0, 0, 129), kit::colors::Red);  // the unit in the computer's colour
+    // Clearing the lower part restores its background and still leaves the upper part alone.
+    DrawUnitInfoPanel(Foe, 0);
+    EXPECT_EQ(Block(1, 1, 129), EnemyMask);
+    EXPECT_EQ(Square(0, 0, 129), EnemyMask);
+    for (int y = 0; y < 129; ++y)
+        for (int x = 0; x < 205; ++x) ASSERT_EQ(now.GetPixel(x, y), before.GetPixel(x, y)) << x << "," << y;
+}
+
+TEST_F(UnitPanel, TheRadarGridShowsTheMaskOfTheUnitsRange) {
+    // The covered squares by radius: 0 the cell and its four neighbours, 2 the diamond, 3 the
+    // 5 x 5 square less its corners, 5 the 7 x 7 square less three cells at each corner.
+    auto inside = [](int r, int i, int j) {
+        const int a = std::abs(i), b = std::abs(j);
+        switch (r) {
+            case 0: return a + b <= 1;
+            case 2: return a + b <= 2;
+            case 3: return a <= 2 && b <= 2 && !(a == 2 && b == 2);
+            case 5: return !((a == 3 && b >= 2) || (b == 3 && a >= 2));
+            default: return false;
+        }
+    };
+    struct Case {
+        int type, range;
+        kit::Color covered;  // a transport covers nothing
+        bool transport;
+    };
+    for (const Case c :
+         {Case{10, 2, RadarBlue, false}, Case{40, 3, kit::colors::Aqua, false}, Case{10, 5, RadarBlue, false},
+          Case{10, 0, RadarBlue, false}, Case{2, 4, kit::colors::Blue, true}, Case{90, 4, kit::colors::Blue, true}}) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " range " + std::to_string(c.range));
+        Unit(Own, c.type, 1, 1, 1).RadarRange = static_cast<std::uint8_t>(c.range);
+        DrawUnitInfoPanel(Own, 1);
+        for (int i = -3; i <= 3; ++i)
+            for (int j = -3; j <= 3; ++j) {
+                kit::Color want = !c.transport && inside(c.range, i, j) ? c.covered : kit::colors::Blue;
+                if (i == 0 && j == 0) want = kit::colors::Navy;
+                ASSERT_EQ(Square(i, j), want) << i << "," << j;
+            }
+    }
+}
+
+TEST_F(UnitPanel, TheSizeCircleHasTheTypesSizeTimesTenAsRadius) {
+    Unit(Own, 10, 1, 1, 1);
+    UnitTypes[10].SizeFactor = 1.5f;  // radius 15 around the centre square's middle (178, 100)
+    DrawUnitInfoPanel(Own, 1);
+    bool red = false;
+    for (int y = 83; y <= 87; ++y) red = red || At(178, y) == kit::colors::Red;
+    EXPECT_TRUE(red);
+    EXPECT_NE(At(178, 80), kit::colors::Red);
+}
+
+TEST_F(UnitPanel, AttackIconsRunLeftToRightFromX113) {
+    struct Case {
+        int marks, shore;
+        int icons[3];  // icon at x 113, 131, 149; -1 none
+    };
+    const Case cases[] = {
+        {100, 1, {0, 3, -1}},  // hit from the air and by port artillery
+        {10, 0, {1, -1, -1}},  // gunfire only
+        {111, 1, {0, 1, 3}},   // all four: the last takes the third place
+        {0, 0, {-1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.marks) + " " + std::to_string(c.shore));
+        UnitObject& u = Unit(Own, 10, 1, 1, 1);
+        u.AttackMarks = static_cast<std::uint8_t>(c.marks);
+        u.ShoreFireMark = static_cast<std::uint8_t>(c.shore);
+        DrawUnitInfoPanel(Own, 1);
+        // The third place lies over the flag, which shows where no icon covers it.
+        const kit::Color none[3] = {Mask, Mask, Flat(11, 0)};
+        for (int n = 0; n < 3; ++n)
+            EXPECT_EQ(At(113 + 18 * n + 8, 24), c.icons[n] < 0 ? none[n] : Flat(12, c.icons[n])) << "place " << n;
+    }
+    // A computer unit shows none.
+    UnitObject& foe = Unit(Foe, 10, 1, 1, 1);
+    foe.AttackMarks = 100;
+    DrawUnitInfoPanel(Foe, 1);
+    EXPECT_EQ(At(121, 129 + 24), EnemyMask);
+}
+
+TEST_F(UnitPanel, TechnologyIconsShowTheSidesLevelsInTheFirstEdition) {
+    EditionIndex = 0;
+    Unit(Own, 10, 1, 1, 1);
+    const int category = CategoryOfType(10);
+    ASSERT_GE(category, 0);
+    SetTechBonus(1, category, TechArmour, 2);
+    SetTechBonus(1, category, TechFire, 1);
+    SetTechBonus(1, category, TechFifth, 3);  // counts as one icon
+    DrawUnitInfoPanel(Own, 1);
+    const int want[5] = {0, 0, 1, 4, -1};
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(At(130 + 15 * n + 6, 36 + 7), want[n] < 0 ? Mask : Flat(13, want[n])) << "icon " << n;
+    EXPECT_EQ(At(130 + 6, 36 + 18 + 7), Mask);  // no second row
+    // Twelve levels fill two rows of five: the tenth icon is a speed icon, the fifth kind's
+    // never shows.
+    SetTechBonus(1, category, TechSpeed, 8);
+    DrawUnitInfoPanel(Own, 1);
+    EXPECT_EQ(At(130 + 15 * 4 + 6, 36 + 18 + 7), Flat(13, 2));
+    // Other editions show none.
+    EditionIndex = 2;
+    DrawUnitInfoPanel(Own, 1);
+    EXPECT_EQ(At(136, 43), Mask);
+}
+
+TEST_F(UnitPanel, TheLiveBarRedrawLeavesNoOldDigitsOrBlocks) {
+    struct Case {
+        UnitId id;
+        int from, to;
+        int top;  // where the unit's part starts on the panel
+        kit::Color background;
+    };
+    for (const Case c : {Case{Own, 3, 0, 0, Mask}, Case{Own, 12, 2, 0, Mask}, Case{Foe, 3, 0, 129, EnemyMask}}) {
+        SCOPED_TRACE(std::to_string(c.id) + ": " + std::to_string(c.from) + " to " + std::to_string(c.to));
+        Unit(c.id, 10, c.from, 4, 1);
+        DrawUnitInfoPanel(c.id, 1);
+        UnitObjects[c.id].FirePoints = static_cast<std::uint8_t>(c.to);
+        DrawStatusPanel(c.id, 1);
+        // The computer's row is redrawn one pixel lower than its composed row.
+        const int shift = c.top == 0 ? 0 : 1;
+        for (int i = 1; i <= 13; ++i)
+            ASSERT_EQ(Block(1, i, c.top + shift), i <= c.to ? kit::colors::Red : kit::colors::Silver) << i;
+        if (c.to == 0) {
+            EXPECT_TRUE(NumberPlaceClear(1, c.background, c.top));
+        }
+        // The armour row is not touched.
+        EXPECT_EQ(Block(2, 4, c.top), kit::colors::Black);
+        EXPECT_EQ(Block(2, 5, c.top), kit::colors::Silver);
+    }
+}
+
+TEST_F(UnitPanel, ElevenGroupMembersListTheFirstTen) {
+    GroupList.Count = 11;
+    for (int i = 1; i <= 11; ++i) {
+        const UnitId id = static_cast<UnitId>(PlayerIdBase + i);
+        Unit(id, 10, 2, 1, 1);
+        GroupList.Members[i] = id;
+    }
+    DrawGroupList();
+    // The fire mini-bar of each row: red squares from x 2 at y t + 22, t = 25 (row - 1).
+    for (int row = 1; row <= 11; ++row) {
+        const int t = 25 * (row - 1);
+        EXPECT_EQ(At(3, t + 23), row <= 10 ? kit::colors::Red : Mask) << "row " << row;
+        EXPECT_EQ(At(8, t + 23), row <= 10 ? kit::colors::Red : Mask) << "row " << row;
+    }
+    EXPECT_EQ(At(13, 23), Mask);  // two fire points, two squares
+    EXPECT_EQ(At(36, 23), kit::colors::Black);
+    EXPECT_EQ(At(81, 23), kit::colors::Blue);
+}
+
+TEST_F(UnitPanel, ClearingTheLowerPartBringsBackAPendingGroup) {
+    GroupMode = 1;
+    OrderMode = 1;
+    GroupList.Count = 1;
+    Unit(Own, 10, 2, 1, 1);
+    GroupList.Members[1] = Own;
+    Unit(Foe, 10, 1, 1, 1);
+    DrawUnitInfoPanel(Foe, 1);
+    DrawUnitInfoPanel(Foe, 0);
+    EXPECT_EQ(At(3, 23), kit::colors::Red);
+}
+
+// Bad input draws the rest of the panel and never raises a range error.
+TEST_F(UnitPanel, AMissingPictureOrTypeLeavesItsPlaceEmpty) {
+    struct Case {
+        const char* what;
+        int listCells;  // cells in LargeUnitImages
+        int type;
+        kit::Color picture;
+    };
+    for (const Case c :
+         {Case{"index beyond the list", 5, 10, kit::colors::Silver}, Case{"empty list", 0, 10, kit::colors::Silver},
+          Case{"type beyond the table: picture 0", 42, 200, Flat(8, 0)}}) {
+        SCOPED_TRACE(c.what);
+        FillFlat(LargeUnitImages, 8, 120, 33, false, c.listCells);
+        UnitObject& u = Unit(Own, 10, 3, 1, 1);
+        u.TypeId = static_cast<std::uint8_t>(c.type);
+        ASSERT_NO_THROW(DrawUnitInfoPanel(Own, 1));
+        EXPECT_EQ(At(60, 55), c.picture);          // an empty box where the list has no picture
+        EXPECT_EQ(Block(1, 3), kit::colors::Red);  // and the rest drawn
+    }
+    // An id that names no unit shows the background.
+    ASSERT_NO_THROW(DrawUnitInfoPanel(5, 1));
+    EXPECT_EQ(At(60, 55), Mask);
+    ASSERT_NO_THROW(DrawStatusPanel(5, 1));
+}
+
+TEST(UnitPictures, TypesMapToTheirLargePictures) {
+    struct Case {
+        int type, picture;
+    };
+    for (const Case c : {Case{2, 23}, Case{90, 23}, Case{13, 4}, Case{18, 34}, Case{26, 17}, Case{51, 28}, Case{52, 28},
+                         Case{76, 0}, Case{81, 36}, Case{83, 13}, Case{100, 26}, Case{109, 41}, Case{1, 0},
+                         Case{101, 0}, Case{255, 0}, Case{-1, 0}})
+        EXPECT_EQ(UnitTypePictureIndex(c.type), c.picture) << "type " << c.type;
+}
+
+}  // namespace
