@@ -181,6 +181,9 @@ TForm1::TForm1() : kit::Form("Form1") {
     T1SKROL.OnTimer = [this] { T1SKROLTimer(); };
     Tblink.OnTimer = [this] { TblinkTimer(); };
     WireButtons();
+    // The aircraft panel: a row chosen by a click, and the prompt to deploy.
+    PBAVION.OnMouseDown = [](kit::MouseButton, kit::ShiftState, int x, int y) { PBAVIONMouseDown(x, y); };
+    TMavion.OnTimer = [] { TMavionTimer(); };
 }
 
 void TForm1::FormCreate() {

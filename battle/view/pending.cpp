@@ -3,7 +3,6 @@
 // stand-in here is deleted.
 #include <string>
 
-#include "battle/view/aircraft_panel.h"
 #include "battle/view/map_painters.h"
 #include "battle/view/selection_marks.h"
 #include "battle/view/strategic_view.h"
@@ -20,14 +19,9 @@ void ToggleStrategicView() {}
 // The strategic view's painting: nothing drawn.
 void DrawStrategicMap() {}
 
-// The panel of aircraft waiting to be placed: nothing drawn.
-void DrawAircraftPanel() {}
 
 // The space program's two-line station names, from its place-name table: both lines empty.
 void SpacePlaceName(std::uint8_t /*station*/, std::string& first, std::string& second) {
     first.clear();
     second.clear();
 }
-
-// One row of the aircraft panel: nothing drawn or removed.
-void DrawAircraftRow(UnitId, std::uint8_t) {}
