@@ -223,23 +223,45 @@ gen::Image SideBackground(int w, int h) {
     });
 }
 
+// A sunken panel: a darker fill inside a thin inverted bevel.
+void Recess(cairo_t* cr, double x, double y, double w, double h, Rgb fill, double alpha) {
+    Color(cr, fill, alpha);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    Bevel(cr, x, y, w, h, 1, false);
+}
+
+// The background of one side's part of the unit panel, laid out under what the panel draws: the
+// name plate behind the type and unit names (the flag sits right of it), the bay of the picture
+// and the attack and technology icons, the bar rows with their labels, and the dark screen
+// behind the 7 x 7 radar grid (x 150..205, y 72..128). The player's picture holds the upper part
+// and, from y 129, the empty lower part the computer's unit is drawn over.
 gen::Image PanelMask(int w, int h, Rgb base, std::uint32_t seed, bool twoParts) {
     return Render(w, h, [=](cairo_t* cr) {
         PaintPlate(cr, w, h, base, seed, 0.06);
         Bevel(cr, 0, 0, w, h, 2, true);
-        // The recess behind the bars and the radar picture.
-        Color(cr, gen::Shade(base, 0.9), 0.8);
-        cairo_rectangle(cr, 40, 66, 108, 62);
-        cairo_fill(cr);
-        Bevel(cr, 40, 66, 108, 62, 1, false);
-        Color(cr, gen::Shade(base, 0.8), 0.9);
-        cairo_rectangle(cr, 148, 67, 54, 60);
-        cairo_fill(cr);
-        Bevel(cr, 148, 67, 54, 60, 1, false);
-        if (twoParts) {  // the groove between the own and the enemy half
+        auto part = [&](double top) {
+            Recess(cr, 1, top + 1, 149, 33, gen::Shade(base, 0.86), 0.9);   // names
+            Recess(cr, 1, top + 35, 149, 35, gen::Shade(base, 0.92), 0.8);  // picture and icons
+            Recess(cr, 1, top + 68, 148, 60, gen::Shade(base, 0.9), 0.85);  // bar rows
+            // Faint rules between the four bar rows.
+            cairo_set_line_width(cr, 1);
+            Color(cr, gen::Shade(base, 0.7), 0.5);
+            for (double y : {84.5, 99.5, 114.5}) {
+                cairo_move_to(cr, 3, top + y);
+                cairo_line_to(cr, 147, top + y);
+                cairo_stroke(cr);
+            }
+            Recess(cr, 149, top + 70, w - 149, 59, Rgb{14, 26, 52}, 1.0);  // radar screen
+        };
+        part(0);
+        if (twoParts) {
+            // The groove between the own part and the lower part, which shows a blank plate
+            // until a computer unit is under the mouse.
             Color(cr, gen::Shade(base, 0.55), 1);
-            cairo_rectangle(cr, 2, 127, w - 4, 2);
+            cairo_rectangle(cr, 2, 128, w - 4, 1);
             cairo_fill(cr);
+            Recess(cr, 6, 136, w - 12, h - 148, gen::Shade(base, 0.94), 0.6);
         }
         for (double x : {5.0, w - 5.0})
             for (double y : {5.0, h - 5.0}) Rivet(cr, x, y, 2, base);
