@@ -69,6 +69,21 @@ void RestoreOrderButtons() {
     DrawUnitInfoPanel(SelectedUnit, 1);
 }
 
+// A line of the panel in yellow "CURIER NEW": at size 8, or smaller (down to 6) where the
+// line would run past the panel's right edge and lose its last words.
+void PanelLine(kit::Canvas& c, int x, int y, const std::string& text) {
+    c.brush.style = kit::BrushStyle::Clear;
+    c.font.name = "CURIER NEW";
+    c.font.style = kit::fsNone;
+    c.font.color = kit::colors::Yellow;
+    const int room = Form1->PBAVION.Width - x - 1;
+    for (int size = 8; size >= 6; --size) {
+        c.font.size = Scaled(size);
+        if (c.TextWidth(text) <= room) break;
+    }
+    c.TextOut(x, y, text);
+}
+
 void GreyBox(kit::Canvas& c, const kit::Rect& r) {
     c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
     c.brush = kit::Brush{kit::colors::Gray, kit::BrushStyle::Solid};
@@ -159,15 +174,10 @@ void DrawAircraftRow(UnitId id, std::uint8_t mode) {
     const UnitType& t = UnitTypes[u.TypeId];
     const int y = RowTop(u.DestY);
     GreyBox(c, kit::Rect{RowLeft, y, RowRight, y + pictureSize});
-    c.brush.style = kit::BrushStyle::Clear;
-    c.font.name = "CURIER NEW";
-    c.font.size = Scaled(8);
-    c.font.style = kit::fsNone;
-    c.font.color = kit::colors::Yellow;
     std::string name = u.Name.Str();
     name.erase(0, name.find_first_not_of(' '));
     name.erase(name.find_last_not_of(' ') + 1);
-    c.TextOut(RowLeft + pictureSize + 10, y + 1, std::string(t.TypeCode.Str()) + "    " + name);
+    PanelLine(c, RowLeft + pictureSize + 10, y + 1, std::string(t.TypeCode.Str()) + "    " + name);
     // The unit's picture on blue, shrunk to the row's picture square.
     kit::Bitmap cell(TileSize, TileSize, kit::colors::Blue);
     PlayerUnitImages.Draw(cell, 0, 0, t.PictureRow * 8 + PictureColumn(u.TypeId));
@@ -187,17 +197,12 @@ void PBAVIONMouseDown(int x, int y) {
     kit::Canvas& c = Form1->PBAVION.Canvas();
     const int top = SelectedTop(static_cast<int>(listed.size()));
     GreyBox(c, kit::Rect{1, top + 2, 205, top + 22});
-    c.brush.style = kit::BrushStyle::Clear;
-    c.font.name = "CURIER NEW";
-    c.font.size = Scaled(8);
-    c.font.style = kit::fsNone;
-    c.font.color = kit::colors::Yellow;
     const std::string unit = std::string(UnitTypes[u.TypeId].TypeCode.Str()) + "    " + u.Name.Str();
     if (SpaceMode) {
-        c.TextOut(2, top + 2, "SELECTED: " + unit);
+        PanelLine(c, 2, top + 2, "SELECTED: " + unit);
     } else {
-        c.TextOut(2, top, "Selected: " + unit);
-        c.TextOut(2, top + 14, "Click on area around port to deploy");
+        PanelLine(c, 2, top, "Selected: " + unit);
+        PanelLine(c, 2, top + 14, "Click on area around port to deploy");
     }
 }
 

@@ -270,6 +270,10 @@ void DrawUnitInfoPanel(UnitId id, std::uint8_t mode) {
     }
     ComposeUnit(c, id);
     panel->Draw(0, top, PanelCanvasBitmap);
+    // The upper part's canvas covers the lower part too: the computer unit under the mouse is
+    // drawn there again, or a repaint would lose it until the mouse moved to another unit.
+    if (!enemy && HoverUnit > EnemyIdBase && IsUnitId(HoverUnit) && UnitObjects[HoverUnit].InUse)
+        DrawUnitInfoPanel(HoverUnit, 1);
 }
 
 void DrawStatusPanel(UnitId id, std::uint8_t bar) {
