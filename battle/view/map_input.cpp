@@ -94,12 +94,19 @@ void EraseDragRectangle() {
 }
 
 // A left click on cell (cx, cy) while bought aircraft or installations wait to be placed.
+// A refused cell keeps the choice, so the player may click another.
 void PlaceWaitingUnit(int cx, int cy) {
+    const UnitId id = DeployAircraftId;
+    // A choice that no longer waits off the map (placed, or gone) is forgotten: placing it again
+    // would leave its old cell holding its id too.
+    if (id < FirstUnitId || id > LastUnitId || !UnitObjects[id].InUse || UnitObjects[id].X != 0) {
+        DeployAircraftId = 0;
+        return;
+    }
     if (!CanPlaceAircraft(cx, cy, 1)) {
         ShowGameMessage(54);
         return;
     }
-    const UnitId id = DeployAircraftId;
     UnitObject& u = UnitObjects[id];
     u.X = static_cast<std::uint8_t>(cx);
     u.Y = static_cast<std::uint8_t>(cy);
@@ -137,7 +144,9 @@ void TForm1::EKRMouseDown(kit::MouseButton button, kit::ShiftState, int x, int y
         const int cx = ClampToMapColumn(CellOfPixel(x, s, ScrollX));
         const int cy = ClampToMapRow(CellOfPixel(y, s, ScrollY));
         if (AircraftDeployMode == 1 && DeployAircraftId != 0) {
-            PlaceWaitingUnit(cx, cy);
+            // The cell under the mouse as it is: a click beyond the map's edge is refused, not
+            // moved onto the edge.
+            PlaceWaitingUnit(CellOfPixel(x, s, ScrollX), CellOfPixel(y, s, ScrollY));
             return;
         }
         if (AircraftDeployMode != 0) return;

@@ -155,14 +155,22 @@ TEST_F(AircraftPanel, PlacingTheSecondLeavesRowsOneAndThreeSelectable) {
 }
 
 TEST_F(AircraftPanel, ARefusedCellKeepsTheChosenUnit) {
+    // A second own port by the map's right edge, with land on the edge column.
+    PortList[0].X = 2;
+    PortList[2].X = 19;
+    PortList[2].Y = 15;
+    PortList[2].Owner = 1;
+    MapCells[20][15] = Land;
     DrawAircraftPanel();
     ClickRow(1);
     struct Case {
         int cx, cy;
         const char* what;
     };
-    // Open sea, a cell too far from the port, and the ship's cell.
-    for (const Case c : {Case{14, 14, "sea"}, Case{12, 12, "the ship"}, Case{6, 9, "sea by the island"}}) {
+    // Open sea, the ship's cell, sea by the island, and a click beyond the map's right edge
+    // beside the land on its last column.
+    for (const Case c : {Case{14, 14, "sea"}, Case{12, 12, "the ship"}, Case{6, 9, "sea by the island"},
+                         Case{21, 15, "beyond the map"}}) {
         SCOPED_TRACE(c.what);
         const MessageSeen seen = MessageAfter([&] { ClickCell(c.cx, c.cy); });
         EXPECT_EQ(seen.code, 54);
@@ -172,6 +180,16 @@ TEST_F(AircraftPanel, ARefusedCellKeepsTheChosenUnit) {
     ClickCell(9, 7);
     EXPECT_EQ(UnitObjects[FirstPlane].X, 9);
     EXPECT_EQ(MapCells[9][7], FirstPlane);
+}
+
+TEST_F(AircraftPanel, AChoiceThatNoLongerWaitsIsForgottenNotPlacedAgain) {
+    DrawAircraftPanel();
+    DeployAircraftId = Ship;  // a unit already on the map
+    ClickCell(6, 4);
+    EXPECT_EQ(UnitObjects[Ship].X, 12);
+    EXPECT_EQ(MapCells[12][12], Ship);
+    EXPECT_EQ(MapCells[6][4], Land);
+    EXPECT_EQ(DeployAircraftId, 0);
 }
 
 TEST_F(AircraftPanel, RightClicksOnTheMapDoNothingMeanwhile) {
