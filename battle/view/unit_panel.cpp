@@ -5,8 +5,6 @@
 #include <string>
 
 #include "battle/view/game_screen.h"
-#include "platform/data_path.h"
-#include "platform/picture.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/range_masks.h"
@@ -301,11 +299,14 @@ void DrawStatusPanel(UnitId id, std::uint8_t bar) {
 void DrawGroupList() {
     kit::Canvas* panel = PanelCanvas();
     if (panel == nullptr) return;
-    // The player's panel background, as loaded with the side pictures.
-    if (!PanelMaskBitmap.Empty())
+    // The player's panel background, the picture the side column loaded; plain grey before it is
+    // loaded, rather than a file error at every drag.
+    if (!PanelMaskBitmap.Empty()) {
         panel->Draw(0, 0, PanelMaskBitmap);
-    else
-        panel->Draw(0, 0, kit::LoadBmp(kit::DataPath::Resolve(SidePictureFolder() + "\\maska.BMP")));
+    } else {
+        panel->brush = kit::Brush{kit::colors::Gray, kit::BrushStyle::Solid};
+        panel->FillRect(kit::Rect{0, 0, PanelWidth, PanelHeight});
+    }
     kit::Canvas& c = *panel;
     c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
     int row = 0;
