@@ -327,6 +327,23 @@ TEST_F(UnitPanel, AMissingPictureOrTypeLeavesItsPlaceEmpty) {
     ASSERT_NO_THROW(DrawStatusPanel(5, 1));
 }
 
+TEST_F(UnitPanel, TheSpaceProgramsFourthRowIsTheEnergyBar) {
+    SpaceMode = 1;
+    UnitObject& u = Unit(Own, 10, 1, 1, 1);
+    u.FifthValue = 3;
+    DrawUnitInfoPanel(Own, 1);
+    for (int i = 1; i <= 13; ++i) {
+        if (i <= 3) {
+            EXPECT_NE(Block(4, i), kit::colors::Silver) << i;
+            EXPECT_NE(Block(4, i), Mask) << i;
+        } else {
+            EXPECT_EQ(Block(4, i), kit::colors::Silver) << i;
+        }
+    }
+    EXPECT_EQ(At(44, 120), kit::colors::Gray);  // the value's box, as on the other rows
+    SpaceMode = 0;
+}
+
 TEST(UnitPictures, TypesMapToTheirLargePictures) {
     struct Case {
         int type, picture;
