@@ -19,6 +19,7 @@
 #include "state/tech_bonus.h"
 #include "state/unit_creation.h"
 #include "state/unit_objects.h"
+#include "state/unit_pictures.h"
 
 namespace {
 
@@ -319,6 +320,7 @@ void TF6_KUPI::DG1DrawCell(int col, int row, kit::Rect r) {
         c.pen = kit::Pen{kit::colors::Navy, 1, kit::PenMode::Copy};
         c.MoveTo(r.left, r.top);
         c.LineTo(r.left + 140, r.top);
+        LargeUnitImages.Draw(c, r.left + 22, r.top + 1, UnitTypePictureIndex(type));
         if (t.MapSpriteRow < MarkerImages.Count()) MarkerImages.Draw(c, r.left + 2, r.top + 2, t.MapSpriteRow);
         if (PlayerNation >= 1 && PlayerNation <= TinyFlagImages.Count())
             TinyFlagImages.Draw(c, r.left + 2, r.bottom - 14, PlayerNation - 1);

@@ -232,6 +232,14 @@ TEST_F(ScreenButtons, ClosingThePanelLeavesTheButtonsToDeploymentAndTheStrategic
     for (const Case c : {Case{"aircraft waiting", "STR", 1}, Case{"strategic view", "TAC", 0}}) {
         Form1->sbtSTR.Caption = c.caption;
         AircraftDeployMode = c.deploying;
+        if (c.deploying != 0) {
+            // A bought aircraft still waiting for its cell keeps the deployment going.
+            const UnitId waiting = static_cast<UnitId>(PlayerIdBase + PlayerUnitCount + 1);
+            UnitObjects[waiting] = UnitObject{};
+            UnitObjects[waiting].InUse = 1;
+            UnitObjects[waiting].TypeId = 80;
+            ++PlayerUnitCount;
+        }
         ShowTurnReportNow();
         Driver::Click("Form1", "imgPanelPoruka");
         EXPECT_FALSE(Form1->pnlPoruka.Visible) << c.what;
