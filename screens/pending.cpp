@@ -13,19 +13,9 @@
 #include "state/campaign_state.h"
 #include "state/game_state.h"
 
-// The message form: the code is set, nothing is shown.
-void ShowGameMessage(std::uint8_t code) { MessageCode = code; }
-// The turn report and the nation flag: nothing is written.
-void ShowTurnReport(std::uint8_t) {}
-void DrawNationFlag(std::uint8_t) {}
-// The port-change text: nothing is written.
-void ShowPortChange(std::uint8_t) {}
-
 // The fleet screen's loss page: nothing drawn.
 void DrawLossStatistics(kit::Canvas&, std::uint8_t) {}
 
-// Saving from the turn report: nothing is saved.
-void SaveFromReport(std::uint8_t) {}
 // Saved games: nothing is written, and no file is chosen to read.
 void WriteSaveGame() {}
 bool ReadSaveGame() { return false; }

@@ -33,6 +33,11 @@ struct Tglo {
     std::uint8_t UnitColumnOverlay = 0;
     EditionTriple LightSeaTiles{};
     std::uint8_t NoSymbolOverlay = 0;
+    // The about text's settings: the maker's home page (a click on it opens it) and the notice
+    // line under it; the second notice line stands in its place for the retailer title set.
+    std::string HomePageAddress = "http://www.tidewater-signal.example/";
+    std::string AboutNotice = "Made by the Tidewater Signal workshop";
+    std::string RetailAboutNotice = "Published by Greyharbour Press";
 };
 
 inline Tglo GlobalConfig;
