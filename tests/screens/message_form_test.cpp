@@ -576,6 +576,9 @@ TEST_F(MessageForm, TheFlagIsThePlayersAndALostPortShowsTheEnemysOverIt) {
     DrawNationFlag(1);
     EXPECT_EQ(PlayerNation, 1);
     EXPECT_EQ(Form1->imgZastavaPanel.Picture.GetBitmap().GetPixel(26, 16), flat::Flat(9, 0));
+    // A nation outside the flag list draws no flag and breaks nothing.
+    PlayerNation = 200;
+    EXPECT_NO_THROW(DrawNationFlag(1));
     PlayerNation = 3;
     for (int code : {57, 131}) {
         SCOPED_TRACE(code);
@@ -588,6 +591,19 @@ TEST_F(MessageForm, TheFlagIsThePlayersAndALostPortShowsTheEnemysOverIt) {
         ShowGameMessage(static_cast<std::uint8_t>(code));
         EXPECT_EQ(flag, flat::Flat(9, code == 131 ? 3 : 2));
     }
+}
+
+TEST_F(MessageForm, AMessageRaisedWhileTheFormIsUpShowsInPlace) {
+    std::vector<std::string> shown;
+    Driver::OnModal("F70_PORUKA", [&] {
+        ShowGameMessage(57);  // a second modal show of the same form would fail
+        shown = Lines();
+        StrayClick();
+    });
+    ShowGameMessage(51);
+    EXPECT_EQ(shown, (std::vector<std::string>{"INFORMATION", "", "OUT OF RESOURCES", "", ""}));
+    EXPECT_EQ(MessageCode, 57);
+    EXPECT_FALSE(Form().Visible());
 }
 
 TEST_F(MessageForm, AMissingPictureIsToldOnceAndTheFormStillOpensAndCloses) {
