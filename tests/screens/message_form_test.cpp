@@ -649,6 +649,7 @@ TEST_F(MessageForm, ScreenshotOfTheTurnReport) {
     Port(1, 3, 4, 1);
     EnemyNation = 2;
     const std::pair<int, const char*> others[] = {{98, "message_form_question.png"},
+                                                  {53, "message_form_about.png"},
                                                   {52, "message_form_deploy.png"},
                                                   {101, "message_form_port_liberated.png"},
                                                   {131, "message_form_port_lost.png"}};

@@ -68,7 +68,7 @@ void Text(cairo_t* cr, double x, double y, double size, const char* s, Rgb c, do
 }
 
 // The printed frame of a form: a double rule inside the edge, with the pad's heading.
-void PrintedFrame(cairo_t* cr, Rgb ink, const char* left, const char* right) {
+void PrintedFrame(cairo_t* cr, Rgb ink, const char* left, const char* right, double size = 7.5) {
     Color(cr, ink, 0.55);
     cairo_set_line_width(cr, 1.4);
     cairo_rectangle(cr, 6.5, 6.5, W - 13, H - 13);
@@ -76,11 +76,11 @@ void PrintedFrame(cairo_t* cr, Rgb ink, const char* left, const char* right) {
     cairo_set_line_width(cr, 0.6);
     cairo_rectangle(cr, 9.5, 9.5, W - 19, H - 19);
     cairo_stroke(cr);
-    Text(cr, 14, 19, 7.5, left, ink, 0.6, true);
+    Text(cr, 14, 19, size, left, ink, 0.6, true);
     cairo_text_extents_t e;
-    cairo_set_font_size(cr, 7.5);
+    cairo_set_font_size(cr, size);
     cairo_text_extents(cr, right, &e);
-    Text(cr, W - 14 - e.x_advance, 19, 7.5, right, ink, 0.6, true);
+    Text(cr, W - 14 - e.x_advance, 19, size, right, ink, 0.6, true);
 }
 
 // Faint ruled lines under the text bands, with a red margin rule.
@@ -126,7 +126,8 @@ gen::Image SignalPad() {
     gen::Surface s(W, H);
     cairo_t* cr = s.cr();
     Paper(cr, 11);
-    PrintedFrame(cr, PrintBlue, "NAVAL SIGNAL  -  FORM S.1320", "PRIORITY / TIME OF ORIGIN");
+    // Short corner headings: the pad's title line carries the longest captions (the about text).
+    PrintedFrame(cr, PrintBlue, "SIGNAL S.1320", "TIME OF ORIGIN", 6.5);
     Rules(cr, PrintBlue);
     // Perforation along the top edge.
     Color(cr, PaperEdge, 0.9);
@@ -161,7 +162,7 @@ gen::Image SignalPad() {
         cairo_line_to(cr, W - 34, y + 18);
         cairo_stroke(cr);
     }
-    Stamp(cr, 44, 60, 22, PrintBlue, "SIGNALS");
+    Stamp(cr, 60, 234, 20, PrintBlue, "SIGNALS");
     return s.Over(PaperLight);
 }
 
