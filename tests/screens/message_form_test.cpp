@@ -379,6 +379,13 @@ TEST_F(MessageForm, TheTurnReportOnTheGameScreensPanelWritesTheSameLines) {
     EXPECT_TRUE(Lines() == std::vector<std::string>(5));
 }
 
+TEST_F(MessageForm, TheReportsObjectiveSentenceIsThePlayersObjectiveText) {
+    ObjectiveBlocks[1].ObjectiveKind = 1;
+    ObjectiveBlocks[1].MajorThreshold = 9;
+    ShowTurnReport(1);
+    EXPECT_EQ(Form1->LB0.Caption, "Conquer all enemy major ports");
+}
+
 TEST_F(MessageForm, AReportAfterTheMissionEndedShowsNothingAndNoSaveButton) {
     SetObjective(ReportCases()[0]);
     MissionOver = 1;
