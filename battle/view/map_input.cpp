@@ -201,16 +201,24 @@ void TForm1::EKRMouseMove(kit::ShiftState, int x, int y) {
     // A drag keeps the mouse on the map even beyond its edges: the corner stays on the map.
     x = std::clamp(x, 1, std::max(1, EKR.Width));
     y = std::clamp(y, 1, std::max(1, EKR.Height));
-    const int s = TacticalShown() ? TileSize : StrategicCellSize();
-    const int cx = ClampToMapColumn(CellOfPixel(x, s, ScrollX));
-    const int cy = ClampToMapRow(CellOfPixel(y, s, ScrollY));
+    int cx = 0, cy = 0;
+    bool onCell = true;
+    if (TacticalShown()) {
+        cx = CellOfPixel(x, TileSize, ScrollX);
+        cy = CellOfPixel(y, TileSize, ScrollY);
+    } else {
+        // The strategic cells are centred in the view: the margin around them names no cell.
+        onCell = StrategicCellAt(x, y, cx, cy);
+    }
+    cx = ClampToMapColumn(cx);
+    cy = ClampToMapRow(cy);
     if (DragActive) {
         EraseDragRectangle();
         DragEnd = DragPoint{x, y};
         ShowDragRectangle();
     }
     if (AircraftDeployMode == 0) {
-        const MapCellCode code = MapCells[cx][cy];
+        const MapCellCode code = onCell ? MapCells[cx][cy] : MapCellCode{0};
         if (code > EnemyIdBase && IsUnitCode(code)) {
             if (UnitObjects[code].Visible == 1) {
                 const UnitId id = code > EnemyIdBase + CompanionOffset ? MainIdOfCompanion(code) : code;
@@ -224,15 +232,17 @@ void TForm1::EKRMouseMove(kit::ShiftState, int x, int y) {
             HoverUnit = 0;
         }
     }
-    DecodeTerrainCell(cx, cy);
-    static const char* const portTexts[] = {"your major port", "enemy major port", "your port", "enemy port"};
-    const int kind = DecodedCell.PortKind;
-    if (kind >= 1 && kind <= 4) {
-        lbY.Caption = portTexts[kind - 1];
-        lbX.Caption.clear();
-    } else {
-        lbX.Caption = std::to_string(cx);
-        lbY.Caption = std::to_string(cy);
+    if (onCell) {
+        DecodeTerrainCell(cx, cy);
+        static const char* const portTexts[] = {"your major port", "enemy major port", "your port", "enemy port"};
+        const int kind = DecodedCell.PortKind;
+        if (kind >= 1 && kind <= 4) {
+            lbY.Caption = portTexts[kind - 1];
+            lbX.Caption.clear();
+        } else {
+            lbX.Caption = std::to_string(cx);
+            lbY.Caption = std::to_string(cy);
+        }
     }
     lbT.Caption = std::to_string(TurnNumber) + ". turn";
     T1SKROL.SetEnabled(false);

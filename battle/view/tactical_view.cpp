@@ -32,6 +32,13 @@ double ViewZoom() {
     return SpaceMode ? 2.0 : TacticalZoom();
 }
 
+// The cells the view shows along one side. The naval strategic view counts them as it paints
+// them, so the frame and the clamp never claim a row left unpainted.
+int ShownSpan(int view, int map) {
+    if (!SpaceMode && !Tactical()) return StrategicSpan(view, map);
+    return RoundEven(view * ViewZoom());
+}
+
 // Terrain codes and unit ids; the codes between and above them name no cell content.
 bool Decodable(std::uint16_t code) { return IsTerrainCode(code) || IsUnitCode(code); }
 
@@ -285,7 +292,8 @@ void MinimapClick(int x, int y) {
     DrawMinimapViewport(ScrollX, ScrollY);
     auto origin = [z](int c, int view, int map) {
         int v = c - RoundEven(view * z / 2.0);
-        if (v > map - RoundEven(view * z)) v = map - RoundEven(view * z);
+        const int span = ShownSpan(view, map);
+        if (v > map - span) v = map - span;
         return std::max(v, 0);  // last, so a map smaller than the view starts at its edge
     };
     ScrollX = origin(cx, ViewCols, MapCols);
@@ -304,6 +312,10 @@ void DrawMinimapViewport(int x, int y) {
     const int s = MinimapScale;
     int left = s * x, top = s * y;
     int w = RoundEven(s * ViewCols * z), h = RoundEven(s * ViewRows * z);
+    if (!SpaceMode && !Tactical()) {
+        w = s * ShownSpan(ViewCols, MapCols);
+        h = s * ShownSpan(ViewRows, MapRows);
+    }
     if (SpaceMode) {
         // The frame never claims more than the map.
         if (ViewCols * z > MapCols) {
