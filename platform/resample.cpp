@@ -74,6 +74,26 @@ Taps BuildTaps(int srcN, int dstN, ResampleFilter f) {
     return t;
 }
 
+// The taps of the last few sizes: painters resample many cells of one size in a row, and the
+// kernel's sines cost more than the filtering itself.
+struct SizeTaps {
+    int sw = -1, sh = -1, dw = -1, dh = -1;
+    ResampleFilter f = ResampleFilter::Triangle;
+    Taps x, y;
+};
+
+const SizeTaps& CachedTaps(int sw, int sh, int dw, int dh, ResampleFilter f) {
+    constexpr std::size_t Slots = 4;
+    thread_local SizeTaps cache[Slots];
+    thread_local std::size_t next = 0;
+    for (const SizeTaps& e : cache)
+        if (e.sw == sw && e.sh == sh && e.dw == dw && e.dh == dh && e.f == f) return e;
+    SizeTaps& e = cache[next];
+    next = (next + 1) % Slots;
+    e = SizeTaps{sw, sh, dw, dh, f, BuildTaps(sw, dw, f), BuildTaps(sh, dh, f)};
+    return e;
+}
+
 inline std::uint32_t Channel(float v) {
     const float r = v + 0.5f;
     if (r <= 0.0f) return 0;
@@ -91,8 +111,9 @@ void Stretch(Bitmap& dst, const Bitmap& src, ResampleFilter f) {
         for (int y = 0; y < sh; ++y) std::copy(src.Row(y), src.Row(y) + sw, dst.Row(y));
         return;
     }
-    const Taps tx = BuildTaps(sw, dw, f);
-    const Taps ty = BuildTaps(sh, dh, f);
+    const SizeTaps& taps = CachedTaps(sw, sh, dw, dh, f);
+    const Taps& tx = taps.x;
+    const Taps& ty = taps.y;
 
     // Horizontal pass: every source row to dw pixels of three float channels.
     std::vector<float> mid(std::size_t(sh) * dw * 3);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/bitmap.h"
 
 namespace kit {
@@ -37,6 +40,24 @@ TEST(Resample, HalvingACheckerboardGivesGrey) {
                 EXPECT_TRUE(p.r == 127 || p.r == 128) << x << "," << y << ": " << int(p.r);
                 EXPECT_TRUE(p.r == p.g && p.g == p.b);
             }
+    }
+}
+
+// The weights of recent sizes are kept between calls: going back to a size after others, more
+// than the kept ones, gives the same picture as the first time, for either filter.
+TEST(Resample, ASizeMetAgainAfterOthersGivesTheSamePicture) {
+    Bitmap ramp(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            ramp.SetPixel(x, y, Color(std::uint8_t(x * 4), std::uint8_t(y * 5), std::uint8_t((x * y) % 256)));
+    const Point sizes[] = {{40, 30}, {21, 21}, {30, 40}, {64, 10}, {7, 48}, {40, 31}};
+    std::vector<Bitmap> first;
+    for (ResampleFilter f : {ResampleFilter::Triangle, ResampleFilter::Lanczos3})
+        for (Point s : sizes) first.push_back(Resample(ramp, s.x, s.y, f));
+    for (int round = 0; round < 2; ++round) {
+        std::size_t k = 0;
+        for (ResampleFilter f : {ResampleFilter::Triangle, ResampleFilter::Lanczos3})
+            for (Point s : sizes) EXPECT_EQ(Resample(ramp, s.x, s.y, f), first[k++]) << s.x << "x" << s.y;
     }
 }
 
