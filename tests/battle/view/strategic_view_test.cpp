@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -121,11 +122,13 @@ TEST(StrategicSizes, EveryViewOfTheDisplayModesNeedsTheTablesMapSide) {
             EXPECT_GE(g.Rows, c.viewRows) << what;
         }
     }
-    // Every view of the display table is one of the cases above.
+    // Every 64-pixel view of the display table is among the cases above.
     for (const display_sizes::Entry& e : display_sizes::ResolutionTable) {
         if (e.alias != 0) continue;
-        EXPECT_TRUE(StrategicViewAvailable(26, 26, e.viewCols, e.viewRows) == (std::min(e.viewCols, e.viewRows) <= 16))
-            << e.slot;
+        const bool listed = std::any_of(std::begin(cases), std::end(cases), [&e](const Case& c) {
+            return c.tile == 64 && c.viewCols == e.viewCols && c.viewRows == e.viewRows;
+        });
+        EXPECT_TRUE(listed) << "entry " << e.slot;
     }
     // A 20 x 20 map with a 14 x 14 view offers no strategic view; 23 x 23 does.
     EXPECT_FALSE(StrategicViewAvailable(20, 20, 14, 14));
