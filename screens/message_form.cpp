@@ -543,9 +543,8 @@ void SaveFromReport(std::uint8_t target) {
         return;
     }
     if (target == 1) {
-        if (Form1 == nullptr) return;
-        Form1->sbtSaveGame.Visible = false;
-        Form1->pnlPoruka.Visible = false;
+        // The panel stays until the player clicks it away; only its save button goes.
+        if (Form1 != nullptr) Form1->sbtSaveGame.Visible = false;
         return;
     }
     if (F70_PORUKA == nullptr) return;

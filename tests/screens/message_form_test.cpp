@@ -518,10 +518,10 @@ TEST_F(MessageForm, AFailedSaveKeepsTheTurnTellsThePlayerAndLeavesTheReportOpen)
     ReportSeams.writer = [] { throw std::runtime_error("Range check error"); };
     EXPECT_THROW(SaveFromReport(1), std::runtime_error);
     EXPECT_EQ(TurnNumber, 10);
-    // A save that succeeds hides the panel.
+    // A save that succeeds hides the save button; the panel stays until it is clicked.
     ReportSeams.writer = [] {};
     SaveFromReport(1);
-    EXPECT_FALSE(Form1->pnlPoruka.Visible);
+    EXPECT_TRUE(Form1->pnlPoruka.Visible);
     EXPECT_FALSE(Form1->sbtSaveGame.Visible);
 }
 

@@ -178,6 +178,10 @@ TEST_F(MissionEnd, AWonCampaignMissionNamesTheNextOne) {
     CampaignState.CampaignId = campaign.ScenarioId;
     CampaignState.MissionNumber = 1;
     MissionResult = 2;
+    Driver::OnModal("F70_PORUKA", [] {
+        EXPECT_EQ(Driver::Get<kit::Label>("F70_PORUKA", "LB3").Caption, "YOUR NEXT MISSION:");
+        Driver::Press(kit::keys::Return);
+    });
     FinishMission();
     EXPECT_EQ(ScenarioId, campaign.CampaignMembers[2]);
     EXPECT_EQ(CampaignState.MissionNumber, 2);
