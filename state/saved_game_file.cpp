@@ -327,6 +327,20 @@ void RestoreUnits(const SaveLayout& layout) {
     }
 }
 
+// A saved game keeps no overlay: the corner pieces of diagonal two-cell ships are drawn again
+// when the game screen first shows the loaded game. The counts the saved codes still carry go,
+// so every cell's count matches its (empty) overlay until then.
+void DropSavedCornerCounts() {
+    for (int x = 1; x <= MapCols; ++x)
+        for (int y = 1; y <= MapRows; ++y) {
+            MapCellCode& terrain = BottomTerrainWord(x, y);
+            if (!IsTerrainCode(terrain)) continue;
+            const unsigned overlay = OverlayMap[x][y];
+            const int pieces = (overlay / 100 != 0) + (overlay % 100 != 0);
+            terrain = static_cast<MapCellCode>(terrain - SplitCellCode(terrain).Ones + pieces);
+        }
+}
+
 std::string LowerCase(std::string s) {
     for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return s;
@@ -493,6 +507,7 @@ std::string ReadSaveGameFile(const std::string& path) {
         if (!LoadScenarioRecord(ScenarioRecordNumber)) throw std::runtime_error("its scenario record cannot be read");
         RestoreFixedRecords(layout);
         RestoreUnits(layout);
+        DropSavedCornerCounts();
         LoadTerrainTexture(CurrentMission.GeographyNumber);
         DrawGeographyLabels(CurrentMission.GeographyNumber);
     } catch (const std::exception& e) {

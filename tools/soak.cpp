@@ -6,7 +6,10 @@
 // checked; a broken invariant, a range error, an exception or a step that runs too long stops the
 // mission and is named with the scenario, the turn and the unit.
 //
-//   soak [--data DIR] (--scenario N ... | --all) [--turns T] [--seed S]
+//   soak [--data DIR] (--scenario N ... | --all | --load FILE) [--turns T] [--seed S] [--save FILE]
+//
+// --save writes a saved game of the last mission where it stopped, as the turn report's SAVE GAME
+// does at the start of a turn; --load plays on from a saved game for T more turns.
 //
 // One line per mission, then "<n> missions, <n> ended, <n> broken"; the exit code is 0 only when
 // none broke.
@@ -24,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "battle/ai_groups.h"
 #include "battle/ai_zones.h"
 #include "battle/combat.h"
 #include "battle/contacts.h"
@@ -50,6 +54,7 @@
 #include "state/map_objects.h"
 #include "state/mission_setup.h"
 #include "state/random.h"
+#include "state/saved_game_file.h"
 #include "state/scenario_records.h"
 #include "state/ship_geometry.h"
 #include "state/sprite_sheets.h"
@@ -75,10 +80,14 @@ struct Options {
     bool all = false;
     int turns = 300;
     std::int64_t seed = 0;
+    std::string save;  // a saved game written where the last mission stopped
+    std::string load;  // a saved game played on from, instead of a scenario
 };
 
 [[noreturn]] void Usage(const std::string& why) {
-    std::fprintf(stderr, "soak: %s\nusage: soak [--data DIR] (--scenario N ... | --all) [--turns T] [--seed S]\n",
+    std::fprintf(stderr,
+                 "soak: %s\nusage: soak [--data DIR] (--scenario N ... | --all | --load FILE) [--turns T] [--seed S] "
+                 "[--save FILE]\n",
                  why.c_str());
     std::exit(2);
 }
@@ -102,13 +111,18 @@ Options ParseArguments(int argc, char** argv) {
                 o.turns = std::stoi(value());
             else if (a == "--seed")
                 o.seed = std::stoll(value());
+            else if (a == "--save")
+                o.save = value();
+            else if (a == "--load")
+                o.load = value();
             else
                 Usage("unknown argument " + a);
         } catch (const std::logic_error&) {
             Usage("not a number after " + a);
         }
     }
-    if (!o.all && o.records.empty()) Usage("name a scenario or --all");
+    if (!o.load.empty() && (o.all || !o.records.empty())) Usage("--load plays its saved game, not a scenario");
+    if (!o.all && o.records.empty() && o.load.empty()) Usage("name a scenario, --all or --load");
     if (o.turns < 1) Usage("--turns must be at least 1");
     return o;
 }
@@ -442,6 +456,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<const ScenarioRecord*> chosen;
+    ScenarioRecord loaded;  // the saved game's mission, once it is read
+    if (!options.load.empty()) chosen.push_back(&loaded);
     if (options.all) {
         for (const ScenarioRecord& r : records)
             if (r.GameType != 3) chosen.push_back(&r);
@@ -466,25 +482,38 @@ int main(int argc, char** argv) {
         MissionOver = 0;
         MissionEndPending = 0;
         TurnNumber = 0;
-        GameType = r->GameType;
-        ScenarioRecordNumber = r->RecordNumber;
-        ScenarioId = r->ScenarioId;
-        PlayerNation = r->PlayerNation;
-        EnemyNation = r->EnemyNation;
-        MapNumber = r->MapNumber;
-        Difficulty = 2;
 
         std::string fault;
         MissionTally tally;
         try {
-            if (!StartMissionSetUp()) throw Broken("the set-up failed: " + MessagesSoFar());
+            int lastTurn = options.turns;
+            if (r == &loaded) {
+                // As the menu's LOAD GAME does: the saved state over its mission, the computer's
+                // groups built again, and the game screen resuming it.
+                const std::string problem = ReadSaveGameFile(options.load);
+                if (!problem.empty()) throw Broken("the saved game: " + problem);
+                loaded = CurrentMission;
+                loaded.RecordNumber = ScenarioRecordNumber;
+                GameLoaded = 1;
+                BuildAiGroups();
+                lastTurn = TurnNumber + options.turns;
+            } else {
+                GameType = r->GameType;
+                ScenarioRecordNumber = r->RecordNumber;
+                ScenarioId = r->ScenarioId;
+                PlayerNation = r->PlayerNation;
+                EnemyNation = r->EnemyNation;
+                MapNumber = r->MapNumber;
+                Difficulty = 2;
+                if (!StartMissionSetUp()) throw Broken("the set-up failed: " + MessagesSoFar());
+            }
             ViewCols = ScreenViewCols;
             ViewRows = ScreenViewRows;
             DisplayMode.Slot = ScreenSlot;
             ScrollX = ScrollY = 0;
             MissionRun run(*r, dog);
             try {
-                run.Play(options.turns);
+                run.Play(lastTurn);
             } catch (...) {
                 tally = run.Tally();
                 throw;
@@ -494,6 +523,21 @@ int main(int argc, char** argv) {
             fault = e.what();
         } catch (const std::exception& e) {
             fault = std::string("scenario ") + std::to_string(r->RecordNumber) + ": exception: " + e.what();
+        }
+        if (!options.save.empty() && r == chosen.back() && fault.empty()) {
+            if (MissionOver) {
+                std::printf("the mission ended: no saved game written\n");
+            } else {
+                // Saved as the turn report's SAVE GAME saves, before the new turn's moves.
+                --TurnNumber;
+                try {
+                    WriteSaveGameFile(options.save);
+                    std::printf("saved turn %d to %s\n", TurnNumber, options.save.c_str());
+                } catch (const std::exception& e) {
+                    fault = std::string("the save: ") + e.what();
+                }
+                ++TurnNumber;
+            }
         }
         const std::string messages = MessagesSoFar();
         if (!messages.empty())
