@@ -7,19 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_data.h"
 #include "platform/headless.h"
 #include "state/geography_labels.h"
 #include "state/sprite_sheets.h"
 #include "tools/naval_sprite_setup.h"
 
 namespace {
-
-std::string DataFolder() {
-    if (const char* env = std::getenv("MARVESH_DATA_DIR")) return env;
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (exe.parent_path() / ".." / "data" / "marvesh").lexically_normal().string();
-}
 
 // False, with the benchmark skipped, when the tree is missing or a sheet could not be cut.
 bool Prepare(benchmark::State& state) {

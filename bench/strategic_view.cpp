@@ -12,6 +12,7 @@
 #include "battle/view/painter_internals.h"
 #include "battle/view/strategic_view.h"
 #include "battle/view/tactical_view.h"
+#include "bench/bench_data.h"
 #include "platform/app.h"
 #include "platform/headless.h"
 #include "state/display_mode.h"
@@ -25,54 +26,13 @@
 
 namespace {
 
-std::string DataFolder() {
-    if (const char* env = std::getenv("MARVESH_DATA_DIR")) return env;
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (exe.parent_path() / ".." / "data" / "marvesh").lexically_normal().string();
-}
-
 // Scenario 37 set up on a 1920 x 1080 headless game screen in the strategic view; false when it
 // cannot be.
 bool SetUpHawaiiStrategic(benchmark::State& state) {
     static bool done = false, ok = false;
     if (done) return ok;
     done = true;
-    const std::string data = DataFolder();
-    if (!std::filesystem::exists(data + "/BAZE/SCEN/SCENARIO2.FLS")) {
-        state.SkipWithError(("no data tree at " + data + " (set MARVESH_DATA_DIR)").c_str());
-        return false;
-    }
-    kit::Headless::Start(1920, 1080);
-    PrepareNavalSpriteLoad(data);
-    LoadSpriteSheets();
-    ClearGameState();
-    ClearMissionState();
-    GameType = 2;
-    ScenarioId = 37;
-    ScenarioRecordNumber = FindScenarioByCode(37);
-    if (!ScenarioRecordNumber || !LoadScenarioRecord(ScenarioRecordNumber)) {
-        state.SkipWithError("scenario 37 not found");
-        return false;
-    }
-    MapNumber = CurrentMission.MapNumber;
-    PlayerNation = CurrentMission.PlayerNation;
-    EnemyNation = CurrentMission.EnemyNation;
-    if (!StartMissionSetUp()) {
-        state.SkipWithError("the set-up of scenario 37 failed");
-        return false;
-    }
-    ViewCols = 24;
-    ViewRows = 16;
-    DisplayMode.Slot = 19;
-    kit::App::CreateForm(Form1);
-    Form1->sbtSTR.Caption = "STR";
-    Form1->Show();
-    ok = kit::Headless::RecordsOf("messagebox").empty() && MapCols > ViewCols + 1;
-    if (!ok) {
-        state.SkipWithError("the game screen of scenario 37 could not be shown");
-        return false;
-    }
+    if (!SetUpHawaii(state)) return false;
     ToggleStrategicView();
     ok = !Form1->TacticalShown();
     if (!ok) state.SkipWithError("the strategic view could not be shown");

@@ -128,56 +128,42 @@ std::vector<std::uint8_t> TableBytes() {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeScoreEntry(const ScoreEntry& e, bool space) {
-    FieldWriter w(EntrySize(space));
-    w.Str(0, e.PlayerName);
-    w.U8(16, e.Nation);
+namespace {
+
+// One field list for both directions; the space layout holds the scenario code in one byte at 17
+// and every later field two bytes lower.
+template <typename Codec, typename Entry>
+void Walk(Codec& c, Entry& e, bool space) {
+    c.str(0, e.PlayerName);
+    c.u8(16, e.Nation);
+    std::size_t d = 0;
     if (space) {
-        w.U8(17, static_cast<std::uint8_t>(e.EntryScenarioId));
-        w.Str(18, e.EntryTitle);
-        w.U8(44, e.EntryGameType);
-        w.U16(46, e.EntryScore);
-        w.U8(48, e.MajorVictories);
-        w.U8(49, e.Victories);
-        w.U8(50, e.MinorVictories);
-        w.U8(51, e.Rank);
+        c.u16as8(17, e.EntryScenarioId);
+        d = 2;
     } else {
-        w.U16(18, e.EntryScenarioId);
-        w.Str(20, e.EntryTitle);
-        w.U8(46, e.EntryGameType);
-        w.U16(48, e.EntryScore);
-        w.U8(50, e.MajorVictories);
-        w.U8(51, e.Victories);
-        w.U8(52, e.MinorVictories);
-        w.U8(53, e.Rank);
+        c.u16(18, e.EntryScenarioId);
     }
-    return w.Take();
+    c.str(20 - d, e.EntryTitle);
+    c.u8(46 - d, e.EntryGameType);
+    c.u16(48 - d, e.EntryScore);
+    c.u8(50 - d, e.MajorVictories);
+    c.u8(51 - d, e.Victories);
+    c.u8(52 - d, e.MinorVictories);
+    c.u8(53 - d, e.Rank);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeScoreEntry(const ScoreEntry& e, bool space) {
+    FieldEncoder c{FieldWriter(EntrySize(space))};
+    Walk(c, e, space);
+    return c.w.Take();
 }
 
 ScoreEntry DecodeScoreEntry(const std::uint8_t* data, std::size_t size, bool space) {
-    const FieldReader r(data, size);
     ScoreEntry e;
-    r.Str(0, e.PlayerName);
-    e.Nation = r.U8(16);
-    if (space) {
-        e.EntryScenarioId = r.U8(17);
-        r.Str(18, e.EntryTitle);
-        e.EntryGameType = r.U8(44);
-        e.EntryScore = r.U16(46);
-        e.MajorVictories = r.U8(48);
-        e.Victories = r.U8(49);
-        e.MinorVictories = r.U8(50);
-        e.Rank = r.U8(51);
-    } else {
-        e.EntryScenarioId = r.U16(18);
-        r.Str(20, e.EntryTitle);
-        e.EntryGameType = r.U8(46);
-        e.EntryScore = r.U16(48);
-        e.MajorVictories = r.U8(50);
-        e.Victories = r.U8(51);
-        e.MinorVictories = r.U8(52);
-        e.Rank = r.U8(53);
-    }
+    FieldDecoder c{FieldReader(data, size)};
+    Walk(c, e, space);
     return e;
 }
 
