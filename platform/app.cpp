@@ -173,7 +173,13 @@ bool TakesInput(const Form* f) { return f && f->Visible() && f->Enabled && f->bl
 void PushOnStack(Form* f) {
     AppState& st = State();
     RemoveFromStack(f);
-    st.stack.push_back(f);
+    if (f->StayAtBottom) {
+        // Above the other bottom forms only, below every other form.
+        auto at = std::find_if(st.stack.begin(), st.stack.end(), [](const Form* g) { return !g->StayAtBottom; });
+        st.stack.insert(at, f);
+    } else {
+        st.stack.push_back(f);
+    }
     g_dirty = true;
 }
 
@@ -640,6 +646,35 @@ void App::ProcessMessages(WaitMode wait) {
     }
     detail::WaitAndDispatch(wait == WaitForEvent);
     detail::LoopPass();
+}
+
+bool App::WaitMs(int ms) {
+    detail::AppState& st = State();
+    detail::Loud loud;
+    const std::int64_t end = Clock::NowMs() + std::max(ms, 0);
+    const Form* modal = st.modal.empty() ? nullptr : st.modal.back();
+    auto cut = [&] { return st.terminated || (modal != nullptr && modal->ModalResult != mrNone); };
+    while (!cut()) {
+        const std::int64_t now = Clock::NowMs();
+        if (now >= end) return true;
+        if (Headless::Active()) {
+            // One scripted action per pass, as input comes while time passes.
+            ++st.wakeups;
+            if (!st.queued.empty()) {
+                auto action = std::move(st.queued.front());
+                st.queued.pop_front();
+                action();
+                if (cut()) break;
+            }
+            Clock::SetNow(std::min(detail::NextWakeMs(), end));
+        } else {
+            const std::int64_t next = std::min(detail::NextWakeMs(), end);
+            ++st.wakeups;
+            detail::window::PumpAndDispatch(static_cast<int>(std::clamp<std::int64_t>(next - now, 0, 1 << 30)));
+        }
+        detail::LoopPass();
+    }
+    return false;
 }
 
 void App::Post(std::function<void()> call) { State().posted.push_back(std::move(call)); }

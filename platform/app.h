@@ -51,6 +51,12 @@ public:
     // Headless, WaitForEvent runs one queued driver action or moves the virtual clock to the
     // next timer; with neither it fails the test naming the form stack.
     static void ProcessMessages(WaitMode wait = NoWait);
+    // Waits ms milliseconds of the clock as the loop does: input, timers and painting go on, so
+    // the window stays alive. Returns false at once when the application terminates or the
+    // innermost modal form is closed meanwhile (the window's close request), true after the
+    // whole wait. Headless, each pass runs one queued driver action and moves the virtual clock
+    // to the next timer or the end.
+    static bool WaitMs(int ms);
     // Runs call once the outermost handler running now has returned, before the loop handles
     // anything else; posted while no handler runs, it runs at the loop's next pass. Calls run in
     // the order posted, each guarded as a handler is (a call may post again). A caller deep in a

@@ -15,6 +15,11 @@ std::vector<DisplayModeInfo>& HeadlessModes() {
     return modes;
 }
 
+std::vector<ScreenSize>& HeadlessRefused() {
+    static std::vector<ScreenSize> sizes;
+    return sizes;
+}
+
 ScreenSize& HeadlessDesktop() {
     static ScreenSize size{1024, 768};
     return size;
@@ -41,7 +46,10 @@ void SortAndMerge(std::vector<DisplayModeInfo>& modes) {
 
 namespace detail {
 // Headless::Start tells the display what the headless desktop is.
-void SetHeadlessDesktop(int w, int h) { HeadlessDesktop() = ScreenSize{w, h}; }
+void SetHeadlessDesktop(int w, int h) {
+    HeadlessDesktop() = ScreenSize{w, h};
+    HeadlessRefused().clear();
+}
 }  // namespace detail
 
 std::vector<DisplayModeInfo> Display::Modes() {
@@ -83,6 +91,10 @@ ScreenSize Display::DesktopSize() {
 ScreenSize Display::CurrentSize() { return ScreenSize{App::ScreenWidth(), App::ScreenHeight()}; }
 
 bool Display::CanShow(int width, int height) {
+    if (Headless::Active() && ScreenSize{width, height} != DesktopSize()) {
+        const auto& refused = HeadlessRefused();
+        if (std::find(refused.begin(), refused.end(), ScreenSize{width, height}) != refused.end()) return false;
+    }
     // Scaling shows any sensible size; the bounds keep out sizes no screen of ours could mean.
     if (width >= 640 && height >= 480 && width <= 7680 && height <= 4320) return true;
     for (const auto& m : Modes())
@@ -111,5 +123,7 @@ bool Display::Switched() { return CurrentSize() != DesktopSize(); }
 int Display::PixelsPerInch() { return 96; }
 
 void Display::SetHeadlessModes(const std::vector<DisplayModeInfo>& modes) { HeadlessModes() = modes; }
+
+void Display::SetHeadlessRefused(const std::vector<ScreenSize>& sizes) { HeadlessRefused() = sizes; }
 
 }  // namespace kit

@@ -53,6 +53,9 @@ public:
 
     // Headless: the modes to report (the headless screen's size is always among them).
     static void SetHeadlessModes(const std::vector<DisplayModeInfo>& modes);
+    // Headless: sizes a switch refuses, as a display that cannot show them would (the desktop's
+    // own size is always shown). Headless::Start clears the list.
+    static void SetHeadlessRefused(const std::vector<ScreenSize>& sizes);
 };
 
 }  // namespace kit

@@ -54,6 +54,9 @@ public:
     kit::WindowState WindowState = kit::WindowState::Normal;  // maximized fills the screen
     std::string Hint;
     bool ShowHint = false;
+    // Kept below every other form however it is shown or brought forward, and clicks on it pass
+    // through (a full-screen backdrop behind modeless screens).
+    bool StayAtBottom = false;
 
     NotifyHandler OnCreate, OnShow, OnHide, OnActivate, OnDeactivate, OnPaint, OnClick, OnDblClick;
     CloseHandler OnClose;

@@ -20,7 +20,7 @@ bool Alive(Form* f) {
 Form* FormAt(int x, int y) {
     const auto& stack = State().stack;
     for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-        if ((*it)->BoundsRect().Contains(x, y)) return *it;
+        if (!(*it)->StayAtBottom && (*it)->BoundsRect().Contains(x, y)) return *it;
     return nullptr;
 }
 
