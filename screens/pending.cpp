@@ -4,10 +4,8 @@
 #include "battle/messages.h"
 #include "battle/view/screen_calls.h"
 #include "platform/form.h"
-#include "screens/backdrop.h"
 #include "screens/fleet_screen.h"
 #include "screens/level_nation_text.h"
-#include "screens/loading_screen.h"
 #include "screens/saved_games.h"
 #include "screens/scenario_selection.h"
 #include "state/campaign_state.h"
@@ -21,13 +19,6 @@ void WriteSaveGame() {}
 bool ReadSaveGame() { return false; }
 
 
-// The backdrop: never shown.
-void ShowBackdrop() {}
-void CloseBackdrop() { BackdropShown = 0; }
-// The sizing of the forms: each keeps its size.
-void SizeAllForms() {}
-void SizeFormDefault(kit::Form&) {}
-void SizeFormToScreen(kit::Form&, int, int) {}
 // The screens from the menu to the battle: none is shown.
 void OpenScenarioSelection() {}
 void DisableScenarioStart() {}
