@@ -1,11 +1,13 @@
 // The wait that keeps the loop running, forms kept at the bottom of the stack, and sizes a
 // headless display refuses.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/app_internal.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/driver.h"
@@ -108,6 +110,37 @@ TEST_F(WaitAndBottom, AHeadlessDisplayRefusesTheSizesItIsToldToButNeverTheDeskto
     EXPECT_TRUE(kit::Display::SetLogicalSize(1024, 768));  // the desktop's own size
     kit::Headless::Start(1920, 1080);                      // a fresh start forgets the list
     EXPECT_TRUE(kit::Display::SetLogicalSize(1366, 768));
+}
+
+// On the real backend (the dummy video driver) the window system's quit event reaches the wait.
+class RealWait : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kit::Headless::SetActive(false);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    void TearDown() override { kit::App::Shutdown(); }
+};
+
+TEST_F(RealWait, TheWindowsQuitEventCutsTheWaitOfAModalFormShort) {
+    kit::Form main("Main"), splash("Splash");
+    App::CreateForm(main);
+    App::CreateForm(splash);
+    main.Show();
+    bool whole = true;
+    std::int64_t took = -1;
+    splash.OnActivate = [&] {
+        kit::detail::window::PostQuit();
+        const std::int64_t t0 = kit::Clock::NowMs();
+        whole = App::WaitMs(5000);
+        took = kit::Clock::NowMs() - t0;
+    };
+    splash.ShowModal();
+    EXPECT_FALSE(whole);
+    EXPECT_GE(took, 0);
+    EXPECT_LT(took, 2000);
+    EXPECT_FALSE(splash.Visible());
 }
 
 }  // namespace
