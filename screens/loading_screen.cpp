@@ -35,7 +35,7 @@ namespace {
 // edge and width, over whose middle the titles are centred, and the title sets' tops.
 constexpr int EmblemLeft = 747;
 constexpr int EmblemTop = 109;
-constexpr int EmblemWidth = 180;
+constexpr int EmblemWidth = 248;
 constexpr int EmblemCentre = EmblemLeft + EmblemWidth / 2;
 constexpr int StoreEmblemDrop = 15;
 constexpr int Edition1ExtraShift = 323;

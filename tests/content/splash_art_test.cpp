@@ -29,7 +29,7 @@ TEST(SplashArt, EveryPictureOfTheSplashAndTheBackdropIsThereAtItsSize) {
         {"\\BMP\\MENI\\ram1024.jpg", 1024, 768},
         {"\\BMP\\MENI\\ram1440.jpg", 1440, 900},
         {"\\BMP\\MENI\\ram1366.jpg", 1366, 768},
-        {"\\BMP\\MENI2\\ZNAK.BMP", 180, 180},
+        {"\\BMP\\MENI2\\ZNAK.BMP", 248, 180},
         {"\\BMP\\MENI\\LOGO_fesk.BMP", 140, 90},
         {"\\BMP\\MENI\\LOGO.BMP", 120, 80},
     };

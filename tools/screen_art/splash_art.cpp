@@ -262,46 +262,74 @@ void AnchorPath(cairo_t* cr) {
     }
 }
 
-// The naval badge: a rope ring in gold round a navy disc with an anchor and two stars.
-gen::Image DrawEmblem(int size) {
-    gen::Surface s(size, size);
+// A laurel branch of gold leaves curving up from under the badge to one side.
+void DrawLaurel(cairo_t* cr, double cx, double cy, double r, double side) {
+    for (int i = 0; i < 9; ++i) {
+        const double a = M_PI / 2 - side * (0.35 + i * 0.2);
+        const double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r;
+        for (double lean : {-0.55, 0.55}) {
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, a + side * M_PI / 2 + lean);
+            cairo_scale(cr, r * 0.16, r * 0.06);
+            Color(cr, i % 2 ? Gold : GoldLight);
+            cairo_arc(cr, 1, 0, 1, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+    }
+    Color(cr, Rgb{150, 112, 44});
+    cairo_set_line_width(cr, r * 0.03);
+    cairo_arc(cr, cx, cy, r, side > 0 ? M_PI / 2 - 2.0 : M_PI / 2 + 0.35, side > 0 ? M_PI / 2 - 0.35 : M_PI / 2 + 2.0);
+    cairo_stroke(cr);
+}
+
+// The naval badge: a rope ring in gold round a navy disc with an anchor and two stars, between
+// two laurel branches. Wider than high, as the screens' emblem boxes are.
+gen::Image DrawEmblem(int width, int height) {
+    gen::Surface s(width, height);
     cairo_t* cr = s.cr();
-    const double c = size / 2.0, r = size * 0.48;
+    const double c = width / 2.0, r = height * 0.46;
+    const double size = height;
+    for (double side : {-1.0, 1.0}) DrawLaurel(cr, c, height / 2.0, r * 1.12, side);
+    const double cy = height / 2.0;
+    cairo_save(cr);
+    cairo_translate(cr, c - cy, 0);  // the badge's own square, centred
     Color(cr, Gold);
-    cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+    cairo_arc(cr, cy, cy, r, 0, 2 * M_PI);
     cairo_fill(cr);
     Color(cr, Rgb{120, 88, 30});
     cairo_set_line_width(cr, size * 0.012);
     for (int i = 0; i < 48; ++i) {  // the rope's twists
         const double a = i * 2 * M_PI / 48;
-        cairo_move_to(cr, c + r * 0.86 * std::cos(a), c + r * 0.86 * std::sin(a));
-        cairo_line_to(cr, c + r * 0.99 * std::cos(a + 0.09), c + r * 0.99 * std::sin(a + 0.09));
+        cairo_move_to(cr, cy + r * 0.86 * std::cos(a), cy + r * 0.86 * std::sin(a));
+        cairo_line_to(cr, cy + r * 0.99 * std::cos(a + 0.09), cy + r * 0.99 * std::sin(a + 0.09));
     }
     cairo_stroke(cr);
     Color(cr, Navy);
-    cairo_arc(cr, c, c, r * 0.82, 0, 2 * M_PI);
+    cairo_arc(cr, cy, cy, r * 0.82, 0, 2 * M_PI);
     cairo_fill(cr);
     Color(cr, GoldLight);
     cairo_set_line_width(cr, size * 0.01);
-    cairo_arc(cr, c, c, r * 0.76, 0, 2 * M_PI);
+    cairo_arc(cr, cy, cy, r * 0.76, 0, 2 * M_PI);
     cairo_stroke(cr);
     // Waves under the anchor.
     Color(cr, Rgb{70, 120, 180});
     cairo_set_line_width(cr, size * 0.014);
     for (int k = 0; k < 2; ++k) {
-        const double y = c + r * (0.46 + 0.1 * k);
-        cairo_move_to(cr, c - r * 0.5, y);
+        const double y = cy + r * (0.46 + 0.1 * k);
+        cairo_move_to(cr, cy - r * 0.5, y);
         for (int i = 0; i < 4; ++i) cairo_rel_curve_to(cr, r * 0.06, -r * 0.07, r * 0.19, -r * 0.07, r * 0.25, 0);
         cairo_stroke(cr);
     }
     cairo_save(cr);
-    cairo_translate(cr, c, c - r * 0.05);
+    cairo_translate(cr, cy, cy - r * 0.05);
     cairo_scale(cr, r * 0.45, r * 0.45);
     Color(cr, GoldLight);
     AnchorPath(cr);
     cairo_restore(cr);
     for (double side : {-1.0, 1.0}) {
-        const double sx = c + side * r * 0.52, sy = c - r * 0.2, sr = r * 0.09;
+        const double sx = cy + side * r * 0.52, sy = cy - r * 0.2, sr = r * 0.09;
         Color(cr, GoldLight);
         cairo_move_to(cr, sx, sy - sr);
         for (int i = 1; i < 10; ++i) {
@@ -311,6 +339,7 @@ gen::Image DrawEmblem(int size) {
         cairo_close_path(cr);
         cairo_fill(cr);
     }
+    cairo_restore(cr);
     return s.Masked();
 }
 
@@ -417,7 +446,7 @@ int main(int argc, char** argv) {
             {"1920", 1920, 1080}, {"1600", 1600, 900}, {"1024", 1024, 768}, {"1440", 1440, 900}, {"1366", 1366, 768}};
         for (const Size& s : backdrop)
             SaveSceneJpeg((common / ("ram" + std::string(s.name) + ".jpg")).string(), s.w, s.h, true, true);
-        gen::SaveBmp(DrawEmblem(180), (edition / "ZNAK.BMP").string());
+        gen::SaveBmp(DrawEmblem(248, 180), (edition / "ZNAK.BMP").string());
         gen::SaveBmp(DrawStudioLogo(140, 90), (common / "LOGO_fesk.BMP").string());
         gen::SaveBmp(DrawProgramLogo(120, 80), (common / "LOGO.BMP").string());
     } catch (const std::exception& e) {
