@@ -177,6 +177,19 @@ constexpr SlotEntry SlotTable[] = {
     {508, {0, 75, 0}},  {511, {0, 50, 0}},   {513, {0, 53, 0}},
 };
 
+// The name of the first string of the record whose length byte is beyond its capacity; empty
+// when every length fits. Such a record is broken: its text would run into the next field.
+std::string OverlongString(const ScenarioRecord& r) {
+    auto over = [](const auto& s) { return s.LengthByte() > s.Capacity; };
+    if (over(r.Title)) return "Title";
+    if (over(r.LandTileSet)) return "LandTileSet";
+    if (over(r.SpareText)) return "SpareText";
+    if (over(r.SpareText2)) return "SpareText2";
+    if (over(r.TargetName1)) return "TargetName1";
+    if (over(r.TargetName2)) return "TargetName2";
+    return {};
+}
+
 ScenarioRecord DecodeFor(const std::vector<std::uint8_t>& bytes) {
     return SpaceMode ? DecodeSpaceScenarioRecord(bytes.data(), bytes.size())
                      : DecodeScenarioRecord(bytes.data(), bytes.size());
@@ -238,7 +251,13 @@ std::vector<ScenarioRecord> ReadScenarioFile() {
     const auto blocks = kit::ReadRecords(path, ScenarioRecordSizeFor(SpaceMode != 0));
     std::vector<ScenarioRecord> records;
     records.reserve(blocks.size());
-    for (const auto& b : blocks) records.push_back(DecodeFor(b));
+    for (const auto& b : blocks) {
+        records.push_back(DecodeFor(b));
+        const std::string field = OverlongString(records.back());
+        if (!field.empty())
+            throw kit::FileError(path, "record " + std::to_string(records.size()) + ": the length of " + field +
+                                           " is beyond its capacity");
+    }
     return records;
 }
 
