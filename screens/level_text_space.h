@@ -9,3 +9,6 @@ public:
 };
 
 inline TF130_TEKST* F130_TEKST = nullptr;
+
+// Shows the space program's level chart (Tag 0), modally or modelessly.
+void OpenSpaceLevelScreen(bool modal);

@@ -5,7 +5,7 @@
 #include "battle/view/screen_calls.h"
 #include "platform/form.h"
 #include "screens/fleet_screen.h"
-#include "screens/level_nation_text.h"
+#include "screens/level_text_space.h"
 #include "screens/saved_games.h"
 #include "screens/scenario_selection.h"
 #include "state/campaign_state.h"
@@ -19,7 +19,5 @@ void WriteSaveGame() {}
 bool ReadSaveGame() { return false; }
 
 
-// The screens from the menu to the battle: none is shown.
-void OpenScenarioSelection() {}
-void DisableScenarioStart() {}
-void OpenLevelScreen(bool) {}
+// The space level chart: not shown.
+void OpenSpaceLevelScreen(bool) {}
