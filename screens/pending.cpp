@@ -18,6 +18,5 @@ void DrawLossStatistics(kit::Canvas&, std::uint8_t) {}
 void WriteSaveGame() {}
 bool ReadSaveGame() { return false; }
 
-
 // The space level chart: not shown.
 void OpenSpaceLevelScreen(bool) {}

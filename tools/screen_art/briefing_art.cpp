@@ -1,6 +1,6 @@
 // The pictures of the mission briefing: a background per player nation (a chart-table panel for
 // the mission texts above a fleet at sea, the campaign record box where the medals go), the
-// emblem, the medal sheet (three grades of two sets, ribbon and metal) and the rank insignia the
+// medal sheet (three grades of two sets, ribbon and metal) and the rank insignia the
 // level and score screens cut. Drawn antialiased with cairo in the colours of the map art.
 //   gen_briefing_art <marvesh data folder>
 #include <cairo.h>
@@ -366,48 +366,6 @@ gen::Image DrawBadge(int k) {
     return s.Over(gen::White);
 }
 
-// The emblem: an anchor in a ring of laurel, on white (its transparent colour).
-gen::Image DrawEmblem() {
-    const int w = 124, h = 90;
-    gen::Surface s(w, h);
-    cairo_t* cr = s.cr();
-    const double cx = w / 2.0, cy = h / 2.0;
-    cairo_set_line_width(cr, 5);
-    for (int side = -1; side <= 1; side += 2)
-        for (int i = 0; i < 7; ++i) {
-            const double a = M_PI / 2 + side * (0.5 + i * 0.33);
-            const double x = cx + std::cos(a) * 38, y = cy + std::sin(a) * 38;
-            cairo_save(cr);
-            cairo_translate(cr, x, y);
-            cairo_rotate(cr, a + side * 0.9);
-            cairo_scale(cr, 7, 3);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-            Color(cr, Rgb{70, 120, 60});
-            cairo_fill(cr);
-        }
-    Color(cr, Brass);
-    cairo_set_line_width(cr, 4);
-    cairo_move_to(cr, cx, cy - 28);
-    cairo_line_to(cr, cx, cy + 26);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy - 31, 5, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    cairo_move_to(cr, cx - 14, cy - 18);
-    cairo_line_to(cr, cx + 14, cy - 18);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy + 4, 22, M_PI * 0.15, M_PI * 0.85);
-    cairo_stroke(cr);
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, cx + side * 21, cy + 11);
-        cairo_line_to(cr, cx + side * 25, cy + 2);
-        cairo_line_to(cr, cx + side * 14, cy + 8);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-    }
-    return s.Masked();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -421,7 +379,6 @@ int main(int argc, char** argv) {
         fs::create_directories(menu);
         std::uint32_t seed = 401;
         for (const NationLook& n : Nations) gen::SaveJpeg(DrawBackground(n, seed++), (menu / n.file).string(), 88);
-        gen::SaveBmp(DrawEmblem(), (menu / "ZNAK.BMP").string());
 
         gen::Image medals(MedalSheetW, MedalSheetH, gen::White);
         for (int set = 0; set < 2; ++set)

@@ -8,21 +8,11 @@ add_executable(gen_splash_art ${CMAKE_CURRENT_LIST_DIR}/splash_art.cpp
 content_tool(gen_splash_art)
 target_link_libraries(gen_splash_art PRIVATE PkgConfig::CAIRO JPEG::JPEG)
 
-# The briefing's generator writes an emblem of the same name too: this one is drawn after it,
-# whenever it runs, so the badge the splash, the menu and the briefing show is one picture.
-set(SPLASH_ART_AFTER "")
-if(DEFINED BRIEFING_ART_STAMP)
-  list(APPEND SPLASH_ART_AFTER ${BRIEFING_ART_STAMP})
-endif()
-
 set(SPLASH_ART_STAMP ${CMAKE_CURRENT_BINARY_DIR}/splash_art.stamp)
 add_custom_command(OUTPUT ${SPLASH_ART_STAMP}
   COMMAND gen_splash_art ${MARVESH_DATA}
   COMMAND ${CMAKE_COMMAND} -E touch ${SPLASH_ART_STAMP}
-  DEPENDS gen_splash_art ${SPLASH_ART_AFTER}
+  DEPENDS gen_splash_art
   COMMENT "Drawing the loading screen and backdrop pictures"
   VERBATIM)
 add_custom_target(marvesh_splash_art ALL DEPENDS ${SPLASH_ART_STAMP})
-if(TARGET marvesh_briefing_art)
-  add_dependencies(marvesh_splash_art marvesh_briefing_art)
-endif()
