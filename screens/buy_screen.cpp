@@ -229,7 +229,9 @@ TF6_KUPI::TF6_KUPI() : kit::Form("F6_KUPI") {
     DG1.Font.size = 9;
     DG1.Font.style = kit::fsBold;
     DG1.Font.color = kit::colors::Yellow;
-    DG1.OnDrawCell = [this](int col, int row, kit::Rect r, kit::GridDrawState) { DG1DrawCell(col, row, r); };
+    DG1.OnDrawCell = [this](int col, int row, kit::Rect r, kit::GridDrawState state) {
+        DG1DrawCell(col, row, r, (state & kit::gdSelected) != 0);
+    };
 
     lbPoints.Setup(this, "lbPoints", 20, 428, 170, 16, "PRODUCTION POINTS:");
     SetupLabel(lbPoints, kit::colors::Yellow, 10);
@@ -255,7 +257,7 @@ TF6_KUPI::TF6_KUPI() : kit::Form("F6_KUPI") {
         b->Font.name = "Courier New";
         b->Font.size = 12;
         b->Font.style = kit::fsBold;
-        b->Font.color = kit::colors::Yellow;
+        b->Font.color = kit::colors::Navy;
     }
     sbt_kupi.Flat = sbt_vrati.Flat = false;
 
@@ -302,9 +304,10 @@ void TF6_KUPI::FormPaint() {
     DrawFormFrame(c, static_cast<std::uint16_t>(ClientWidth()), static_cast<std::uint16_t>(ClientHeight()));
 }
 
-void TF6_KUPI::DG1DrawCell(int col, int row, kit::Rect r) {
+void TF6_KUPI::DG1DrawCell(int col, int row, kit::Rect r, bool selected) {
     kit::Canvas& c = DG1.Canvas();
-    c.brush = kit::Brush{kit::colors::Black, kit::BrushStyle::Solid};
+    // The selected row stands out in dark blue; the others are black.
+    c.brush = kit::Brush{selected && row > 0 ? kit::Color{16, 40, 96} : kit::colors::Black, kit::BrushStyle::Solid};
     c.FillRect(r);
     c.font = DG1.Font;
     c.brush.style = kit::BrushStyle::Clear;

@@ -24,7 +24,7 @@ public:
     void FormShow();
     void FormActivate();
     void FormPaint();
-    void DG1DrawCell(int col, int row, kit::Rect rect);
+    void DG1DrawCell(int col, int row, kit::Rect rect, bool selected);
     void sbt_kupiClick();
     void sbt_vratiClick();
     void BTfinishClick();

@@ -5,19 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "battle/view/game_screen.h"
 #include "platform/app.h"
+#include "platform/data_path.h"
+#include "platform/driver.h"
 #include "platform/headless.h"
+#include "screens/message_form.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "state/map_grid.h"
 #include "state/map_objects.h"
 #include "state/scenario_records.h"
+#include "state/sprite_sheets.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
 #include "tests/support/headless_scope.h"
 #include "tests/support/state_scope.h"
+#include "tools/naval_sprite_setup.h"
 
 namespace {
 
@@ -225,6 +232,59 @@ TEST_F(BuyScreen, FinishRefundsWhatFindsNoSlotAndNeverUsesSlotsAboveEightyNine) 
     EXPECT_EQ(PlayerProductionPoints, afterBuying + UnitTypes[Submarine].Price);
     ASSERT_EQ(Messages(), 1);
     EXPECT_NE(kit::Headless::RecordsOf("messagebox")[0].find("REFUNDED"), std::string::npos);
+}
+
+}  // namespace
+
+using kit::Driver;
+
+namespace {
+
+// The screen itself over the built data tree, as the Production button opens it in a mission.
+class BuyScreenShown : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string tree = std::string(ENGINE_DATA_DIR) + "/marvesh";
+        if (!std::filesystem::exists(tree + "/BMP/MENI2/KRATKITIRP.jpg")) GTEST_SKIP() << "no data tree";
+        previousRoot_ = kit::DataPath::Root();
+        kit::Headless::Start(1024, 768);
+        PrepareNavalSpriteLoad(tree);
+        GlobalConfig.PictureFolderSuffix.clear();
+        LoadSpriteSheets();
+        ClearGameState();
+        GameType = 2;
+        PlayerNation = 1;
+        PlayerProductionPoints = 900;
+        CurrentMission = ScenarioRecord{};
+        kit::App::CreateForm(F70_PORUKA);
+        kit::App::CreateForm(F6_KUPI);
+    }
+    void TearDown() override {
+        if (previousRoot_.empty()) return;
+        kit::Headless::Stop();
+        F70_PORUKA = nullptr;
+        F6_KUPI = nullptr;
+        kit::DataPath::SetRoot(previousRoot_);
+    }
+    std::string previousRoot_;
+    StateScope state_;
+};
+
+TEST_F(BuyScreenShown, ThePurchasesOfAVisitShowInTheirRows) {
+    Driver::OnModal("F6_KUPI", [] {
+        Driver::Get<kit::DrawGrid>("F6_KUPI", "DG1").Select(1, BuyRowOfType(43));
+        Driver::Click("F6_KUPI", "sbt_kupi");
+        Driver::Click("F6_KUPI", "sbt_kupi");
+        Driver::Get<kit::DrawGrid>("F6_KUPI", "DG1").Select(1, BuyRowOfType(50));
+        Driver::Click("F6_KUPI", "sbt_kupi");
+        EXPECT_EQ(Driver::Get<kit::Label>("F6_KUPI", "LbLOVA").Caption,
+                  std::to_string(900 - 2 * UnitTypes[43].Price - UnitTypes[50].Price));
+        Driver::Get<kit::DrawGrid>("F6_KUPI", "DG1").Select(1, BuyRowOfType(43));
+        Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/buy_screen.png");
+        Driver::CloseWindow();
+    });
+    F6_KUPI->ShowModal();
+    EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u);
 }
 
 }  // namespace
