@@ -179,7 +179,6 @@ std::string ReadScoreTable(int n) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
         // A table never written yet starts empty, and its file is made for the next time.
-        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
         WriteScoreTable(n);
         return {};
     }
@@ -203,7 +202,12 @@ std::string ReadScoreTable(int n) {
     return {};
 }
 
-void WriteScoreTable(int n) { kit::WriteFileAtomic(ScoreTableFileName(n), TableBytes()); }
+void WriteScoreTable(int n) {
+    const std::string file = ScoreTableFileName(n);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+    kit::WriteFileAtomic(file, TableBytes());
+}
 
 void ClearScoreTable(int n) {
     EmptyTable();

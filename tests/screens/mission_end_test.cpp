@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/messages.h"
 #include "battle/view/game_screen.h"
 #include "platform/app.h"
 #include "platform/data_path.h"
 #include "platform/driver.h"
 #include "platform/headless.h"
-#include "battle/messages.h"
 #include "screens/main_menu.h"
 #include "screens/message_form.h"
 #include "screens/mission_end.h"
@@ -249,6 +249,35 @@ TEST_F(MissionEnd, TheVictoryScreenAndAFullTableAreShownForAPlayer) {
     });
     F88_SKOR->ShowModal();
     EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u);
+}
+
+TEST_F(MissionEnd, ClearTableAsksFirstAndEmptiesOnlyTheTableShown) {
+    for (int n : {1, 2}) {
+        ScoreEntries[1] = ScoreEntry{};
+        ScoreEntries[1].PlayerName = "KEEP";
+        ScoreEntries[1].EntryGameType = static_cast<std::uint8_t>(n);
+        ScoreEntries[1].EntryScore = 100;
+        WriteScoreTable(n);
+    }
+    ScoreTableNumber = 2;
+    Driver::OnModal("F88_SKOR", [] {
+        Driver::OnModal("MessageBox", [] { Driver::Click("MessageBox", "btNo"); });
+        Driver::Click("F88_SKOR", "btCLEAN");
+        ASSERT_EQ(ReadScoreTable(2), "");
+        EXPECT_EQ(ScoreEntries[1].PlayerName.Str(), "KEEP");
+        Driver::OnModal("MessageBox", [] { Driver::Click("MessageBox", "btYes"); });
+        Driver::Click("F88_SKOR", "btCLEAN");
+        Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/score_table_cleared.png");
+        Driver::Click("F88_SKOR", "btOK");
+    });
+    F88_SKOR->ShowModal();
+    const auto asked = kit::Headless::RecordsOf("confirm");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NE(asked[0].find("Are you sure you want to delete Mission"), std::string::npos) << asked[0];
+    ASSERT_EQ(ReadScoreTable(2), "");
+    EXPECT_EQ(ScoreEntries[1].EntryGameType, 0);
+    ASSERT_EQ(ReadScoreTable(1), "");
+    EXPECT_EQ(ScoreEntries[1].PlayerName.Str(), "KEEP");
 }
 
 }  // namespace
