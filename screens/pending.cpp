@@ -6,10 +6,14 @@
 #include "platform/form.h"
 #include "screens/fleet_screen.h"
 #include "screens/level_text_space.h"
+#include "screens/main_menu.h"
 #include "screens/saved_games.h"
 #include "screens/scenario_selection.h"
 #include "state/campaign_state.h"
 #include "state/game_state.h"
+
+// The space menu's pictures: the space data tree has none yet, so the form's colour shows.
+void PaintSpaceMenuPictures(kit::Canvas&) {}
 
 // The fleet screen's loss page: nothing drawn.
 void DrawLossStatistics(kit::Canvas&, std::uint8_t) {}

@@ -1,0 +1,426 @@
+#include "screens/main_menu.h"
+
+#include <filesystem>
+#include <set>
+
+#include "battle/ai_groups.h"
+#include "battle/messages.h"
+#include "battle/view/game_screen.h"
+#include "platform/app.h"
+#include "platform/data_path.h"
+#include "platform/file_error.h"
+#include "platform/fonts.h"
+#include "platform/launcher.h"
+#include "platform/picture.h"
+#include "screens/backdrop.h"
+#include "screens/briefing.h"
+#include "screens/level_nation_text.h"
+#include "screens/loading_screen.h"
+#include "screens/saved_games.h"
+#include "screens/scenario_selection.h"
+#include "screens/score_tables.h"
+#include "screens/startup.h"
+#include "screens/tutorial.h"
+#include "state/display_mode.h"
+#include "state/game_state.h"
+#include "state/global_config.h"
+#include "state/sound_effects.h"
+#include "state/sprite_sheets.h"
+#include "state/unit_types.h"
+
+namespace {
+
+constexpr SoundCode ButtonClick = 253;
+// The display entry of 1024 x 768, the one screen whose buttons keep their stored colours.
+constexpr std::uint8_t Entry1024 = 12;
+// The menu's width as the form was designed.
+constexpr int StoredWidth = 1014;
+
+// The title artwork: a serif name over a warm shadow, a gilt rule, the subtitle under it.
+constexpr kit::Color TitleColor{255, 236, 196};
+constexpr kit::Color ShadowColor{28, 18, 12};
+constexpr kit::Color RuleColor{214, 170, 92};
+
+// The menu's picture folder, "\BMP\MENI" + edition digit + suffix, and the logos' folder, which
+// carries no digit.
+std::string EditionFolder() {
+    return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
+}
+std::string LogoFolder() { return AppFolder + "\\BMP\\MENI" + GlobalConfig.PictureFolderSuffix; }
+
+kit::Bitmap LoadGamePicture(const std::string& gamePath) { return kit::LoadPicture(kit::DataPath::Resolve(gamePath)); }
+
+void SetButtonFont(kit::SpeedButton& b, kit::Color color) { b.Font.color = color; }
+
+}  // namespace
+
+std::string MenuBackgroundPath() {
+    const char* name = "\\uvod1366.bmp";
+    switch (DisplayMode.Slot) {
+        case 1:
+        case 19: name = "\\uvod1920.bmp"; break;
+        case 3: name = "\\uvod1600.bmp"; break;
+        case 12: name = "\\uvod1024.bmp"; break;
+        case 17: name = "\\uvod1440.bmp"; break;
+        default: break;
+    }
+    return EditionFolder() + name;
+}
+
+std::string HelpPagePath() {
+    if (SpaceMode) return AppFolder + "\\help\\help.htm";
+    return AppFolder + "\\help" + std::to_string(EditionIndex) + "\\help.htm";
+}
+
+void MenuTitleSet::Setup(kit::Form* form, const std::string& prefix, int x, int y, const std::string& title,
+                         const std::string& subtitle) {
+    kit::Font big{"Times New Roman", -76, kit::fsBold, TitleColor};
+    kit::Font small{"Times New Roman", -34, kit::fsBold, TitleColor};
+    const int tw = kit::fonts::TextWidth(big, title);
+    const int sw = kit::fonts::TextWidth(small, subtitle);
+    const int sx = x + (tw - sw) / 2, sy = y + 178;
+    TitleShadow.Setup(form, prefix + "TitleShadow", x + 4, y + 4, tw, 0, title);
+    Title.Setup(form, prefix + "Title", x, y, tw, 0, title);
+    SubtitleShadow.Setup(form, prefix + "SubtitleShadow", sx + 2, sy + 2, sw, 0, subtitle);
+    Subtitle.Setup(form, prefix + "Subtitle", sx, sy, sw, 0, subtitle);
+    Rule.Setup(form, prefix + "Rule", x + 12, y + 86, tw - 24, 3);
+    for (kit::Label* l : {&TitleShadow, &Title, &SubtitleShadow, &Subtitle}) {
+        l->Font = l == &Title || l == &TitleShadow ? big : small;
+        l->AdjustSize();
+    }
+    TitleShadow.Font.color = SubtitleShadow.Font.color = ShadowColor;
+    Rule.Pen.color = RuleColor;
+    Rule.Brush.color = RuleColor;
+    int i = 0;
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&TitleShadow, &Title, &SubtitleShadow, &Subtitle, &Rule})
+        stored_[i++] = {c->Left, c->Top};
+}
+
+void MenuTitleSet::PlaceAt(int dx, int dy) {
+    int i = 0;
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&TitleShadow, &Title, &SubtitleShadow, &Subtitle, &Rule}) {
+        c->Left = stored_[i].x + dx;
+        c->Top = stored_[i].y + dy;
+        ++i;
+    }
+}
+
+void MenuTitleSet::SetVisible(bool visible) {
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&TitleShadow, &Title, &SubtitleShadow, &Subtitle, &Rule})
+        c->Visible = visible;
+}
+
+TF2_MENI::TF2_MENI() : kit::Form("F2_MENI") {
+    BorderStyle = kit::BorderStyle::None;
+    Color = kit::colors::Gray;
+    SetClientSize(StoredWidth, 690);
+
+    // The title sets at their stored places: each is moved to its place for the edition by the
+    // create handler (edition 2 up by 350, edition 1 right by 323, the retailer's up by 435, the
+    // carrier's up by 100), and all start hidden.
+    Title0.Setup(this, "lbT0", 300, 18, "MARVESH", "IRONVALE");
+    Title1.Setup(this, "lbT1", 7, 18, "MARVESH", "CORVANE 1939");
+    Title2.Setup(this, "lbT2", 300, 368, "MARVESH", "SALTMERE");
+    TitleRetail.Setup(this, "lbTR", 300, 453, "MARVESH", "FLEET COMMAND");
+    TitleCarrier.Setup(this, "lbTC", 300, 118, "MARVESH", "DUSKHOLD");
+    for (MenuTitleSet* t : {&Title0, &Title1, &Title2, &TitleRetail, &TitleCarrier}) t->SetVisible(false);
+
+    // The button column at the left edge, in its stored places.
+    struct Stored {
+        kit::SpeedButton* button;
+        const char* name;
+        int top;
+        const char* caption;
+    };
+    const Stored stored[] = {
+        {&BTsSCEN, "BTsSCEN", 62, "NEW MISSION"},   {&SBtDEATH, "SBtDEATH", 115, "DEATH MATCH"},
+        {&SBtCAMP, "SBtCAMP", 168, "NEW CAMPAIGN"}, {&SBtLOAD, "SBtLOAD", 221, "LOAD GAME"},
+        {&sbtTUTOR, "sbtTUTOR", 320, "TUTORIAL"},   {&SBtHELP, "SBtHELP", 370, "HELP"},
+        {&sbSKOR, "sbSKOR", 421, "HALL OF FAME"},   {&SBtABOUT, "SBtABOUT", 470, "ABOUT"},
+        {&SBtEXIT, "SBtEXIT", 518, "EXIT GAME"},
+    };
+    int i = 0;
+    for (const Stored& s : stored) {
+        s.button->Setup(this, s.name, 10, s.top, 185, 33, s.caption);
+        s.button->Flat = true;
+        s.button->Font = kit::Font{"Courier New", -21, kit::fsBold, kit::colors::Blue};
+        storedTops_[i] = s.top;
+        Buttons[i++] = s.button;
+    }
+    sbtTUTOR.Visible = false;
+
+    lbVERZIJA.Setup(this, "lbVERZIJA", 300, 260, 120, 0, "v X.XXa");
+    lbVERZIJA.Font = kit::Font{"Courier New", 10, kit::fsBold, kit::colors::Blue};
+    DLload.Setup(this, "DLload", "Saved games|*.sav", "Load game");
+
+    OnCreate = [this] { FormCreate(); };
+    OnActivate = [this] { FormActivate(); };
+    OnPaint = [this] { FormPaint(); };
+    SBtDEATH.OnClick = [this] { SBtDEATHClick(); };
+    BTsSCEN.OnClick = [this] { BTsSCENClick(); };
+    SBtCAMP.OnClick = [this] { SBtCAMPClick(); };
+    SBtLOAD.OnClick = [this] { SBtLOADClick(); };
+    SBtABOUT.OnClick = [this] { SBtABOUTClick(); };
+    SBtHELP.OnClick = [this] { SBtHELPClick(); };
+    sbSKOR.OnClick = [this] { sbSKORClick(); };
+    sbtTUTOR.OnClick = [this] { sbtTUTORClick(); };
+    SBtEXIT.OnClick = [this] { SBtEXITClick(); };
+}
+
+void TF2_MENI::FormCreate() {
+    if (SpaceMode) {
+        // The space menu is 800 x 600 and its artwork is its pictures: the title sets stay
+        // hidden, parked at the top-left corner.
+        for (MenuTitleSet* t : {&Title0, &Title1, &Title2, &TitleRetail, &TitleCarrier}) {
+            t->PlaceAt(0, 0);
+            t->PlaceAt(-t->Title.Left, -t->Title.Top);
+        }
+        lbVERZIJA.SetBounds(10, 570, lbVERZIJA.Width, lbVERZIJA.Height);
+        SetClientSize(800, 600);
+        return;
+    }
+    DetectResolution(0, EditionIndex);
+    LayoutMenu();
+}
+
+void TF2_MENI::LayoutMenu() {
+    const int offset = DisplayMode.TitleOffset;
+    for (MenuTitleSet* t : {&Title0, &Title1, &Title2, &TitleRetail, &TitleCarrier}) {
+        t->PlaceAt(0, 0);
+        t->SetVisible(false);
+    }
+    MenuTitleSet* shown = nullptr;
+    if (EditionIndex == 0) {
+        if (CarrierTitleFlag[0]) {
+            TitleCarrier.PlaceAt(offset, -100);
+            shown = &TitleCarrier;
+        } else {
+            Title0.PlaceAt(offset, 0);
+            shown = &Title0;
+        }
+    } else if (EditionIndex == 1) {
+        Title1.PlaceAt(offset + 323, 0);
+        shown = &Title1;
+    } else if (EditionIndex == 2) {
+        if (GlobalConfig.RetailTitleSet[2]) {
+            TitleRetail.PlaceAt(offset, -435);
+            shown = &TitleRetail;
+        } else {
+            Title2.PlaceAt(offset, -350);
+            shown = &Title2;
+        }
+    }
+    if (shown != nullptr) {
+        shown->SetVisible(true);
+        // The version text sits beside the subtitle, in the warm sky.
+        lbVERZIJA.Left = shown->Subtitle.Left + shown->Subtitle.Width + 18;
+        lbVERZIJA.Top = shown->Subtitle.Top + 16;
+    }
+
+    // The button fonts follow the stored width, not the display's: the game laid the buttons
+    // out before the menu took the display size.
+    for (int i = 0; i < 9; ++i) {
+        kit::SpeedButton& b = *Buttons[i];
+        b.Font.size = StoredWidth < 1550 ? 12 : -21;
+        b.Top = storedTops_[i];
+        b.Font.color = kit::colors::Blue;
+    }
+    lbVERZIJA.Font.color = kit::colors::Blue;
+    if (EditionIndex == 2) {
+        const int drop[] = {13, 41, 47, 55, 83, 97, 111, 125, 153};
+        for (int i = 0; i < 9; ++i) {
+            Buttons[i]->Top += drop[i];
+            SetButtonFont(*Buttons[i], kit::colors::Yellow);
+        }
+        for (kit::SpeedButton* b : {&BTsSCEN, &SBtDEATH, &SBtEXIT}) SetButtonFont(*b, kit::colors::Red);
+    }
+    SetClientSize(DisplayMode.WantedWidth, DisplayMode.WantedHeight);
+}
+
+void TF2_MENI::FormActivate() {
+    if (SpaceMode) {
+        if (!MenuLayoutDone) {
+            MenuLayoutDone = 1;
+            if (F0_KARA != nullptr) F0_KARA->ShowModal();
+        }
+        if (!SpritesLoaded) {
+            LoadSpriteSheets();
+            SpritesLoaded = 1;
+        }
+        return;
+    }
+
+    if (!MenuLayoutDone) {
+        if (F0_KARA != nullptr) {
+            F0_KARA->BorderStyle = kit::BorderStyle::None;
+            F0_KARA->Position = kit::FormPosition::ScreenCenter;
+            F0_KARA->SetClientSize(DisplayMode.WantedWidth, DisplayMode.WantedHeight);
+        }
+        ViewCols = DisplayMode.EntryViewCols;
+        ViewRows = DisplayMode.EntryViewRows;
+        SizeAllForms();
+        if (F0_KARA != nullptr) F0_KARA->ShowModal();
+        SetClientSize(DisplayMode.WantedWidth, DisplayMode.WantedHeight);
+        // The loading screen may have fallen back to another entry.
+        ViewCols = DisplayMode.EntryViewCols;
+        ViewRows = DisplayMode.EntryViewRows;
+        MenuLayoutDone = 1;
+    }
+    // The loading screen closed before its timer loaded the sprite sheets.
+    if (!SpritesLoaded) {
+        LoadSpriteSheets();
+        SpritesLoaded = 1;
+    }
+
+    if (DisplayMode.Slot != Entry1024 || (EditionIndex == 2 && GlobalConfig.RetailTitleSet[2])) {
+        for (kit::SpeedButton* b : Buttons)
+            if (b != &SBtEXIT) SetButtonFont(*b, kit::colors::Yellow);
+        lbVERZIJA.Font.color = kit::colors::Yellow;
+    }
+    sbtTUTOR.Visible = GlobalConfig.ShowTutorialButton != 0;
+    if (EditionIndex == 0 && GlobalConfig.RetailTitleSet[0]) {
+        lbVERZIJA.Font.color = kit::colors::Yellow;
+        Title0.Title.Font.color = Title0.Subtitle.Font.color = kit::colors::Yellow;
+        Title0.TitleShadow.Font.color = Title0.SubtitleShadow.Font.color = kit::colors::Navy;
+    }
+    GlobalConfig.UnitStripUnderMap = 1;
+    Invalidate();
+}
+
+void TF2_MENI::FormPaint() {
+    lbVERZIJA.Caption = CurrentVersionText();
+    lbVERZIJA.AdjustSize();
+    try {
+        kit::Canvas& c = Canvas();
+        if (SpaceMode) {
+            PaintSpaceMenuPictures(c);
+            return;
+        }
+        const PanelPoint at = PanelOffset(EditionIndex, 20);
+        c.Draw(0, at.y, LoadGamePicture(MenuBackgroundPath()));
+
+        const kit::Bitmap emblem = LoadGamePicture(EditionFolder() + "\\ZNAK.BMP");
+        int ex = 0, ey = 109;
+        if (ForEdition(GlobalConfig.StoreEdition)) {
+            ex = DisplayMode.TitleOffset + 747;
+            ey = 134;
+        } else {
+            const kit::Label& main = EditionIndex == 2   ? Title2.Subtitle
+                                     : EditionIndex == 1 ? Title1.Title
+                                                         : Title0.Title;
+            ex = (Title2.Subtitle.Width - emblem.Width()) / 2 + main.Left;
+        }
+        c.DrawTransparent(ex, ey, emblem, kit::BottomLeftPixel(emblem));
+
+        const kit::Bitmap storeLogo = LoadGamePicture(LogoFolder() + "\\LOGO_fesk.BMP");
+        const kit::Bitmap logo = LoadGamePicture(LogoFolder() + "\\LOGO.BMP");
+        const int lx = Width - 150, ly = Height - 200;
+        c.Draw(lx, ly, storeLogo);
+        c.DrawTransparent(lx + (storeLogo.Width() - logo.Width()) / 2 - 5, ly + 100, logo, kit::BottomLeftPixel(logo));
+
+        if (GlobalConfig.UnitColumnOverlay) {
+            const kit::Bitmap shade = LoadGamePicture(AppFolder + "\\BMP\\unitColumn2BW.BMP");
+            const kit::Bitmap column = LoadGamePicture(AppFolder + "\\BMP\\unitColumn2.BMP");
+            c.Draw(DisplayMode.EntryWidth - shade.Width() + 1, 3, shade);
+            c.Draw(DisplayMode.EntryWidth - column.Width(), 2, column);
+        }
+        DrawFormFrame(c, DisplayMode.WantedWidth, DisplayMode.WantedHeight);
+    } catch (const kit::FileError& e) {
+        // The paint is abandoned, and the kit shows the file error, the first time only.
+        if (reportedPictures_.insert(e.what()).second) throw;
+    }
+}
+
+void TF2_MENI::StartGame(std::uint8_t gameType) {
+    if (SpaceMode) {
+        StartSpaceGame(gameType);
+        return;
+    }
+    // Each button has its own order of backdrop, click and music.
+    if (gameType == 2) {
+        PlayEffect(ButtonClick);
+        StartMusic();
+    }
+    BackdropShown = 1;
+    ShowBackdrop();
+    if (gameType == 1) StartMusic();
+    if (gameType == 3) {
+        PlayEffect(ButtonClick);
+        StartMusic();
+    }
+
+    if (Form1 != nullptr) Form1->sbtSTR.Caption = "STR";
+    MissionOver = 0;
+    GameType = gameType;
+    if (gameType != 3) ScenarioRecordNumber = 1;
+    DisableScenarioStart();
+    if (ForEdition(GlobalConfig.HideMenuDuringGame)) Hide();
+    if (SkipLevelScreen)
+        OpenScenarioSelection();
+    else
+        OpenLevelScreen(gameType != 3);
+}
+
+void TF2_MENI::StartSpaceGame(std::uint8_t gameType) {
+    if (gameType != 1) PlayEffect(ButtonClick);
+    if (Form1 != nullptr) Form1->sbtSTR.Caption = "STR";
+    MissionOver = 0;
+    GameType = gameType;
+    if (gameType != 3) ScenarioRecordNumber = 1;
+    DisableScenarioStart();
+    OpenLevelScreen(gameType != 3);
+}
+
+void TF2_MENI::SBtDEATHClick() { StartGame(1); }
+void TF2_MENI::BTsSCENClick() { StartGame(2); }
+void TF2_MENI::SBtCAMPClick() { StartGame(3); }
+
+void TF2_MENI::SBtLOADClick() {
+    if (Form1 != nullptr) Form1->sbtSTR.Caption = "STR";
+    PlayEffect(ButtonClick);
+    StartMusic();
+    FillUnitTypeTable();
+    if (!ReadSaveGame()) return;
+    MissionOver = 0;
+    GameLoaded = 1;
+    BuildAiGroups();
+    OpenBriefing();
+}
+
+void TF2_MENI::SBtABOUTClick() {
+    PlayEffect(ButtonClick);
+    ShowGameMessage(53);
+}
+
+void TF2_MENI::SBtHELPClick() {
+    PlayEffect(ButtonClick);
+    const std::string page = kit::DataPath::Resolve(HelpPagePath());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(page, ec)) {
+        kit::Dialogs::MessageBox("The help page " + page + " is missing.", "Help");
+        return;
+    }
+    const kit::LaunchResult result = kit::Launcher::OpenDocument(page);
+    if (!result) kit::Dialogs::MessageBox("The help page could not be opened: " + result.error, "Help");
+}
+
+void TF2_MENI::sbSKORClick() {
+    PlayEffect(ButtonClick);
+    ScoreTableNumber = 1;
+    if (F88_SKOR != nullptr) F88_SKOR->ShowModal();
+}
+
+void TF2_MENI::sbtTUTORClick() {
+    PlayEffect(ButtonClick);
+    if (FTUTOR != nullptr) FTUTOR->ShowModal();
+}
+
+void TF2_MENI::SBtEXITClick() {
+    PlayEffect(ButtonClick);
+    if (DisplayMode.ModeChanged) RestoreStartDisplayMode();
+    if (Form1 != nullptr) Form1->Close();
+    kit::App::Terminate();
+}
