@@ -22,6 +22,7 @@
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
+#include "state/sprite_sheets.h"
 #include "state/unit_types.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
@@ -341,9 +342,10 @@ TEST_F(MainMenu, OnlyTheFirstActivationShowsTheLoadingScreen) {
 
 TEST_F(MainMenu, TheMenuLoadsTheSpriteSheetsWhenTheLoadingScreenDidNot) {
     SpritesLoaded = 0;
+    FlagImages.Clear();
     Open(E1024);
     EXPECT_EQ(SpritesLoaded, 1);
-    EXPECT_FALSE(SeaTileImages.Count() == 0);
+    EXPECT_GT(FlagImages.Count(), 0);
 }
 
 // A folder with the menu's pictures, each a flat colour: the background, the emblem and the
