@@ -24,6 +24,7 @@
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
+#include "state/score_tables.h"
 #include "state/sound_effects.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"

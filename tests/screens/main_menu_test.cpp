@@ -22,6 +22,7 @@
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
+#include "state/score_tables.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
 #include "tests/support/shots.h"
