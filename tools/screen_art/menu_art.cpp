@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "tools/content_gen/image.h"
@@ -347,10 +348,10 @@ void Rivet(cairo_t* cr, double x, double y, double r) {
     cairo_pattern_destroy(g);
 }
 
-// The plaque behind the buttons: dark steel, a brass rim and rivets, a little translucent so the
-// sea shows through. Its rows are screen rows (the buttons do not move with the picture).
-void PaintPlaque(cairo_t* cr, const Scene& sc) {
-    const double x = 0, y = sc.top + 58, w = 214, hgt = 660;
+// The plaque behind the buttons, from row y for hgt rows: dark steel, a brass rim and rivets, a
+// little translucent so the sea shows through.
+void PaintPlaque(cairo_t* cr, double y, double hgt) {
+    const double x = 0, w = 214;
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, 0);
     cairo_pattern_add_color_stop_rgba(g, 0, SteelDark.r / 255.0, SteelDark.g / 255.0, SteelDark.b / 255.0, 0.92);
     cairo_pattern_add_color_stop_rgba(g, 1, Steel.r / 255.0, Steel.g / 255.0, Steel.b / 255.0, 0.78);
@@ -389,7 +390,10 @@ void PaintVignette(cairo_t* cr, const Scene& sc) {
     cairo_pattern_destroy(g);
 }
 
-gen::Image DrawMenu(int w, int h, int shownTop, int shownHeight, bool plaque = true) {
+// The buttons stand at fixed screen rows 75 to 704 whatever the picture: the plaque covers them
+// wherever the menu draws the picture (shifts lists the rows it is drawn higher up by).
+gen::Image DrawMenu(int w, int h, int shownTop, int shownHeight, std::initializer_list<int> shifts = {0},
+                    bool plaque = true) {
     const Scene sc = MakeScene(w, h, shownTop, shownHeight);
     gen::Surface surface(w, h);
     cairo_t* cr = surface.cr();
@@ -397,7 +401,10 @@ gen::Image DrawMenu(int w, int h, int shownTop, int shownHeight, bool plaque = t
     PaintHarbour(cr, sc);
     PaintFleet(cr, sc);
     PaintVignette(cr, sc);
-    if (plaque) PaintPlaque(cr, sc);
+    if (plaque) {
+        const int low = std::min(shifts), high = std::max(shifts);
+        PaintPlaque(cr, 58 + low, 658 + high - low);
+    }
     return surface.Over(SeaNear);
 }
 
@@ -452,11 +459,11 @@ int main(int argc, char** argv) {
         Save(small, meni / "uvod1024.bmp");
         // The 1366 picture serves every other screen (1366, 1360 and 1280 wide, 768 or 720 high),
         // and the menu draws it 90 or 130 rows higher: 130 rows more than the screen.
-        Save(DrawMenu(1366, 898, 90, 768), meni / "uvod1366.bmp");
+        Save(DrawMenu(1366, 898, 90, 768, {90, 130}), meni / "uvod1366.bmp");
 
         // The help pages' pictures: the harbour at dusk and the fleet, from the same scene.
         const fs::path help(argv[2]);
-        const gen::Image open = DrawMenu(1024, 768, 0, 768, false);
+        const gen::Image open = DrawMenu(1024, 768, 0, 768, {0}, false);
         SavePng(open, 0, 0, 1024, 768, 0.5, help / "dusk.png");
         SavePng(open, 300, 380, 640, 300, 0.75, help / "fleet.png");
         SavePng(small, 0, 40, 420, 700, 0.5, help / "plaque.png");
