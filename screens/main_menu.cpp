@@ -387,6 +387,7 @@ void TF2_MENI::SBtLOADClick() {
     if (!ReadSaveGame()) return;
     MissionOver = 0;
     GameLoaded = 1;
+    ResumeLoadedGame = 1;
     BuildAiGroups();
     OpenBriefing();
 }

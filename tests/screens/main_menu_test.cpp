@@ -17,6 +17,7 @@
 #include "screens/backdrop.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
+#include "screens/message_form.h"
 #include "screens/score_tables.h"
 #include "screens/startup.h"
 #include "state/display_mode.h"
@@ -82,6 +83,7 @@ protected:
         F2_MENI = nullptr;
         F0_KARA = nullptr;
         Form1 = nullptr;
+        F70_PORUKA = nullptr;
         F88_SKOR = nullptr;
         f_zavesa = nullptr;
         kit::DataPath::SetRoot(previousRoot_);
@@ -98,6 +100,7 @@ protected:
         kit::App::CreateForm(F2_MENI);
         kit::App::CreateForm(F0_KARA);
         kit::App::CreateForm(Form1);
+        kit::App::CreateForm(F70_PORUKA);
         kit::App::CreateForm(F88_SKOR);
         kit::App::CreateForm(f_zavesa);
         UseEntry(e);
@@ -254,8 +257,14 @@ TEST_F(MainMenu, AboutAndHallOfFame) {
     SpritesLoaded = 1;
     Open(E1366);
     MessageCode = 0;
+    bool aboutShown = false;
+    Driver::OnModal("F70_PORUKA", [&] {
+        aboutShown = true;
+        EXPECT_EQ(MessageCode, 53);
+        Driver::GetForm("F70_PORUKA").Close();
+    });
     Driver::Click("F2_MENI", "SBtABOUT");
-    EXPECT_EQ(MessageCode, 53);
+    EXPECT_TRUE(aboutShown);
 
     ScoreTableNumber = 3;
     bool scoresShown = false;
@@ -403,6 +412,7 @@ TEST_F(MainMenu, AMissingPictureAbandonsThePaintOnceAndTheMenuGoesOn) {
     EXPECT_NE(boxes[0].find("uvod1024.bmp"), std::string::npos) << boxes[0];
     // Nothing after the background was drawn: no frame.
     EXPECT_NE(F2_MENI->Surface().GetPixel(0, 300), kit::colors::Black);
+    Driver::OnModal("F70_PORUKA", [] { Driver::GetForm("F70_PORUKA").Close(); });
     Driver::Click("F2_MENI", "SBtABOUT");
     EXPECT_EQ(MessageCode, 53);
 }
