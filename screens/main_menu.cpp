@@ -246,6 +246,7 @@ void TF2_MENI::FormActivate() {
         if (!MenuLayoutDone) {
             MenuLayoutDone = 1;
             if (F0_KARA != nullptr) F0_KARA->ShowModal();
+            if (kit::App::Terminated()) return;
         }
         if (!SpritesLoaded) {
             LoadSpriteSheets();
@@ -264,6 +265,8 @@ void TF2_MENI::FormActivate() {
         ViewRows = DisplayMode.EntryViewRows;
         SizeAllForms();
         if (F0_KARA != nullptr) F0_KARA->ShowModal();
+        // A display switch that failed twice ended the program: nothing more to set up.
+        if (kit::App::Terminated()) return;
         SetClientSize(DisplayMode.WantedWidth, DisplayMode.WantedHeight);
         // The loading screen may have fallen back to another entry.
         ViewCols = DisplayMode.EntryViewCols;

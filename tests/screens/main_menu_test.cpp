@@ -358,6 +358,25 @@ TEST_F(MainMenu, TheMenuLoadsTheSpriteSheetsWhenTheLoadingScreenDidNot) {
     EXPECT_GT(FlagImages.Count(), 0);
 }
 
+TEST_F(MainMenu, ALoadingScreenThatEndsTheProgramLeavesTheSpriteSheetsUnloaded) {
+    SpritesLoaded = 0;
+    FlagImages.Clear();
+    kit::Headless::Start(E1366.width, E1366.height);
+    kit::App::CreateForm(F2_MENI);
+    kit::App::CreateForm(F0_KARA);
+    UseEntry(E1366);
+    F2_MENI->LayoutMenu();
+    // The display refused both switches: the loading screen ends the program.
+    Driver::OnModal("F0_KARA", [] {
+        kit::App::Terminate();
+        Driver::GetForm("F0_KARA").Close();
+    });
+    kit::App::Run();
+    EXPECT_TRUE(kit::App::Terminated());
+    EXPECT_EQ(SpritesLoaded, 0);
+    EXPECT_EQ(FlagImages.Count(), 0);
+}
+
 // A folder with the menu's pictures, each a flat colour: the background, the emblem and the
 // two logos (white corners, drawn transparent where the game says so).
 void WriteFlatPictures(const TempDataRoot& root) {
