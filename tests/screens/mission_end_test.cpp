@@ -60,6 +60,8 @@ protected:
         kit::App::CreateForm(F70_PORUKA);
         kit::App::CreateForm(F85_KRAJ);
         kit::App::CreateForm(F88_SKOR);
+        F2_MENI->OnActivate = nullptr;  // the menu only stands behind the screens here
+        F2_MENI->OnPaint = nullptr;
         F2_MENI->Show();
         GameType = 2;
         PlayerNation = 1;

@@ -428,6 +428,8 @@ protected:
     void Start() {
         kit::Headless::Start(1300, 800);
         kit::App::CreateForm(F2_MENI);
+        F2_MENI->OnActivate = nullptr;  // the menu only stands behind the game screen here
+        F2_MENI->OnPaint = nullptr;
         F2_MENI->Show();
         kit::App::CreateForm(Form1);
         Form1->OnActivate = nullptr;  // no mission is started here
