@@ -74,12 +74,18 @@ std::string HelpPagePath() {
 }
 
 void MenuTitleSet::Setup(kit::Form* form, const std::string& prefix, int x, int y, const std::string& title,
-                         const std::string& subtitle) {
+                         const std::string& subtitle, bool besideTitle) {
     kit::Font big{"Times New Roman", -76, kit::fsBold, TitleColor};
-    kit::Font small{"Times New Roman", -34, kit::fsBold, TitleColor};
+    kit::Font small{"Times New Roman", -32, kit::fsBold, TitleColor};
     const int tw = kit::fonts::TextWidth(big, title);
     const int sw = kit::fonts::TextWidth(small, subtitle);
-    const int sx = x + (tw - sw) / 2, sy = y + 178;
+    // The subtitle sits under the emblem, which the paint centres over it at row 109, or on the
+    // title's line.
+    int sx = x + (tw - sw) / 2, sy = y + 280;
+    if (besideTitle) {
+        sx = x + tw + 24;
+        sy = y + 44;
+    }
     TitleShadow.Setup(form, prefix + "TitleShadow", x + 4, y + 4, tw, 0, title);
     Title.Setup(form, prefix + "Title", x, y, tw, 0, title);
     SubtitleShadow.Setup(form, prefix + "SubtitleShadow", sx + 2, sy + 2, sw, 0, subtitle);
@@ -122,11 +128,11 @@ TF2_MENI::TF2_MENI() : kit::Form("F2_MENI") {
     // The title sets at their stored places: each is moved to its place for the edition by the
     // create handler (edition 2 up by 350, edition 1 right by 323, the retailer's up by 435, the
     // carrier's up by 100), and all start hidden.
-    Title0.Setup(this, "lbT0", 300, 18, "MARVESH", "IRONVALE");
-    Title1.Setup(this, "lbT1", 7, 18, "MARVESH", "CORVANE 1939");
-    Title2.Setup(this, "lbT2", 300, 368, "MARVESH", "SALTMERE");
-    TitleRetail.Setup(this, "lbTR", 300, 453, "MARVESH", "FLEET COMMAND");
-    TitleCarrier.Setup(this, "lbTC", 300, 118, "MARVESH", "DUSKHOLD");
+    Title0.Setup(this, "lbT0", 300, 14, "MARVESH", "IRONVALE");
+    Title1.Setup(this, "lbT1", 7, 14, "MARVESH", "CORVANE 1939");
+    Title2.Setup(this, "lbT2", 300, 364, "MARVESH", "SALTMERE");
+    TitleRetail.Setup(this, "lbTR", 300, 449, "MARVESH", "FLEET COMMAND", true);
+    TitleCarrier.Setup(this, "lbTC", 300, 114, "MARVESH", "DUSKHOLD");
     for (MenuTitleSet* t : {&Title0, &Title1, &Title2, &TitleRetail, &TitleCarrier}) t->SetVisible(false);
 
     // The button column at the left edge, in its stored places.

@@ -17,9 +17,10 @@ struct MenuTitleSet {
     kit::Label TitleShadow, Title, SubtitleShadow, Subtitle;
     kit::Shape Rule;
 
-    // Lays the set out on the form with the title's top-left at (x, y).
+    // Lays the set out on the form with the title's top-left at (x, y), the subtitle under the
+    // emblem or beside the title.
     void Setup(kit::Form* form, const std::string& prefix, int x, int y, const std::string& title,
-               const std::string& subtitle);
+               const std::string& subtitle, bool besideTitle = false);
     // Puts the set at its stored places moved by (dx, dy).
     void PlaceAt(int dx, int dy);
     void SetVisible(bool visible);

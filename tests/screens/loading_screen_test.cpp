@@ -98,6 +98,9 @@ protected:
         App::CreateForm(F0_KARA);
         App::CreateForm(Form1);
         App::CreateForm(f_zavesa);
+        // The tests run the menu's first activation themselves, as far as the loading screen goes.
+        F2_MENI->OnActivate = nullptr;
+        F2_MENI->OnPaint = nullptr;
         F2_MENI->Show();
     }
     // The menu's first activation, as far as the loading screen goes.

@@ -15,11 +15,23 @@
 #include "platform/headless.h"
 #include "platform/picture.h"
 #include "screens/backdrop.h"
+#include "screens/briefing.h"
+#include "screens/buy_screen.h"
+#include "screens/fleet_screen.h"
+#include "screens/headquarters.h"
+#include "screens/level_nation_text.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
 #include "screens/message_form.h"
+#include "screens/mission_end.h"
+#include "screens/mission_picture.h"
+#include "screens/options.h"
+#include "screens/scenario_selection.h"
+#include "screens/score_mail.h"
 #include "screens/score_tables.h"
 #include "screens/startup.h"
+#include "screens/technology.h"
+#include "screens/tutorial.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
@@ -70,9 +82,33 @@ std::vector<std::string> Heard() {
     return heard;
 }
 
+// Every form pointer of the naval program: the loading screen sizes each form that exists, so
+// none may be left pointing at a form of an earlier test.
+void ForgetForms() {
+    F2_MENI = nullptr;
+    F0_KARA = nullptr;
+    Form1 = nullptr;
+    f_zavesa = nullptr;
+    F04_SIDE = nullptr;
+    F95_HQ = nullptr;
+    f97_opcije = nullptr;
+    F_TECH = nullptr;
+    F08_UVOD = nullptr;
+    F6_KUPI = nullptr;
+    F90_FLOTA = nullptr;
+    F85_KRAJ = nullptr;
+    F88_SKOR = nullptr;
+    F130_tekst_CIN = nullptr;
+    FSUBMIT = nullptr;
+    F_JPG = nullptr;
+    F70_PORUKA = nullptr;
+    FTUTOR = nullptr;
+}
+
 class MainMenu : public ::testing::Test {
 protected:
     void SetUp() override {
+        ForgetForms();
         ResetStartUpForTests();
         StartUpMarvesh();
         previousRoot_ = kit::DataPath::Root();
@@ -80,12 +116,7 @@ protected:
     }
     void TearDown() override {
         kit::Headless::Stop();
-        F2_MENI = nullptr;
-        F0_KARA = nullptr;
-        Form1 = nullptr;
-        F70_PORUKA = nullptr;
-        F88_SKOR = nullptr;
-        f_zavesa = nullptr;
+        ForgetForms();
         kit::DataPath::SetRoot(previousRoot_);
         ResetStartUpForTests();
     }
@@ -94,8 +125,9 @@ protected:
         AppFolder = kit::DataPath::Root();
     }
     // The program's forms at this display entry, the menu laid out for it, and the menu shown
-    // as the program shows its main form; the loading screen closes as soon as it is shown.
-    void Open(const Entry& e) {
+    // as the program shows its main form. The loading screen closes as soon as it is shown,
+    // or, with realLoading, loads the sprite sheets, waits and closes itself.
+    void Open(const Entry& e, bool realLoading = false) {
         kit::Headless::Start(e.width, e.height);
         kit::App::CreateForm(F2_MENI);
         kit::App::CreateForm(F0_KARA);
@@ -105,10 +137,14 @@ protected:
         kit::App::CreateForm(f_zavesa);
         UseEntry(e);
         F2_MENI->LayoutMenu();
-        AnswerLoadingScreen();
+        if (!realLoading) AnswerLoadingScreen();
         kit::App::Run();
     }
+    // A loading screen that only closes (or does what the answer adds): the menu's part alone.
     void AnswerLoadingScreen(const Entry* fallback = nullptr) {
+        F0_KARA->OnActivate = nullptr;
+        F0_KARA->OnPaint = nullptr;
+        F0_KARA->OnClose = nullptr;
         Driver::OnModal("F0_KARA", [this, fallback] {
             ++loadingShown_;
             if (fallback != nullptr) UseEntry(*fallback);
@@ -138,8 +174,7 @@ TEST_F(MainMenu, ButtonColumnAndTitlePerDisplayEntry) {
     const TF2_MENI stored;  // the form as designed, before any layout
     for (const Entry& e : {E1024, E1920}) {
         SCOPED_TRACE(e.width);
-        SpritesLoaded = 1;
-        Open(e);
+        Open(e, true);
         TF2_MENI& m = *F2_MENI;
         EXPECT_EQ(m.ClientWidth(), e.width);
         EXPECT_EQ(m.ClientHeight(), e.height);
@@ -367,6 +402,8 @@ TEST_F(MainMenu, ALoadingScreenThatEndsTheProgramLeavesTheSpriteSheetsUnloaded) 
     UseEntry(E1366);
     F2_MENI->LayoutMenu();
     // The display refused both switches: the loading screen ends the program.
+    F0_KARA->OnActivate = nullptr;
+    F0_KARA->OnClose = nullptr;
     Driver::OnModal("F0_KARA", [] {
         kit::App::Terminate();
         Driver::GetForm("F0_KARA").Close();
