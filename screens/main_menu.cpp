@@ -15,6 +15,7 @@
 #include "screens/backdrop.h"
 #include "screens/briefing.h"
 #include "screens/level_nation_text.h"
+#include "screens/level_text_space.h"
 #include "screens/loading_screen.h"
 #include "screens/saved_games.h"
 #include "screens/scenario_selection.h"
@@ -381,7 +382,7 @@ void TF2_MENI::StartSpaceGame(std::uint8_t gameType) {
     GameType = gameType;
     if (gameType != 3) ScenarioRecordNumber = 1;
     DisableScenarioStart();
-    OpenLevelScreen(gameType != 3);
+    OpenSpaceLevelScreen(gameType != 3);
 }
 
 void TF2_MENI::SBtDEATHClick() { StartGame(1); }
