@@ -25,8 +25,9 @@ struct ModalAnswer {
 struct AppState {
     std::vector<Form*> forms;  // created, in creation order
     std::vector<std::unique_ptr<Form>> owned;
-    std::vector<Form*> stack;  // visible forms, bottom to top
-    std::vector<Form*> modal;  // forms in a modal loop, outermost first
+    std::vector<Form*> stack;             // visible forms, bottom to top
+    std::vector<Form*> modal;             // forms in a modal loop, outermost first
+    bool closeRequestThroughBox = false;  // a message box closed by the window's close request
     std::vector<Timer*> timers;
     Form* mainForm = nullptr;
     Form* active = nullptr;

@@ -194,6 +194,14 @@ private:
     std::string folder_;
 };
 
+// A box closed by the window's close request hands the request on to the screen below it.
+void PassOnCloseRequest() {
+    detail::AppState& st = detail::State();
+    if (!st.closeRequestThroughBox) return;
+    st.closeRequestThroughBox = false;
+    detail::DispatchCloseRequest();
+}
+
 }  // namespace
 
 void Dialogs::MessageBox(const std::string& text, const std::string& caption) {
@@ -204,12 +212,15 @@ void Dialogs::MessageBox(const std::string& text, const std::string& caption) {
             detail::State().answers.push_front(detail::ModalAnswer{form.Name, [&form] { form.ModalResult = mrOk; }});
     }
     form.ShowModal();
+    PassOnCloseRequest();
 }
 
 bool Dialogs::Confirm(const std::string& text, const std::string& caption) {
     MessageForm form(text, caption, true);
     if (Headless::Active()) Headless::Record("confirm", text);
-    return form.ShowModal() == mrYes;
+    const bool yes = form.ShowModal() == mrYes;
+    PassOnCloseRequest();
+    return yes;
 }
 
 void FileDialog::Setup(Form*, std::string name, std::string filter, std::string title) {

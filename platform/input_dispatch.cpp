@@ -326,6 +326,14 @@ void CloseAfterAltF4() {
 
 void DispatchCloseRequest() {
     AppState& st = State();
+    // A message box is a notice only: the window's close request closes it and then goes on to
+    // the screen below once the box's loop has ended (Dialogs), so a player who closes the window
+    // leaves even while an error is shown (a screen whose pictures are missing, say).
+    if (Form* f = st.active; f && f->Name == "MessageBox" && !st.terminated) {
+        st.closeRequestThroughBox = true;
+        Guard([&] { f->Close(); });
+        return;
+    }
     if (Form* f = st.active; f && TakesInput(f)) {
         const bool altWasHeld = st.held[keys::Alt], f4WasHeld = st.held[keys::F4];
         SetHeld(keys::Alt, true);

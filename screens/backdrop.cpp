@@ -6,6 +6,7 @@
 #include "battle/view/screen_calls.h"
 #include "platform/data_path.h"
 #include "platform/picture.h"
+#include "screens/screen_pictures.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
@@ -42,7 +43,11 @@ void Tf_zavesa::FormPaint() {
     const std::string path =
         AppFolder + "\\BMP\\MENI" + GlobalConfig.PictureFolderSuffix + BackdropPictureName(DisplayMode.Slot);
     kit::Canvas& c = Canvas();
-    c.Draw(0, 0, kit::LoadPicture(kit::DataPath::Resolve(path)));
+    try {
+        c.Draw(0, 0, LoadGamePicture(path));
+    } catch (const kit::FileError& e) {
+        ReportMissingPictureOnce(e);
+    }
     if (DisplayMode.Slot == FramedSlot) DrawFormFrame(c, 1024, 768);
 }
 

@@ -15,6 +15,7 @@
 #include "screens/main_menu.h"
 #include "screens/message_form.h"
 #include "screens/mission_picture.h"
+#include "screens/screen_pictures.h"
 #include "screens/startup_hooks.h"
 #include "screens/tutorial.h"
 #include "state/campaign_state.h"
@@ -62,8 +63,6 @@ const char* NationBackground(int nation) {
         default: return "";
     }
 }
-
-kit::Bitmap LoadGamePicture(const std::string& gamePath) { return kit::LoadPicture(kit::DataPath::Resolve(gamePath)); }
 
 // A picture with its bottom-left colour left out, scaled into r.
 void StretchTransparent(kit::Canvas& c, const kit::Rect& r, const kit::Bitmap& bmp) {

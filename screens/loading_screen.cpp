@@ -22,6 +22,7 @@
 #include "screens/scenario_selection.h"
 #include "screens/score_mail.h"
 #include "screens/score_tables.h"
+#include "screens/screen_pictures.h"
 #include "screens/startup.h"
 #include "screens/technology.h"
 #include "state/display_mode.h"
@@ -60,8 +61,6 @@ std::string MenuFolder(bool withEdition) {
     if (withEdition) folder += std::to_string(EditionIndex);
     return folder + GlobalConfig.PictureFolderSuffix;
 }
-
-kit::Bitmap LoadGamePicture(const std::string& path) { return kit::LoadPicture(kit::DataPath::Resolve(path)); }
 
 void DrawTransparentPicture(kit::Canvas& c, int x, int y, const kit::Bitmap& bmp) {
     c.DrawTransparent(x, y, bmp, kit::BottomLeftPixel(bmp));
@@ -378,10 +377,18 @@ void TF0_KARA::FormPaint() {
         Canvas().TextOut(10, 15, notice_);
         return;
     }
-    if (SpaceMode) {
-        FormPaintSpace();
-        return;
+    // A missing picture abandons the paint; it is told once, and later paints go without it.
+    try {
+        if (SpaceMode)
+            FormPaintSpace();
+        else
+            FormPaintNaval();
+    } catch (const kit::FileError& e) {
+        ReportMissingPictureOnce(e);
     }
+}
+
+void TF0_KARA::FormPaintNaval() {
     kit::Canvas& c = Canvas();
     const PanelPoint at = PanelOffset(EditionIndex, 10);
     c.Draw(at.x, at.y, LoadGamePicture(MenuFolder(true) + SplashPictureName(DisplayMode.Slot)));

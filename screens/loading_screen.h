@@ -48,6 +48,7 @@ private:
     int LayoutWidth() const;
     int LayoutHeight() const;
     void FormActivateSpace();
+    void FormPaintNaval();
     void FormPaintSpace();
     // The start-up switch of the naval program; false when the program is to end.
     bool SwitchToWantedSize();

@@ -20,6 +20,7 @@
 #include "screens/saved_games.h"
 #include "screens/scenario_selection.h"
 #include "screens/score_tables.h"
+#include "screens/screen_pictures.h"
 #include "screens/startup.h"
 #include "screens/tutorial.h"
 #include "state/display_mode.h"
@@ -49,8 +50,6 @@ std::string EditionFolder() {
     return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
 }
 std::string LogoFolder() { return AppFolder + "\\BMP\\MENI" + GlobalConfig.PictureFolderSuffix; }
-
-kit::Bitmap LoadGamePicture(const std::string& gamePath) { return kit::LoadPicture(kit::DataPath::Resolve(gamePath)); }
 
 void SetButtonFont(kit::SpeedButton& b, kit::Color color) { b.Font.color = color; }
 
@@ -341,7 +340,7 @@ void TF2_MENI::FormPaint() {
         DrawFormFrame(c, DisplayMode.WantedWidth, DisplayMode.WantedHeight);
     } catch (const kit::FileError& e) {
         // The paint is abandoned, and the kit shows the file error, the first time only.
-        if (reportedPictures_.insert(e.what()).second) throw;
+        ReportMissingPictureOnce(e);
     }
 }
 

@@ -74,7 +74,6 @@ private:
     void StartSpaceGame(std::uint8_t gameType);
     // Each missing picture is reported once: a paint that fails runs again on every repaint, and
     // a message box each time would keep the player from the menu for good.
-    std::set<std::string> reportedPictures_;
 };
 
 inline TF2_MENI* F2_MENI = nullptr;

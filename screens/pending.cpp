@@ -7,7 +7,6 @@
 #include "screens/fleet_screen.h"
 #include "screens/level_text_space.h"
 #include "screens/main_menu.h"
-#include "screens/saved_games.h"
 #include "screens/scenario_selection.h"
 #include "state/campaign_state.h"
 #include "state/game_state.h"
@@ -17,10 +16,6 @@ void PaintSpaceMenuPictures(kit::Canvas&) {}
 
 // The fleet screen's loss page: nothing drawn.
 void DrawLossStatistics(kit::Canvas&, std::uint8_t) {}
-
-// Saved games: nothing is written, and no file is chosen to read.
-void WriteSaveGame() {}
-bool ReadSaveGame() { return false; }
 
 // The space level chart: not shown.
 void OpenSpaceLevelScreen(bool) {}

@@ -78,6 +78,31 @@ TEST_F(Forms, NestedModalFormsCloseInOrderAndEachShowModalReturnsToItsCaller) {
     EXPECT_EQ(Driver::PendingAnswers(), "");
 }
 
+TEST_F(Forms, TheWindowsCloseRequestGoesThroughAMessageBoxToTheScreenBelow) {
+    TestForm main("Main"), dlg("Dlg");
+    App::CreateForm(main);
+    main.Show();
+    int closes = 0;
+    main.OnClose = [&](kit::CloseAction&) { ++closes; };
+    // An error shown over a dialog: the request closes the box and then the dialog, which
+    // takes it for itself; shown over the main form, it ends the program.
+    dlg.btOpen.OnClick = [] { kit::Dialogs::MessageBox("a picture is missing"); };
+    Driver::OnModal("Dlg", [] {
+        Driver::OnModal("MessageBox", [] { Driver::CloseWindow(); });
+        Driver::Click("Dlg", "btOpen");
+    });
+    main.btOpen.OnClick = [&] { dlg.ShowModal(); };
+    Driver::Click("Main", "btOpen");
+    EXPECT_FALSE(dlg.Visible());
+    EXPECT_FALSE(App::Terminated());
+    main.btClose.OnClick = [] { kit::Dialogs::MessageBox("another picture is missing"); };
+    Driver::OnModal("MessageBox", [] { Driver::CloseWindow(); });
+    Driver::Click("Main", "btClose");
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(App::Terminated());
+    EXPECT_EQ(Driver::PendingAnswers(), "");
+}
+
 TEST_F(Forms, AFormHiddenUnderAModalFormAndShownModallyTakesInput) {
     TestForm main("Main"), a("A"), b("B");
     App::CreateForm(main);

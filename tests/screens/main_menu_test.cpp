@@ -277,6 +277,7 @@ TEST_F(MainMenu, LoadGameWithNoFileChosenLeavesTheMenuAsItWas) {
     Form1->sbtSTR.Caption = "TAK";
     UnitTypes[60].TypeName = "";
     kit::Headless::ClearRecords();
+    Driver::OnModal("OpenDialog", [] { Driver::Click("OpenDialog", "btCancel"); });
     Driver::Click("F2_MENI", "SBtLOAD");
     EXPECT_EQ(Form1->sbtSTR.Caption, "STR");
     EXPECT_EQ(Heard(), (std::vector<std::string>{"click", "music"}));

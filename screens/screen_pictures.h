@@ -1,0 +1,15 @@
+#pragma once
+// The pictures the screens draw from the data tree, and how a missing one is told: once.
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/file_error.h"
+
+// A picture by its game path ("\BMP\MENI2\ZNAK.BMP"), found whatever the case of its letters.
+// Raises kit::FileError naming the file when it is missing or unreadable.
+kit::Bitmap LoadGamePicture(const std::string& gamePath);
+
+// For a paint abandoned over a missing picture: the first failure for a file goes on to the
+// kit's dispatcher, which shows it in a message box; later ones for the same file are swallowed,
+// so the screen paints without it instead of raising a box at every repaint.
+void ReportMissingPictureOnce(const kit::FileError& e);
