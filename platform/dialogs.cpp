@@ -132,6 +132,8 @@ public:
         lbFiles.OnDblClick = [this] { Accept(); };
         lbName.Setup(this, "lbName", 12, kTitleHeight + 242, 70, 16, "File name:");
         edName.Setup(this, "edName", 90, kTitleHeight + 238, 318, 22);
+        // A save dialog proposes the name part of the file name it was given.
+        if (save) edName.Text = std::filesystem::path(dialog.FileName).filename().string();
         btOK.Setup(this, "btOK", 238, Height - 40, 80, 26, save ? "Save" : "Open");
         btOK.Default = true;
         btOK.OnClick = [this] { Accept(); };

@@ -28,7 +28,7 @@ public:
     std::string Title;
     std::string Filter;
     std::string InitialDir;  // empty: the current folder
-    std::string FileName;    // after Execute: the chosen file's full path
+    std::string FileName;    // after Execute: the chosen file's full path; before, the name a save proposes
     std::string DefaultExt;  // added to a typed name without extension (save dialogs only)
     std::string Name;        // the component name, for the form that holds it
 

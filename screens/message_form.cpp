@@ -518,24 +518,19 @@ void ShowPortChange(std::uint8_t target) {
 }
 
 void SaveFromReport(std::uint8_t target) {
-    // The game is saved as it stood before this turn began; the turn comes back on every path.
+    // The game is saved as it stood before this turn began. The turn itself stays as it is: the
+    // game screen comes back to life under the dialog, and must find its mission under way.
+    const std::uint16_t turn = static_cast<std::uint16_t>(TurnNumber - 1);
     bool failed = false;
     std::string failure;
-    {
-        struct TurnBack {
-            ~TurnBack() { ++TurnNumber; }
-        };
-        --TurnNumber;
-        TurnBack back;
-        try {
-            if (ReportSeams.writer)
-                ReportSeams.writer();
-            else
-                WriteSaveGame();  // the saved-game writer; it asks for the file in DLsave
-        } catch (const kit::FileError& e) {
-            failed = true;
-            failure = e.what();
-        }
+    try {
+        if (ReportSeams.writer)
+            ReportSeams.writer(turn);
+        else
+            WriteSaveGame(turn);  // the saved-game writer; it asks for the file in DLsave
+    } catch (const kit::FileError& e) {
+        failed = true;
+        failure = e.what();
     }
     if (failed) {
         // The report stays open, so the player can try again.

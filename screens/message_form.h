@@ -74,7 +74,7 @@ inline constexpr int AnswerNo = 0;
 // report calls; both empty in the game, which calls ObjectiveText(1) and WriteSaveGame.
 struct ReportSeamsRecord {
     std::function<std::string()> objective;
-    std::function<void()> writer;
+    std::function<void(std::uint16_t turn)> writer;
 };
 inline ReportSeamsRecord ReportSeams;
 

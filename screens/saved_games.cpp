@@ -8,7 +8,6 @@
 #include "platform/file_error.h"
 #include "screens/main_menu.h"
 #include "screens/message_form.h"
-#include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/saved_game_file.h"
 
@@ -23,13 +22,13 @@ std::string SaveFolder() {
 
 }  // namespace
 
-void WriteSaveGame() {
+void WriteSaveGame(std::uint16_t turn) {
     if (F70_PORUKA == nullptr) return;
     kit::SaveDialog& dialog = F70_PORUKA->DLsave;
     dialog.InitialDir = SaveFolder();
-    dialog.FileName = ProposedSaveName();
+    dialog.FileName = ProposedSaveName(turn);
     if (!dialog.Execute()) return;
-    WriteSaveGameFile(SaveFileNameFor(dialog.FileName));
+    WriteSaveGameFile(SaveFileNameFor(dialog.FileName), turn);
 }
 
 bool ReadSaveGame() {

@@ -359,7 +359,7 @@ std::uint16_t WreckBackground(UnitId id) {
     return static_cast<std::uint16_t>(long(WreckList[last].SavedClass) * 100 + rest);
 }
 
-std::vector<std::uint8_t> EncodeSaveGame() {
+std::vector<std::uint8_t> EncodeSaveGame(std::uint16_t turn) {
     std::vector<std::uint8_t> out;
     auto add = [&](const SaveRecord& r) { out.insert(out.end(), r.Bytes().begin(), r.Bytes().end()); };
 
@@ -367,10 +367,10 @@ std::vector<std::uint8_t> EncodeSaveGame() {
     const long pp = PlayerProductionPoints;
     const unsigned long magnitude = static_cast<unsigned long>(std::labs(pp));
     game.Put8(2, GameType);
-    game.Put8(3, static_cast<std::uint8_t>(TurnNumber & 0xFF));
+    game.Put8(3, static_cast<std::uint8_t>(turn & 0xFF));
     // Turns above 255, record numbers above 255 and points above 65535 keep their high parts in
     // bytes the layout leaves zero, so files written before read the same.
-    game.Put8(4, static_cast<std::uint8_t>(TurnNumber >> 8));
+    game.Put8(4, static_cast<std::uint8_t>(turn >> 8));
     game.Put8(5, static_cast<std::uint8_t>(ScenarioRecordNumber >> 8));
     game.Put8(22, AiGroupCount);
     game.Put8(23, static_cast<std::uint8_t>(ScenarioRecordNumber & 0xFF));
@@ -463,7 +463,13 @@ std::vector<std::uint8_t> EncodeSaveGame() {
     return out;
 }
 
-void WriteSaveGameFile(const std::string& path) { kit::WriteFileAtomic(path, EncodeSaveGame()); }
+std::vector<std::uint8_t> EncodeSaveGame() { return EncodeSaveGame(TurnNumber); }
+
+void WriteSaveGameFile(const std::string& path, std::uint16_t turn) {
+    kit::WriteFileAtomic(path, EncodeSaveGame(turn));
+}
+
+void WriteSaveGameFile(const std::string& path) { WriteSaveGameFile(path, TurnNumber); }
 
 std::string CheckSaveGame(const std::vector<std::uint8_t>& bytes) {
     SaveLayout layout;
@@ -517,7 +523,7 @@ std::string ReadSaveGameFile(const std::string& path) {
     return {};
 }
 
-std::string ProposedSaveName() {
+std::string ProposedSaveName(std::uint16_t turn) {
     std::string prefix;
     if (GameType == 3) {
         static const char* const prefixes[] = {"Cm_US_", "Cm_GER_", "Cm_UK_", "Cm_JA_"};
@@ -525,7 +531,7 @@ std::string ProposedSaveName() {
     }
     std::string name = (prefix + CurrentMission.Title.Str()).substr(0, 33);
     name = (name + " T").substr(0, 35);
-    return name + std::to_string(TurnNumber);
+    return name + std::to_string(turn);
 }
 
 std::string SaveFileNameFor(const std::string& chosen) {

@@ -13,11 +13,14 @@
 // 13 port, 30 marker and 12 technology records.
 inline constexpr std::size_t FixedSaveRecords = 91;
 
-// The records of the game in progress, in file order, as one byte string.
-std::vector<std::uint8_t> EncodeSaveGame();
+// The records of the game in progress, in file order, as one byte string, with the turn it is
+// saved at (the turn report saves the turn before the one just begun).
+std::vector<std::uint8_t> EncodeSaveGame(std::uint16_t turn);
+std::vector<std::uint8_t> EncodeSaveGame();  // at TurnNumber
 // Writes them to path through a temporary file renamed over it, so a failed write leaves an
 // existing save whole. Raises kit::FileError naming the file.
-void WriteSaveGameFile(const std::string& path);
+void WriteSaveGameFile(const std::string& path, std::uint16_t turn);
+void WriteSaveGameFile(const std::string& path);  // at TurnNumber
 
 // What is wrong with a saved game's bytes, checked before anything is restored; empty when the
 // layout is whole and every index in it lies in range.
@@ -34,7 +37,7 @@ std::uint16_t WreckBackground(UnitId id);
 
 // The file name the save dialog proposes: in a campaign a prefix by nation, the mission's name,
 // " T" and the turn.
-std::string ProposedSaveName();
+std::string ProposedSaveName(std::uint16_t turn);
 // The chosen file with its base name in lower case and ".sav" added when missing; the folder is
 // kept as it is.
 std::string SaveFileNameFor(const std::string& chosen);

@@ -529,14 +529,12 @@ int main(int argc, char** argv) {
                 std::printf("the mission ended: no saved game written\n");
             } else {
                 // Saved as the turn report's SAVE GAME saves, before the new turn's moves.
-                --TurnNumber;
                 try {
-                    WriteSaveGameFile(options.save);
-                    std::printf("saved turn %d to %s\n", TurnNumber, options.save.c_str());
+                    WriteSaveGameFile(options.save, static_cast<std::uint16_t>(TurnNumber - 1));
+                    std::printf("saved turn %d to %s\n", TurnNumber - 1, options.save.c_str());
                 } catch (const std::exception& e) {
                     fault = std::string("the save: ") + e.what();
                 }
-                ++TurnNumber;
             }
         }
         const std::string messages = MessagesSoFar();

@@ -38,6 +38,7 @@
 #include "state/score_tables.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
+#include "tests/support/naval_forms.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
@@ -82,33 +83,10 @@ std::vector<std::string> Heard() {
     return heard;
 }
 
-// Every form pointer of the naval program: the loading screen sizes each form that exists, so
-// none may be left pointing at a form of an earlier test.
-void ForgetForms() {
-    F2_MENI = nullptr;
-    F0_KARA = nullptr;
-    Form1 = nullptr;
-    f_zavesa = nullptr;
-    F04_SIDE = nullptr;
-    F95_HQ = nullptr;
-    f97_opcije = nullptr;
-    F_TECH = nullptr;
-    F08_UVOD = nullptr;
-    F6_KUPI = nullptr;
-    F90_FLOTA = nullptr;
-    F85_KRAJ = nullptr;
-    F88_SKOR = nullptr;
-    F130_tekst_CIN = nullptr;
-    FSUBMIT = nullptr;
-    F_JPG = nullptr;
-    F70_PORUKA = nullptr;
-    FTUTOR = nullptr;
-}
-
 class MainMenu : public ::testing::Test {
 protected:
     void SetUp() override {
-        ForgetForms();
+        ForgetNavalForms();
         ResetStartUpForTests();
         StartUpMarvesh();
         previousRoot_ = kit::DataPath::Root();
@@ -116,7 +94,7 @@ protected:
     }
     void TearDown() override {
         kit::Headless::Stop();
-        ForgetForms();
+        ForgetNavalForms();
         kit::DataPath::SetRoot(previousRoot_);
         ResetStartUpForTests();
     }

@@ -477,7 +477,7 @@ TEST_F(MessageForm, ALostPortWaitsOnlyThroughTheLoopAndNotWhenThePanelIsAlreadyC
 TEST_F(MessageForm, SavingFromTheReportSavesTheTurnBeforeAndClosesTheForm) {
     SetObjective(ReportCases()[0]);
     std::uint16_t savedTurn = 0;
-    ReportSeams.writer = [&] { savedTurn = TurnNumber; };
+    ReportSeams.writer = [&](std::uint16_t turn) { savedTurn = turn; };
     Driver::OnModal("F70_PORUKA", [&] { Driver::Click("F70_PORUKA", "BTsave"); });
     ShowGameMessage(1);
     EXPECT_EQ(savedTurn, 9);
@@ -488,7 +488,7 @@ TEST_F(MessageForm, SavingFromTheReportSavesTheTurnBeforeAndClosesTheForm) {
 
 TEST_F(MessageForm, AFailedSaveKeepsTheTurnTellsThePlayerAndLeavesTheReportOpen) {
     SetObjective(ReportCases()[0]);
-    ReportSeams.writer = [] { throw kit::FileError("/saves/harbour.sav", "No space left on device"); };
+    ReportSeams.writer = [](std::uint16_t) { throw kit::FileError("/saves/harbour.sav", "No space left on device"); };
     bool stillOpen = false, saveShown = false;
     std::uint16_t turnAfter = 0;
     Driver::OnModal("F70_PORUKA", [&] {
@@ -515,11 +515,11 @@ TEST_F(MessageForm, AFailedSaveKeepsTheTurnTellsThePlayerAndLeavesTheReportOpen)
     EXPECT_TRUE(Form1->pnlPoruka.Visible);
     EXPECT_TRUE(Form1->sbtSaveGame.Visible);
     // Any other failure of the writer goes on to the caller, with the turn back as it was.
-    ReportSeams.writer = [] { throw std::runtime_error("Range check error"); };
+    ReportSeams.writer = [](std::uint16_t) { throw std::runtime_error("Range check error"); };
     EXPECT_THROW(SaveFromReport(1), std::runtime_error);
     EXPECT_EQ(TurnNumber, 10);
     // A save that succeeds hides the save button; the panel stays until it is clicked.
-    ReportSeams.writer = [] {};
+    ReportSeams.writer = [](std::uint16_t) {};
     SaveFromReport(1);
     EXPECT_TRUE(Form1->pnlPoruka.Visible);
     EXPECT_FALSE(Form1->sbtSaveGame.Visible);

@@ -306,10 +306,9 @@ TEST_F(SavedGame, TheProposedAndTheFinalFileNames) {
     GameType = 3;
     PlayerNation = 1;
     CurrentMission.Title = "Midway";
-    TurnNumber = 7;
-    EXPECT_EQ(ProposedSaveName(), "Cm_US_Midway T7");
+    EXPECT_EQ(ProposedSaveName(7), "Cm_US_Midway T7");
     GameType = 2;
-    EXPECT_EQ(ProposedSaveName(), "Midway T7");
+    EXPECT_EQ(ProposedSaveName(7), "Midway T7");
 
     struct Case {
         const char* chosen;
