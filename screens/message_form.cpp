@@ -520,7 +520,7 @@ void ShowPortChange(std::uint8_t target) {
 void SaveFromReport(std::uint8_t target) {
     // The game is saved as it stood before this turn began. The turn itself stays as it is: the
     // game screen comes back to life under the dialog, and must find its mission under way.
-    const std::uint16_t turn = static_cast<std::uint16_t>(TurnNumber - 1);
+    const std::uint16_t turn = static_cast<std::uint16_t>(TurnNumber > 0 ? TurnNumber - 1 : 0);
     bool failed = false;
     std::string failure;
     try {
