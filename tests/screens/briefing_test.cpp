@@ -28,20 +28,16 @@
 #include "state/objectives.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
+#include "tests/support/naval_screens.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
-#include "tools/naval_sprite_setup.h"
 
 namespace {
 
 using kit::Driver;
 
-const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
-
 bool DataTreeBuilt() {
-    return std::filesystem::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS") &&
-           std::filesystem::exists(DataTree + "/BMP/MENI2/GOTOVJAPAN.JPG") &&
-           std::filesystem::exists(DataTree + "/BMP/MR_MED.BMP");
+    return naval_screens::Built({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI2/GOTOVJAPAN.JPG", "BMP/MR_MED.BMP"});
 }
 
 const std::string& Caption(const char* component) { return Driver::Get<kit::Label>("F08_UVOD", component).Caption; }
@@ -56,20 +52,13 @@ class Briefing : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!DataTreeBuilt()) GTEST_SKIP() << "the naval data tree is not built";
-        previousRoot_ = kit::DataPath::Root();
-        kit::Headless::Start(1024, 768);
-        PrepareNavalSpriteLoad(DataTree);
-        AppFolder = kit::DataPath::Root();
-        GlobalConfig.DataFileSuffix.clear();
-        GlobalConfig.PictureFolderSuffix.clear();
+        screens_.Start(1024, 768);
         GlobalConfig.ShowMissionPicture = 0;
         GlobalConfig.UnitStripUnderMap = 0;
         GlobalConfig.HideMenuDuringGame = {1, 1, 1};
         GlobalConfig.TurnReportInPanel = {1, 1, 1};
         GlobalConfig.TurningAnimation = 0;
-        LoadSpriteSheets();
-        ClearGameState();
-        ClearMissionState();
+        screens_.LoadSprites();
         Difficulty = 2;
         ViewCols = 12;
         ViewRows = 12;
@@ -89,15 +78,11 @@ protected:
         MapViewMarks.Clear();
         MinimapMarks.Clear();
         FreeSidePanelBitmaps();
-        kit::Headless::Stop();
-        Form1 = nullptr;
-        F08_UVOD = nullptr;
-        F2_MENI = nullptr;
+        screens_.Stop();
         BlinkEnabled = 0;
         ResumeLoadedGame = 0;
         BackdropShown = 0;
         MedalImages = kit::ImageList();
-        if (!previousRoot_.empty()) kit::DataPath::SetRoot(previousRoot_);
     }
     // What the scenario selection leaves for the briefing when a mission row is chosen and
     // started: the record, the map, the nations and the points, the menu hidden.
@@ -123,8 +108,8 @@ protected:
                                  {f.Left, f.Top, f.Left + f.Width, f.Top + f.Height});
         return out;
     }
-    std::string previousRoot_;
     StateScope state_;
+    NavalScreens screens_;
 };
 
 TEST_F(Briefing, ANewMissionIsSetUpOnceFilledAndItsOkStartsTheGameScreenAtTurnOne) {

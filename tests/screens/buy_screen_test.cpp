@@ -23,8 +23,8 @@
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
 #include "tests/support/headless_scope.h"
+#include "tests/support/naval_screens.h"
 #include "tests/support/state_scope.h"
-#include "tools/naval_sprite_setup.h"
 
 namespace {
 
@@ -244,14 +244,9 @@ namespace {
 class BuyScreenShown : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string tree = std::string(ENGINE_DATA_DIR) + "/marvesh";
-        if (!std::filesystem::exists(tree + "/BMP/MENI2/KRATKITIRP.jpg")) GTEST_SKIP() << "no data tree";
-        previousRoot_ = kit::DataPath::Root();
-        kit::Headless::Start(1024, 768);
-        PrepareNavalSpriteLoad(tree);
-        GlobalConfig.PictureFolderSuffix.clear();
-        LoadSpriteSheets();
-        ClearGameState();
+        if (!naval_screens::Built({"BMP/MENI2/KRATKITIRP.jpg"})) GTEST_SKIP() << "no data tree";
+        screens_.Start(1024, 768);
+        screens_.LoadSprites();
         GameType = 2;
         PlayerNation = 1;
         PlayerProductionPoints = 900;
@@ -259,15 +254,8 @@ protected:
         kit::App::CreateForm(F70_PORUKA);
         kit::App::CreateForm(F6_KUPI);
     }
-    void TearDown() override {
-        if (previousRoot_.empty()) return;
-        kit::Headless::Stop();
-        F70_PORUKA = nullptr;
-        F6_KUPI = nullptr;
-        kit::DataPath::SetRoot(previousRoot_);
-    }
-    std::string previousRoot_;
     StateScope state_;
+    NavalScreens screens_;
 };
 
 TEST_F(BuyScreenShown, ThePurchasesOfAVisitShowInTheirRows) {

@@ -19,43 +19,30 @@
 #include "state/global_config.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
+#include "tests/support/naval_screens.h"
 #include "tests/support/state_scope.h"
-#include "tools/naval_sprite_setup.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using kit::Driver;
 
-const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
-
 class LevelScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(DataTree + "/BMP/MENI2/LEVEL.JPG") || !fs::exists(DataTree + "/BAZE/TXT/USA.TXT"))
-            GTEST_SKIP() << "build the naval data tree first: " << DataTree;
-        previousRoot_ = kit::DataPath::Root();
-        kit::Headless::Start(800, 600);
-        PrepareNavalSpriteLoad(DataTree);
-        GlobalConfig.DataFileSuffix.clear();
-        GlobalConfig.PictureFolderSuffix.clear();
+        if (!naval_screens::Built({"BMP/MENI2/LEVEL.JPG", "BAZE/TXT/USA.TXT"}))
+            GTEST_SKIP() << "build the naval data tree first: " << naval_screens::DataTree;
+        screens_.Start(800, 600);
         FontScale = 1.0;
-        LoadSpriteSheets();
-        ClearGameState();
-        ClearMissionState();
+        screens_.LoadSprites();
         kit::App::CreateForm(F2_MENI);
         kit::App::CreateForm(F04_SIDE);
         kit::App::CreateForm(F130_tekst_CIN);
         kit::Headless::ClearRecords();
     }
     void TearDown() override {
-        if (previousRoot_.empty()) return;
-        kit::Headless::Stop();
-        F2_MENI = nullptr;
-        F04_SIDE = nullptr;
-        F130_tekst_CIN = nullptr;
+        screens_.Stop();
         InsigniaImages = kit::ImageList();
-        kit::DataPath::SetRoot(previousRoot_);
     }
     // The first pixel of a unit picture that is not transparent white, as drawn at (x, y).
     static void ExpectPicture(const kit::Bitmap& screen, int x, int y, int index) {
@@ -68,8 +55,8 @@ protected:
                 }
         ADD_FAILURE() << "picture " << index << " is empty";
     }
-    std::string previousRoot_;
     StateScope state_;
+    NavalScreens screens_;
 };
 
 TEST_F(LevelScreen, TheChartSetsDifficultyOnShowAndOnItsButtonsOnly) {

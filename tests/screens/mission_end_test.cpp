@@ -24,37 +24,27 @@
 #include "state/scenario_records.h"
 #include "state/score_tables.h"
 #include "state/sprite_sheets.h"
+#include "tests/support/naval_screens.h"
 #include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
-#include "tools/naval_sprite_setup.h"
 
 namespace {
 
 using kit::Driver;
 namespace fs = std::filesystem;
 
-const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
-
 bool DataTreeBuilt() {
-    return fs::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS") && fs::exists(DataTree + "/BMP/MENI2/POBusa.jpg") &&
-           fs::exists(DataTree + "/BMP/MR_MED.BMP");
+    return naval_screens::Built({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI2/POBusa.jpg", "BMP/MR_MED.BMP"});
 }
 
 class MissionEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!DataTreeBuilt()) GTEST_SKIP() << "the naval data tree is not built";
-        previousRoot_ = kit::DataPath::Root();
-        kit::Headless::Start(1024, 768);
-        PrepareNavalSpriteLoad(DataTree);
-        AppFolder = kit::DataPath::Root();
-        GlobalConfig.DataFileSuffix.clear();
-        GlobalConfig.PictureFolderSuffix.clear();
+        screens_.Start(1024, 768);
         GlobalConfig.ScoreFolder = (scores_.Path() / "skor").string() + "/";
-        LoadSpriteSheets();
-        kit::DataPath::SetRoot(DataTree);  // the score folder's root changed it
-        ClearGameState();
-        ClearMissionState();
+        screens_.LoadSprites();
+        kit::DataPath::SetRoot(naval_screens::DataTree);  // the score folder's root changed it
         kit::App::CreateForm(F2_MENI);
         kit::App::CreateForm(Form1);
         kit::App::CreateForm(F70_PORUKA);
@@ -68,22 +58,12 @@ protected:
         CurrentMission.ScenarioId = 37;
         CurrentMission.Title = "HAWAII ATTACK";
     }
-    void TearDown() override {
-        if (previousRoot_.empty()) return;
-        kit::Headless::Stop();
-        F2_MENI = nullptr;
-        Form1 = nullptr;
-        F70_PORUKA = nullptr;
-        F85_KRAJ = nullptr;
-        F88_SKOR = nullptr;
-        kit::DataPath::SetRoot(previousRoot_);
-    }
     static const std::string& Caption(const char* label) { return Driver::Get<kit::Label>("F85_KRAJ", label).Caption; }
     static bool Shown(const char* component) { return Driver::Find("F85_KRAJ", component).Visible; }
 
     TempDataRoot scores_;
     StateScope state_;
-    std::string previousRoot_;
+    NavalScreens screens_;
 };
 
 TEST_F(MissionEnd, AScoreThatEarnsAPlaceTakesTheNameAndShowsTheTable) {

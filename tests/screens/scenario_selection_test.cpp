@@ -25,33 +25,27 @@
 #include "state/objectives.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
+#include "tests/support/naval_screens.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
-#include "tools/naval_sprite_setup.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using kit::Driver;
 
-const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
+const std::string& DataTree = naval_screens::DataTree;
 
 class ScenarioSelection : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS") || !fs::exists(DataTree + "/BMP/MENI2/tirp.jpg"))
+        if (!naval_screens::Built({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI2/tirp.jpg"}))
             GTEST_SKIP() << "build the naval data tree first: " << DataTree;
-        previousRoot_ = kit::DataPath::Root();
-        kit::Headless::Start(800, 602);
-        PrepareNavalSpriteLoad(DataTree);
-        GlobalConfig.DataFileSuffix.clear();
-        GlobalConfig.PictureFolderSuffix.clear();
+        screens_.Start(800, 602);
         GlobalConfig.HideMenuDuringGame = {1, 1, 1};
         FontScale = 1.0;
-        LoadSpriteSheets();
-        ClearGameState();
-        ClearMissionState();
+        screens_.LoadSprites();
         kit::App::CreateForm(F2_MENI);
         kit::App::CreateForm(F04_SIDE);
         kit::App::CreateForm(F130_tekst_CIN);
@@ -59,14 +53,8 @@ protected:
         kit::Headless::ClearRecords();
     }
     void TearDown() override {
-        if (previousRoot_.empty()) return;
-        kit::Headless::Stop();
-        F2_MENI = nullptr;
-        F04_SIDE = nullptr;
-        F130_tekst_CIN = nullptr;
-        f_zavesa = nullptr;
+        screens_.Stop();
         SpriteFolder.clear();
-        kit::DataPath::SetRoot(previousRoot_);
     }
     // Runs the screen as the menu opens it; check runs inside its modal loop, then BACK closes it.
     static void WhileShown(const std::function<void()>& check) {
@@ -84,8 +72,8 @@ protected:
     }
     static std::vector<std::string> Messages() { return kit::Headless::RecordsOf("messagebox"); }
 
-    std::string previousRoot_;
     StateScope state_;
+    NavalScreens screens_;
 };
 
 TEST_F(ScenarioSelection, EachGameTypeListsItsOwnRecordsInFileOrder) {

@@ -22,32 +22,25 @@
 #include "state/mission_setup.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
-#include "tools/naval_sprite_setup.h"
+#include "tests/support/naval_screens.h"
 
 namespace hawaii {
 
-inline const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
+using naval_screens::DataTree;
 
 inline bool DataTreeBuilt() {
-    return std::filesystem::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS") &&
-           std::filesystem::exists(DataTree + "/BMP/MENI/map-poz/Backg-Right-1080.bmp");
+    return naval_screens::Built({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI/map-poz/Backg-Right-1080.bmp"});
 }
 
 // Sets the mission up and shows the screen; the data root in force before is kept in previousRoot.
 inline void StartHawaiiScreen(std::string& previousRoot) {
     previousRoot = kit::DataPath::Root();
-    kit::Headless::Start(1920, 1080);
-    PrepareNavalSpriteLoad(DataTree);
-    AppFolder = kit::DataPath::Root();
-    GlobalConfig.DataFileSuffix.clear();
-    GlobalConfig.PictureFolderSuffix.clear();
+    naval_screens::StartHeadless(1920, 1080);
     GlobalConfig.UnitStripUnderMap = 0;
     GlobalConfig.HideMenuDuringGame = {1, 1, 1};
     GlobalConfig.TurnReportInPanel = {1, 1, 1};
     GlobalConfig.TurningAnimation = 0;
-    LoadSpriteSheets();
-    ClearGameState();
-    ClearMissionState();
+    naval_screens::LoadSprites();
     GameType = 2;
     MissionOver = 0;
     ScenarioId = 37;
