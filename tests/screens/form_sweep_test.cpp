@@ -17,6 +17,7 @@
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "tests/support/display_sizes.h"
+#include "tests/support/naval_forms.h"
 #include "tests/support/state_scope.h"
 
 namespace {
@@ -59,7 +60,7 @@ class FormSweep : public ::testing::Test {
 protected:
     void TearDown() override {
         kit::Headless::Stop();
-        Form1 = nullptr;
+        ForgetNavalForms();  // no later test in this process meets a form of the sweep
         ResetStartUpForTests();
     }
     StateScope keep;  // the start-ups and sizes set here are undone for the next test
@@ -98,7 +99,7 @@ TEST_F(FormSweep, EveryFormOfBothProgramsFitsEveryDisplaySizeWithNamesOfItsOwn) 
                 for (const kit::Control* c : f->Controls()) ExpectOnScreen(p.name, *f, *c, w, h);
             }
             kit::Headless::Stop();
-            Form1 = nullptr;
+            ForgetNavalForms();
             if (HasFailure()) return;  // one size's report is enough to read
         }
     }

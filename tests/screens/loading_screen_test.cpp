@@ -37,6 +37,7 @@
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/sprite_sheets.h"
+#include "tests/support/naval_forms.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
 #include "tools/naval_sprite_setup.h"
@@ -54,7 +55,7 @@ class LoadingScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!SplashArtBuilt()) GTEST_SKIP() << "the naval data tree is not built";
-        ForgetFormPointers();  // forms of earlier tests are gone
+        ForgetNavalForms();  // forms of earlier tests are gone
         root_ = kit::DataPath::Root();
         ResetStartUpForTests();
         StartUpMarvesh();
@@ -63,7 +64,7 @@ protected:
     void TearDown() override {
         SpriteLoadProgress = nullptr;
         kit::Headless::Stop();
-        ForgetFormPointers();
+        ForgetNavalForms();
         SpritesLoaded = 0;
         MenuLayoutDone = 0;
         BackdropShown = 0;
@@ -71,24 +72,6 @@ protected:
         if (!root_.empty()) kit::DataPath::SetRoot(root_);
     }
 
-    static void ForgetFormPointers() {
-        F2_MENI = nullptr;
-        F0_KARA = nullptr;
-        Form1 = nullptr;
-        f_zavesa = nullptr;
-        F04_SIDE = nullptr;
-        F95_HQ = nullptr;
-        f97_opcije = nullptr;
-        F_TECH = nullptr;
-        F08_UVOD = nullptr;
-        F6_KUPI = nullptr;
-        F90_FLOTA = nullptr;
-        F85_KRAJ = nullptr;
-        F88_SKOR = nullptr;
-        F130_tekst_CIN = nullptr;
-        FSUBMIT = nullptr;
-        F_JPG = nullptr;
-    }
     // The program's forms that the loading screen touches, on a desktop of this size, with the
     // menu's create handler's lookup made.
     void StartOn(int w, int h) {
@@ -308,7 +291,7 @@ TEST_F(LoadingScreen, AQuitDuringAnyWaitEndsTheProgramRestoringTheDisplayAndLoad
         EXPECT_EQ(steps, wait == "after loading" ? 16 : 0);
         SpriteLoadProgress = nullptr;
         kit::Headless::Stop();
-        ForgetFormPointers();
+        ForgetNavalForms();
     }
 }
 
