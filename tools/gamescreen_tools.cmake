@@ -3,7 +3,7 @@
 # Included from tools/CMakeLists.txt (which defines content_tool and MARVESH_DATA).
 
 add_executable(gen_gamescreen_art ${CMAKE_CURRENT_LIST_DIR}/gamescreen_art.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/content_gen/image.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/content_gen/image.cpp ${CMAKE_CURRENT_LIST_DIR}/content_gen/art_kit.cpp)
 content_tool(gen_gamescreen_art)
 target_link_libraries(gen_gamescreen_art PRIVATE PkgConfig::CAIRO)
 

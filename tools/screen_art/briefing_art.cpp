@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/content_gen/art_kit.h"
 #include "tools/content_gen/image.h"
 #include "tools/content_gen/jpeg_writer.h"
 #include "tools/content_gen/noise.h"
@@ -61,25 +62,13 @@ const NationLook Nations[] = {
 
 // Paper with fibres and a darker edge, over the rectangle.
 void PaintParchment(cairo_t* cr, int x0, int y0, int w, int h, std::uint32_t seed) {
-    cairo_surface_t* tex = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    cairo_surface_flush(tex);
-    unsigned char* data = cairo_image_surface_get_data(tex);
-    const int stride = cairo_image_surface_get_stride(tex);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < w; ++x) {
-            const double fibre = gen::PeriodicFbm(x / 211.0, y / 61.0, 8, 4, seed);
-            const double grain = gen::Hash01(std::uint32_t(x), std::uint32_t(y), seed + 3);
-            const double edge = std::min({x, y, w - 1 - x, h - 1 - y}) / 18.0;
-            const double dark = 1.0 - 0.14 * std::max(0.0, 1.0 - edge);
-            const Rgb c = gen::Shade(gen::Mix(Parchment, ParchmentDark, fibre * 0.7), dark * (0.97 + grain * 0.05));
-            row[x] = (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
-        }
-    }
-    cairo_surface_mark_dirty(tex);
-    cairo_set_source_surface(cr, tex, x0, y0);
-    cairo_paint(cr);
-    cairo_surface_destroy(tex);
+    gen::PaintPixels(cr, x0, y0, w, h, [&](int x, int y) {
+        const double fibre = gen::PeriodicFbm(x / 211.0, y / 61.0, 8, 4, seed);
+        const double grain = gen::Hash01(std::uint32_t(x), std::uint32_t(y), seed + 3);
+        const double edge = std::min({x, y, w - 1 - x, h - 1 - y}) / 18.0;
+        const double dark = 1.0 - 0.14 * std::max(0.0, 1.0 - edge);
+        return gen::Shade(gen::Mix(Parchment, ParchmentDark, fibre * 0.7), dark * (0.97 + grain * 0.05));
+    });
 }
 
 // A faint chart grid with a few depth soundings' dots, in ink.
@@ -107,14 +96,8 @@ void FramedRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, doub
 // The sea below the panels: a dusk sky over dark water with the silhouettes of a fleet.
 void PaintSeaScene(cairo_t* cr, int top, const NationLook& n, std::uint32_t seed) {
     const int horizon = top + 120;
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, top, 0, horizon);
-    const Rgb high = gen::Mix(Navy, n.sky, 0.25), low = n.sky;
-    cairo_pattern_add_color_stop_rgb(sky, 0, high.r / 255.0, high.g / 255.0, high.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(sky, 1, low.r / 255.0, low.g / 255.0, low.b / 255.0);
-    cairo_set_source(cr, sky);
-    cairo_rectangle(cr, 0, top, BackW, horizon - top);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sky);
+    const Rgb high = gen::Mix(Navy, n.sky, 0.25);
+    gen::VerticalGradient(cr, 0, top, BackW, horizon - top, high, n.sky);
     // Clouds in long bands.
     for (int i = 0; i < 7; ++i) {
         const double cx = gen::Hash01(i, 1, seed) * BackW, cy = top + 12 + gen::Hash01(i, 2, seed) * 70;
@@ -127,14 +110,8 @@ void PaintSeaScene(cairo_t* cr, int top, const NationLook& n, std::uint32_t seed
         cairo_fill(cr);
     }
     // Water: darker toward the viewer, with glints of the low sun.
-    cairo_pattern_t* sea = cairo_pattern_create_linear(0, horizon, 0, BackH);
-    const Rgb near{10, 22, 38}, far = gen::Mix(Rgb{34, 58, 84}, n.sky, 0.2);
-    cairo_pattern_add_color_stop_rgb(sea, 0, far.r / 255.0, far.g / 255.0, far.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(sea, 1, near.r / 255.0, near.g / 255.0, near.b / 255.0);
-    cairo_set_source(cr, sea);
-    cairo_rectangle(cr, 0, horizon, BackW, BackH - horizon);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sea);
+    gen::VerticalGradient(cr, 0, horizon, BackW, BackH - horizon, gen::Mix(Rgb{34, 58, 84}, n.sky, 0.2),
+                          Rgb{10, 22, 38});
     cairo_set_line_width(cr, 1);
     for (int i = 0; i < 260; ++i) {
         const double y = horizon + 2 + std::pow(gen::Hash01(i, 5, seed), 1.6) * (BackH - horizon - 4);
@@ -182,8 +159,8 @@ void PaintSeaScene(cairo_t* cr, int top, const NationLook& n, std::uint32_t seed
 void LeftColumn(cairo_t* cr, const NationLook& n, int bottom) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 4, 0, bottom);
     const Rgb top = gen::Mix(Steel, n.band, 0.35), low = SteelDark;
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r / 255.0, top.g / 255.0, top.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, low.r / 255.0, low.g / 255.0, low.b / 255.0);
+    gen::AddStop(g, 0, top);
+    gen::AddStop(g, 1, low);
     cairo_set_source(cr, g);
     cairo_rectangle(cr, 4, 4, 260, bottom - 6);
     cairo_fill(cr);
@@ -278,8 +255,8 @@ void BurstPath(cairo_t* cr, double cx, double cy, double r) {
 void MetalFill(cairo_t* cr, double cx, double cy, double r, Rgb metal) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.4, r * 0.1, cx, cy, r * 1.1);
     const Rgb hi = gen::Shade(metal, 1.35), lo = gen::Shade(metal, 0.55);
-    cairo_pattern_add_color_stop_rgb(g, 0, hi.r / 255.0, hi.g / 255.0, hi.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, lo.r / 255.0, lo.g / 255.0, lo.b / 255.0);
+    gen::AddStop(g, 0, hi);
+    gen::AddStop(g, 1, lo);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);

@@ -4,7 +4,7 @@
 # Included from tools/CMakeLists.txt (which defines content_tool and MARVESH_DATA).
 
 add_executable(gen_menu_art ${CMAKE_CURRENT_LIST_DIR}/menu_art.cpp
-  ${CMAKE_SOURCE_DIR}/tools/content_gen/image.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/content_gen/image.cpp ${CMAKE_SOURCE_DIR}/tools/content_gen/art_kit.cpp)
 content_tool(gen_menu_art)
 target_link_libraries(gen_menu_art PRIVATE PkgConfig::CAIRO)
 

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "tools/content_gen/art_kit.h"
 #include "tools/content_gen/image.h"
 #include "tools/content_gen/noise.h"
 
@@ -338,23 +339,16 @@ void PaintFleet(cairo_t* cr, const Scene& sc) {
     Warship(cr, sc.w * 0.44, hz + 190 * s, 400 * s, 1, true, Silhouette, 1.0);
 }
 
-void Rivet(cairo_t* cr, double x, double y, double r) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.35, y - r * 0.35, r * 0.1, x, y, r);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.6, 0.66, 0.74);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.08, 0.1, 0.14);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
+// A steel rivet on the plaque, lit from the upper left.
+void Rivet(cairo_t* cr, double x, double y, double r) { gen::Rivet(cr, x, y, r, Rgb{153, 168, 189}, Rgb{20, 26, 36}); }
 
 // The plaque behind the buttons, from row y for hgt rows: dark steel, a brass rim and rivets, a
 // little translucent so the sea shows through.
 void PaintPlaque(cairo_t* cr, double y, double hgt) {
     const double x = 0, w = 214;
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, SteelDark.r / 255.0, SteelDark.g / 255.0, SteelDark.b / 255.0, 0.92);
-    cairo_pattern_add_color_stop_rgba(g, 1, Steel.r / 255.0, Steel.g / 255.0, Steel.b / 255.0, 0.78);
+    gen::AddStop(g, 0, SteelDark, 0.92);
+    gen::AddStop(g, 1, Steel, 0.78);
     cairo_set_source(cr, g);
     cairo_rectangle(cr, x, y, w, hgt);
     cairo_fill(cr);

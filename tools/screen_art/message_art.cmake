@@ -2,7 +2,8 @@
 # data tree. Included from tools/CMakeLists.txt (which defines content_tool and MARVESH_DATA).
 
 add_executable(gen_message_art ${CMAKE_CURRENT_LIST_DIR}/message_art.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../content_gen/image.cpp ${CMAKE_CURRENT_LIST_DIR}/../content_gen/jpeg_writer.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/../content_gen/image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../content_gen/art_kit.cpp ${CMAKE_CURRENT_LIST_DIR}/../content_gen/jpeg_writer.cpp)
 content_tool(gen_message_art)
 target_link_libraries(gen_message_art PRIVATE PkgConfig::CAIRO JPEG::JPEG)
 

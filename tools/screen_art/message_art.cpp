@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/content_gen/art_kit.h"
 #include "tools/content_gen/image.h"
 #include "tools/content_gen/jpeg_writer.h"
 #include "tools/content_gen/noise.h"
@@ -36,26 +37,14 @@ void Color(cairo_t* cr, Rgb c, double a = 1.0) { gen::SetColor(cr, c, a); }
 
 // Paper: a warm sheet, darker toward the edges, with fibres and a faint stain.
 void Paper(cairo_t* cr, std::uint32_t seed) {
-    cairo_surface_t* tex = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
-    cairo_surface_flush(tex);
-    unsigned char* data = cairo_image_surface_get_data(tex);
-    const int stride = cairo_image_surface_get_stride(tex);
-    for (int y = 0; y < H; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < W; ++x) {
-            const double dx = (x - W / 2.0) / (W / 2.0), dy = (y - H / 2.0) / (H / 2.0);
-            const double edge = std::pow(std::max(std::fabs(dx), std::fabs(dy)), 6.0);
-            const double cloud = gen::PeriodicFbm(x / 140.0, y / 140.0, 4, 4, seed);
-            const double grain = gen::Hash01(std::uint32_t(x), std::uint32_t(y), seed + 3);
-            Rgb c = gen::Mix(PaperLight, PaperEdge, std::min(1.0, edge * 0.9 + (cloud - 0.5) * 0.25));
-            c = gen::Shade(c, 1.0 + (grain - 0.5) * 0.035);
-            row[x] = (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
-        }
-    }
-    cairo_surface_mark_dirty(tex);
-    cairo_set_source_surface(cr, tex, 0, 0);
-    cairo_paint(cr);
-    cairo_surface_destroy(tex);
+    gen::PaintPixels(cr, 0, 0, W, H, [&](int x, int y) {
+        const double dx = (x - W / 2.0) / (W / 2.0), dy = (y - H / 2.0) / (H / 2.0);
+        const double edge = std::pow(std::max(std::fabs(dx), std::fabs(dy)), 6.0);
+        const double cloud = gen::PeriodicFbm(x / 140.0, y / 140.0, 4, 4, seed);
+        const double grain = gen::Hash01(std::uint32_t(x), std::uint32_t(y), seed + 3);
+        const Rgb c = gen::Mix(PaperLight, PaperEdge, std::min(1.0, edge * 0.9 + (cloud - 0.5) * 0.25));
+        return gen::Shade(c, 1.0 + (grain - 0.5) * 0.035);
+    });
 }
 
 void Text(cairo_t* cr, double x, double y, double size, const char* s, Rgb c, double a, bool bold = false) {
@@ -226,11 +215,10 @@ gen::Image Airfield() {
     cairo_restore(cr);
     // The paper shows again over the middle, where the lines are written.
     cairo_pattern_t* veil = cairo_pattern_create_linear(0, 0, 0, H);
-    cairo_pattern_add_color_stop_rgba(veil, 0.0, PaperLight.r / 255.0, PaperLight.g / 255.0, PaperLight.b / 255.0, 0.2);
-    cairo_pattern_add_color_stop_rgba(veil, 0.35, PaperLight.r / 255.0, PaperLight.g / 255.0, PaperLight.b / 255.0,
-                                      0.6);
-    cairo_pattern_add_color_stop_rgba(veil, 0.8, PaperLight.r / 255.0, PaperLight.g / 255.0, PaperLight.b / 255.0, 0.6);
-    cairo_pattern_add_color_stop_rgba(veil, 1.0, PaperLight.r / 255.0, PaperLight.g / 255.0, PaperLight.b / 255.0, 0.2);
+    gen::AddStop(veil, 0.0, PaperLight, 0.2);
+    gen::AddStop(veil, 0.35, PaperLight, 0.6);
+    gen::AddStop(veil, 0.8, PaperLight, 0.6);
+    gen::AddStop(veil, 1.0, PaperLight, 0.2);
     cairo_set_source(cr, veil);
     cairo_rectangle(cr, 14, 26, W - 28, H - 52);
     cairo_fill(cr);

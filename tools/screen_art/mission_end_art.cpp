@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/content_gen/art_kit.h"
 #include "tools/content_gen/image.h"
 #include "tools/content_gen/jpeg_writer.h"
 #include "tools/content_gen/noise.h"
@@ -30,21 +31,15 @@ struct Sky {
 void Color(cairo_t* cr, Rgb c, double a = 1.0) { gen::SetColor(cr, c, a); }
 
 void VerticalGradient(cairo_t* cr, double y0, double y1, Rgb a, Rgb b) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, a.r / 255.0, a.g / 255.0, a.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, b.r / 255.0, b.g / 255.0, b.b / 255.0);
-    cairo_rectangle(cr, 0, y0, W, y1 - y0);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    gen::VerticalGradient(cr, 0, y0, W, y1 - y0, a, b);
 }
 
 // Sky, sun glow, clouds and a sea with wave glints under a horizon at y.
 void PaintSeascape(cairo_t* cr, const Sky& s, double horizon, std::uint32_t seed, double storm) {
     VerticalGradient(cr, 0, horizon, s.top, s.horizon);
     cairo_pattern_t* glow = cairo_pattern_create_radial(s.sunX, s.sunY, 0, s.sunX, s.sunY, s.sunR * 7);
-    cairo_pattern_add_color_stop_rgba(glow, 0, s.sun.r / 255.0, s.sun.g / 255.0, s.sun.b / 255.0, 0.85);
-    cairo_pattern_add_color_stop_rgba(glow, 1, s.sun.r / 255.0, s.sun.g / 255.0, s.sun.b / 255.0, 0);
+    gen::AddStop(glow, 0, s.sun, 0.85);
+    gen::AddStop(glow, 1, s.sun, 0);
     cairo_rectangle(cr, 0, 0, W, horizon);
     cairo_set_source(cr, glow);
     cairo_fill(cr);
@@ -68,8 +63,8 @@ void PaintSeascape(cairo_t* cr, const Sky& s, double horizon, std::uint32_t seed
         cairo_scale(cr, rx, ry);
         cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
         const double a = (0.10 + 0.16 * gen::Hash01(i, 15, seed)) * (1 + storm);
-        cairo_pattern_add_color_stop_rgba(p, 0, cloud.r / 255.0, cloud.g / 255.0, cloud.b / 255.0, a);
-        cairo_pattern_add_color_stop_rgba(p, 1, cloud.r / 255.0, cloud.g / 255.0, cloud.b / 255.0, 0);
+        gen::AddStop(p, 0, cloud, a);
+        gen::AddStop(p, 1, cloud, 0);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_set_source(cr, p);
         cairo_fill(cr);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "tools/content_gen/art_kit.h"
 #include "tools/content_gen/image.h"
 #include "tools/content_gen/jpeg_writer.h"
 #include "tools/content_gen/noise.h"
@@ -39,77 +40,19 @@ void Color(cairo_t* cr, Rgb c, double a = 1.0) { gen::SetColor(cr, c, a); }
 // A textured fill of the rectangle: base colour shaded by noise, stretched along x (grain) or not.
 void Texture(cairo_t* cr, int x0, int y0, int w, int h, Rgb base, std::uint32_t seed, double strength, double sx,
              double sy) {
-    cairo_surface_t* tex = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    cairo_surface_flush(tex);
-    unsigned char* data = cairo_image_surface_get_data(tex);
-    const int stride = cairo_image_surface_get_stride(tex);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < w; ++x) {
-            const double n = gen::PeriodicFbm(x / sx, y / sy, 4, 4, seed);
-            const double grain = gen::Hash01(std::uint32_t(x), std::uint32_t(y), seed + 3);
-            const Rgb c = gen::Shade(base, 1.0 + strength * ((n - 0.5) * 1.5 + (grain - 0.5) * 0.25));
-            row[x] = (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
-        }
-    }
-    cairo_surface_mark_dirty(tex);
-    cairo_set_source_surface(cr, tex, x0, y0);
-    cairo_rectangle(cr, x0, y0, w, h);
-    cairo_fill(cr);
-    cairo_surface_destroy(tex);
+    gen::PaintPixels(cr, x0, y0, w, h, [&](int x, int y) {
+        const double n = gen::PeriodicFbm(x / sx, y / sy, 4, 4, seed);
+        const double grain = gen::Hash01(std::uint32_t(x), std::uint32_t(y), seed + 3);
+        return gen::Shade(base, 1.0 + strength * ((n - 0.5) * 1.5 + (grain - 0.5) * 0.25));
+    });
 }
 
-void Bevel(cairo_t* cr, double x, double y, double w, double h, double width, Rgb hi, Rgb lo) {
-    cairo_set_line_width(cr, width);
-    const double o = width / 2;
-    Color(cr, hi, 0.9);
-    cairo_move_to(cr, x + o, y + h - o);
-    cairo_line_to(cr, x + o, y + o);
-    cairo_line_to(cr, x + w - o, y + o);
-    cairo_stroke(cr);
-    Color(cr, lo, 0.9);
-    cairo_move_to(cr, x + w - o, y + o);
-    cairo_line_to(cr, x + w - o, y + h - o);
-    cairo_line_to(cr, x + o, y + h - o);
-    cairo_stroke(cr);
-}
+using gen::Bevel;
 
-void Rivet(cairo_t* cr, double x, double y, double r, Rgb base) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.35, y - r * 0.35, r * 0.1, x, y, r);
-    const Rgb hi = gen::Shade(base, 1.7), lo = gen::Shade(base, 0.45);
-    cairo_pattern_add_color_stop_rgb(g, 0, hi.r / 255.0, hi.g / 255.0, hi.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, lo.r / 255.0, lo.g / 255.0, lo.b / 255.0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
+void Rivet(cairo_t* cr, double x, double y, double r, Rgb base) { gen::Rivet(cr, x, y, r, base, 1.7); }
 
 void CompassRose(cairo_t* cr, double cx, double cy, double r, Rgb ink, double alpha) {
-    cairo_set_line_width(cr, 1.2);
-    Color(cr, ink, alpha);
-    for (double k : {1.0, 0.86, 0.42}) {
-        cairo_arc(cr, cx, cy, r * k, 0, 2 * M_PI);
-        cairo_stroke(cr);
-    }
-    for (int d = 0; d < 72; ++d) {
-        const double a = d * M_PI / 36, in = (d % 9 == 0) ? 0.78 : 0.92;
-        cairo_move_to(cr, cx + std::cos(a) * r * in, cy + std::sin(a) * r * in);
-        cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
-        cairo_stroke(cr);
-    }
-    for (int p = 0; p < 8; ++p) {
-        const double a = p * M_PI / 4 - M_PI / 2, len = (p % 2 == 0) ? 0.84 : 0.55, half = M_PI / 16;
-        for (int side = 0; side < 2; ++side) {
-            cairo_move_to(cr, cx, cy);
-            cairo_line_to(cr, cx + std::cos(a) * r * len, cy + std::sin(a) * r * len);
-            const double b = a + (side ? half : -half);
-            cairo_line_to(cr, cx + std::cos(b) * r * 0.2, cy + std::sin(b) * r * 0.2);
-            cairo_close_path(cr);
-            Color(cr, side ? ink : gen::Shade(ink, 0.55), alpha * (p == 0 ? 1.0 : 0.8));
-            cairo_fill(cr);
-        }
-    }
+    gen::CompassRose(cr, cx, cy, r, ink, alpha, alpha, alpha * 0.8);
 }
 
 // A lat-long grid of thin lines over a rectangle.
@@ -160,9 +103,7 @@ void Recess(cairo_t* cr, double x, double y, double w, double h, Rgb fill) {
 }
 
 gen::Image Render(int w, int h, const std::function<void(cairo_t*)>& draw) {
-    gen::Surface s(w, h);
-    draw(s.cr());
-    return s.Over(ChartDeep);
+    return gen::Render(w, h, ChartDeep, draw);
 }
 
 // The chart table behind the mission and death-match list: a dark sea chart on a wooden

@@ -3,7 +3,7 @@
 # Included from tools/CMakeLists.txt (which defines content_tool and MARVESH_DATA).
 
 add_executable(gen_splash_art ${CMAKE_CURRENT_LIST_DIR}/splash_art.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../content_gen/image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../content_gen/image.cpp ${CMAKE_CURRENT_LIST_DIR}/../content_gen/art_kit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../content_gen/jpeg_writer.cpp)
 content_tool(gen_splash_art)
 target_link_libraries(gen_splash_art PRIVATE PkgConfig::CAIRO JPEG::JPEG)

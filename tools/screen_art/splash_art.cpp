@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/content_gen/art_kit.h"
 #include "tools/content_gen/image.h"
 #include "tools/content_gen/jpeg_writer.h"
 #include "tools/content_gen/noise.h"
@@ -26,10 +27,6 @@ constexpr Rgb GoldLight{246, 214, 130};
 constexpr Rgb Navy{18, 34, 68};
 
 void Color(cairo_t* cr, Rgb c, double a = 1.0) { gen::SetColor(cr, c, a); }
-
-void Stop(cairo_pattern_t* p, double at, Rgb c, double a = 1.0) {
-    cairo_pattern_add_color_stop_rgba(p, at, c.r / 255.0, c.g / 255.0, c.b / 255.0, a);
-}
 
 // A warship seen from the side, bow to the right, its waterline at y: hull, turrets fore and
 // aft, the bridge tower, funnels and masts. Small ones are destroyers.
@@ -96,14 +93,14 @@ void DrawSeaScene(cairo_t* cr, int w, int h, bool night, std::uint32_t seed) {
     const double sunX = w * 0.30, sunY = horizon - h * 0.035;
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, horizon);
     if (night) {
-        Stop(sky, 0, Rgb{4, 8, 20});
-        Stop(sky, 0.7, Rgb{14, 26, 52});
-        Stop(sky, 1, Rgb{38, 56, 88});
+        gen::AddStop(sky, 0, Rgb{4, 8, 20});
+        gen::AddStop(sky, 0.7, Rgb{14, 26, 52});
+        gen::AddStop(sky, 1, Rgb{38, 56, 88});
     } else {
-        Stop(sky, 0, Rgb{12, 18, 44});
-        Stop(sky, 0.45, Rgb{58, 44, 92});
-        Stop(sky, 0.78, Rgb{176, 86, 82});
-        Stop(sky, 1, Rgb{246, 150, 70});
+        gen::AddStop(sky, 0, Rgb{12, 18, 44});
+        gen::AddStop(sky, 0.45, Rgb{58, 44, 92});
+        gen::AddStop(sky, 0.78, Rgb{176, 86, 82});
+        gen::AddStop(sky, 1, Rgb{246, 150, 70});
     }
     cairo_set_source(cr, sky);
     cairo_rectangle(cr, 0, 0, w, horizon + 1);
@@ -112,8 +109,8 @@ void DrawSeaScene(cairo_t* cr, int w, int h, bool night, std::uint32_t seed) {
 
     // The glow of the low sun (the moon at night).
     cairo_pattern_t* glow = cairo_pattern_create_radial(sunX, sunY, 0, sunX, sunY, h * 0.45);
-    Stop(glow, 0, night ? Rgb{180, 200, 230} : Rgb{255, 200, 120}, night ? 0.35 : 0.7);
-    Stop(glow, 1, night ? Rgb{180, 200, 230} : Rgb{255, 160, 90}, 0);
+    gen::AddStop(glow, 0, night ? Rgb{180, 200, 230} : Rgb{255, 200, 120}, night ? 0.35 : 0.7);
+    gen::AddStop(glow, 1, night ? Rgb{180, 200, 230} : Rgb{255, 160, 90}, 0);
     cairo_set_source(cr, glow);
     cairo_rectangle(cr, 0, 0, w, horizon);
     cairo_fill(cr);
@@ -145,9 +142,9 @@ void DrawSeaScene(cairo_t* cr, int w, int h, bool night, std::uint32_t seed) {
             cairo_pattern_t* puff = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
             const Rgb tone =
                 layer ? (night ? Rgb{120, 140, 170} : Rgb{250, 150, 90}) : (night ? Rgb{20, 30, 54} : Rgb{44, 30, 60});
-            Stop(puff, 0, tone, layer ? 0.5 : 0.8);
-            Stop(puff, 0.6, tone, layer ? 0.3 : 0.55);
-            Stop(puff, 1, tone, 0);
+            gen::AddStop(puff, 0, tone, layer ? 0.5 : 0.8);
+            gen::AddStop(puff, 0.6, tone, layer ? 0.3 : 0.55);
+            gen::AddStop(puff, 1, tone, 0);
             cairo_set_source(cr, puff);
             cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_fill(cr);
@@ -158,9 +155,9 @@ void DrawSeaScene(cairo_t* cr, int w, int h, bool night, std::uint32_t seed) {
 
     // The sea, darker toward the viewer, with wave streaks and the sun's road on it.
     cairo_pattern_t* sea = cairo_pattern_create_linear(0, horizon, 0, h);
-    Stop(sea, 0, night ? Rgb{26, 40, 66} : Rgb{78, 52, 78});
-    Stop(sea, 0.3, night ? Rgb{12, 22, 42} : Rgb{30, 32, 60});
-    Stop(sea, 1, night ? Rgb{4, 8, 18} : Rgb{8, 14, 30});
+    gen::AddStop(sea, 0, night ? Rgb{26, 40, 66} : Rgb{78, 52, 78});
+    gen::AddStop(sea, 0.3, night ? Rgb{12, 22, 42} : Rgb{30, 32, 60});
+    gen::AddStop(sea, 1, night ? Rgb{4, 8, 18} : Rgb{8, 14, 30});
     cairo_set_source(cr, sea);
     cairo_rectangle(cr, 0, horizon, w, h - horizon);
     cairo_fill(cr);
@@ -201,8 +198,8 @@ void DrawSeaScene(cairo_t* cr, int w, int h, bool night, std::uint32_t seed) {
 
     // A soft darkening at the corners keeps the eye on the fleet and the titles.
     cairo_pattern_t* vignette = cairo_pattern_create_radial(w / 2.0, h * 0.55, h * 0.35, w / 2.0, h * 0.55, w * 0.75);
-    Stop(vignette, 0, Rgb{0, 0, 0}, 0);
-    Stop(vignette, 1, Rgb{0, 0, 0}, night ? 0.7 : 0.5);
+    gen::AddStop(vignette, 0, Rgb{0, 0, 0}, 0);
+    gen::AddStop(vignette, 1, Rgb{0, 0, 0}, night ? 0.7 : 0.5);
     cairo_set_source(cr, vignette);
     cairo_paint(cr);
     cairo_pattern_destroy(vignette);
