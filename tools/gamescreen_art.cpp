@@ -291,12 +291,8 @@ void Save(const gen::Image& img, const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <marvesh data folder>\n", argv[0]);
-        return 2;
-    }
-    try {
-        const fs::path meni = fs::path(argv[1]) / "BMP" / "MENI";
+    return gen::RunGenerator(argc, argv, "gen_gamescreen_art", {"<marvesh data folder>"}, [](char** args) {
+        const fs::path meni = fs::path(args[1]) / "BMP" / "MENI";
         const fs::path poz = meni / "map-poz";
         Save(PanelMask(205, 285, PlayerPlate, 41, true), meni / "maska.BMP");
         Save(PanelMask(205, 156, EnemyPlate, 43, false), meni / "maska2.BMP");
@@ -309,9 +305,5 @@ int main(int argc, char** argv) {
         Save(b900, poz / "Backg-Right-900jy.bmp");
         Save(SideBackground(265, 768), poz / "Backg-Right-768-1024.bmp");
         Save(SideBackground(400, 768), poz / "Backg-Right-768-1366.bmp");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "gen_gamescreen_art: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

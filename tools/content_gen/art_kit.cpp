@@ -1,6 +1,8 @@
 #include "tools/content_gen/art_kit.h"
 
 #include <cmath>
+#include <cstdio>
+#include <exception>
 
 namespace gen {
 
@@ -79,6 +81,23 @@ Image Render(int w, int h, Rgb ground, const std::function<void(cairo_t*)>& draw
     Surface s(w, h);
     draw(s.cr());
     return s.Over(ground);
+}
+
+int RunGenerator(int argc, char** argv, const char* name, std::initializer_list<const char*> arguments,
+                 const std::function<void(char** args)>& draw) {
+    if (argc != int(arguments.size()) + 1) {
+        std::fprintf(stderr, "usage: %s", name);
+        for (const char* a : arguments) std::fprintf(stderr, " %s", a);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    try {
+        draw(argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", name, e.what());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace gen

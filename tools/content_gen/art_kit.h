@@ -1,11 +1,13 @@
 // Small cairo drawing pieces the picture generators share: pixel-painted textures, gradient
-// stops, bevelled frames, rivets, a compass rose, two-colour gradients and a surface rendered over a ground.
+// stops, bevelled frames, rivets, a compass rose, two-colour gradients, a surface rendered over a ground and the
+// frame of a generator's main.
 #pragma once
 
 #include <cairo.h>
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "tools/content_gen/image.h"
 
@@ -55,5 +57,11 @@ void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb t
 
 // Draws onto a fresh w x h surface and flattens it over the ground colour.
 Image Render(int w, int h, Rgb ground, const std::function<void(cairo_t*)>& draw);
+
+// The frame of a generator's main: checks that it was given the named arguments, runs draw with
+// them (args[1] is the first) and reports a failure. Returns the exit code: 0 when all was
+// drawn, 1 on a failure, 2 on wrong arguments.
+int RunGenerator(int argc, char** argv, const char* name, std::initializer_list<const char*> arguments,
+                 const std::function<void(char** args)>& draw);
 
 }  // namespace gen

@@ -346,12 +346,8 @@ gen::Image DrawBadge(int k) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_briefing_art <marvesh data folder>\n");
-        return 2;
-    }
-    try {
-        const fs::path data = argv[1];
+    return gen::RunGenerator(argc, argv, "gen_briefing_art", {"<marvesh data folder>"}, [](char** args) {
+        const fs::path data = args[1];
         const fs::path menu = data / "BMP" / "MENI2";
         fs::create_directories(menu);
         std::uint32_t seed = 401;
@@ -366,9 +362,5 @@ int main(int argc, char** argv) {
         gen::Image badges(BadgeW, BadgePitch * BadgeCount, gen::White);
         for (int k = 1; k <= BadgeCount; ++k) badges.Blit(DrawBadge(k), 0, (k - 1) * BadgePitch);
         gen::SaveBmp(badges, (data / "BMP" / "MR_CIN.BMP").string());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "gen_briefing_art: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

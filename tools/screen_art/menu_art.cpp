@@ -439,13 +439,9 @@ void SavePng(const gen::Image& img, int x, int y, int w, int h, double scale, co
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <marvesh data folder> <help picture folder>\n", argv[0]);
-        return 2;
-    }
-    try {
+    const auto draw = [](char** args) {
         // The shipped edition's folder: "\BMP\MENI" + edition digit 2, no picture suffix.
-        const fs::path meni = fs::path(argv[1]) / "BMP" / "MENI2";
+        const fs::path meni = fs::path(args[1]) / "BMP" / "MENI2";
         Save(DrawMenu(1920, 1080, 0, 1080), meni / "uvod1920.bmp");
         Save(DrawMenu(1600, 900, 0, 900), meni / "uvod1600.bmp");
         Save(DrawMenu(1440, 900, 0, 900), meni / "uvod1440.bmp");
@@ -456,14 +452,11 @@ int main(int argc, char** argv) {
         Save(DrawMenu(1366, 898, 90, 768, {90, 130}), meni / "uvod1366.bmp");
 
         // The help pages' pictures: the harbour at dusk and the fleet, from the same scene.
-        const fs::path help(argv[2]);
+        const fs::path help(args[2]);
         const gen::Image open = DrawMenu(1024, 768, 0, 768, {0}, false);
         SavePng(open, 0, 0, 1024, 768, 0.5, help / "dusk.png");
         SavePng(open, 300, 380, 640, 300, 0.75, help / "fleet.png");
         SavePng(small, 0, 40, 420, 700, 0.5, help / "plaque.png");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "gen_menu_art: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    };
+    return gen::RunGenerator(argc, argv, "gen_menu_art", {"<marvesh data folder>", "<help picture folder>"}, draw);
 }

@@ -304,19 +304,11 @@ void Save(const gen::Image& img, const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <marvesh data folder>\n", argv[0]);
-        return 2;
-    }
-    try {
-        const fs::path folder = fs::path(argv[1]) / "BMP" / "MENI" / "message";
+    return gen::RunGenerator(argc, argv, "gen_message_art", {"<marvesh data folder>"}, [](char** args) {
+        const fs::path folder = fs::path(args[1]) / "BMP" / "MENI" / "message";
         Save(SignalPad(), folder / "PORUKA.JPG");
         Save(Airfield(), folder / "AVIO.JPG");
         Save(Harbour(true), folder / "LUKAPC.JPG");
         Save(Harbour(false), folder / "LUKA.JPG");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "gen_message_art: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -280,12 +280,8 @@ gen::Image BuyStrip(std::uint32_t seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <marvesh data folder>\n", argv[0]);
-        return 2;
-    }
-    try {
-        const fs::path data(argv[1]);
+    return gen::RunGenerator(argc, argv, "gen_mission_end_art", {"<marvesh data folder>"}, [](char** args) {
+        const fs::path data(args[1]);
         const fs::path edition = data / "BMP" / "MENI2", shared = data / "BMP" / "MENI";
         fs::create_directories(edition);
         fs::create_directories(shared);
@@ -300,9 +296,5 @@ int main(int argc, char** argv) {
         gen::SaveJpeg(Victory(signal, 77), (shared / "victory.jpg").string());
         gen::SaveJpeg(Defeat(5), (edition / "PORAZ.jpg").string());
         gen::SaveJpeg(BuyStrip(9), (edition / "KRATKITIRP.jpg").string());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "gen_mission_end_art: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

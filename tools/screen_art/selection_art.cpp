@@ -361,12 +361,8 @@ void SaveBmp(const gen::Image& img, const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <marvesh data folder>\n", argv[0]);
-        return 2;
-    }
-    try {
-        const fs::path bmp = fs::path(argv[1]) / "BMP";
+    return gen::RunGenerator(argc, argv, "gen_selection_art", {"<marvesh data folder>"}, [](char** args) {
+        const fs::path bmp = fs::path(args[1]) / "BMP";
         const fs::path meni2 = bmp / "MENI2";  // the shipped edition's menu pictures
         SaveJpeg(ChartTable(800, 602), meni2 / "tirp.jpg");
         SaveJpeg(MapRoom(800, 602), meni2 / "GOTOVnos.jpg");
@@ -375,9 +371,5 @@ int main(int argc, char** argv) {
         for (int level = 1; level <= 3; ++level)
             SaveJpeg(Portrait(level), bmp / "MENI" / "level" / portraits[level - 1]);
         SaveBmp(gen::Image(51, 15, gen::White), bmp / "bmPOM1.BMP");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "gen_selection_art: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

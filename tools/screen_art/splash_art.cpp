@@ -419,12 +419,8 @@ gen::Image DrawProgramLogo(int w, int h) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_splash_art <marvesh data folder>\n");
-        return 2;
-    }
-    try {
-        const fs::path root = argv[1];
+    return gen::RunGenerator(argc, argv, "gen_splash_art", {"<marvesh data folder>"}, [](char** args) {
+        const fs::path root = args[1];
         const fs::path edition = root / "BMP" / "MENI2";  // the shipped edition's screen folder
         const fs::path common = root / "BMP" / "MENI";
         fs::create_directories(edition);
@@ -446,9 +442,5 @@ int main(int argc, char** argv) {
         gen::SaveBmp(DrawEmblem(248, 180), (edition / "ZNAK.BMP").string());
         gen::SaveBmp(DrawStudioLogo(140, 90), (common / "LOGO_fesk.BMP").string());
         gen::SaveBmp(DrawProgramLogo(120, 80), (common / "LOGO.BMP").string());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "gen_splash_art: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }
