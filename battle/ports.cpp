@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr std::uint8_t MajorPortClass = 1;
-constexpr std::uint8_t PlayerSide = 1;
-constexpr std::uint8_t ComputerSide = 2;
 // The computer's unit states this file sets: take a sector, sail to the zone's port, stay put.
 constexpr std::uint8_t TakeSectorState = 11;
 constexpr std::uint8_t SailToPortState = 12;
@@ -91,7 +88,7 @@ void CheckPortCapture(UnitId id, std::uint8_t side) {
         if (MissionOver) return;
         const UnitId v = cell == 0 ? id : CompanionIdOf(id);
         // side 2: a player unit on a computer port.
-        if (TryCapturePort(v, side) && side == ComputerSide && PlayerObjectiveKind() == 1) CheckVictoryNow();
+        if (TryCapturePort(v, side) && side == ComputerOwner && PlayerObjectiveKind() == 1) CheckVictoryNow();
     }
 }
 
@@ -103,7 +100,7 @@ bool TryCapturePort(UnitId id, std::uint8_t side) {
     for (int p = 1; p <= PortCount(); ++p) {
         const PortRecord& port = PortList[p];
         if (port.Owner != side || port.X != u.X || port.Y != u.Y || port.X == 0) continue;
-        if (side == PlayerSide) {
+        if (side == PlayerOwner) {
             CapturePort(static_cast<std::uint8_t>(p));
             if (PortObjective()) HoldPort(static_cast<std::uint8_t>(p), main);
             return true;
@@ -125,14 +122,14 @@ void CapturePort(std::uint8_t p) {
     // The class of the terrain under whatever stands on the cell: an aircraft back over a ship
     // keeps the ship's id as its Background, never a port code.
     MapCellCode& terrain = BottomTerrainWord(port.X, port.Y);
-    if (port.Owner == PlayerSide) {
+    if (port.Owner == PlayerOwner) {
         terrain = static_cast<MapCellCode>(terrain + PortClassStep);
-        port.Owner = ComputerSide;
+        port.Owner = ComputerOwner;
         MessageCode = static_cast<std::uint8_t>(p + 130);
-    } else if (port.Owner == ComputerSide) {
+    } else if (port.Owner == ComputerOwner) {
         if (port.PlayerHeld == 0) earned = ApplyScoreEvent(port.PortClass == MajorPortClass ? 10 : 20);
         terrain = static_cast<MapCellCode>(terrain - PortClassStep);
-        port.Owner = PlayerSide;
+        port.Owner = PlayerOwner;
         port.PlayerHeld = 1;
         MessageCode = static_cast<std::uint8_t>(p + 100);
     }
@@ -210,7 +207,7 @@ void PlanPortAttack() {
     int n = 0;
     for (int p = 1; p <= count; ++p) {
         const PortRecord& port = PortList[p];
-        if (port.Owner != PlayerSide || port.PortClass != MajorPortClass) continue;
+        if (port.Owner != PlayerOwner || port.PortClass != MajorPortClass) continue;
         // A port that no zone names has nowhere to be attacked from.
         if (port.PortZone == 0 || ZoneGuarded(port.PortZone)) continue;
         ++n;

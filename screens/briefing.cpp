@@ -49,21 +49,6 @@ std::string EditionPictureFolder() {
     return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
 }
 
-// The briefing's background for the player's nation; empty for a nation without one.
-const char* NationBackground(int nation) {
-    switch (nation) {
-        case 1: return "\\GOTOVUSA.JPG";
-        case 2: return "\\GOTOVGER.JPG";
-        case 3: return "\\GOTOVENG.JPG";
-        case 4: return "\\GOTOVJAPAN.JPG";
-        case 5: return "\\GOTOVCAN.JPG";
-        case 6:
-        case 7: return "\\GOTOVaus.JPG";
-        case 8: return "\\GOTOVitaly.JPG";
-        default: return "";
-    }
-}
-
 // A picture with its bottom-left colour left out, scaled into r.
 void StretchTransparent(kit::Canvas& c, const kit::Rect& r, const kit::Bitmap& bmp) {
     c.StretchDraw(r, bmp, kit::BottomLeftPixel(bmp));
@@ -281,7 +266,7 @@ void TF08_UVOD::FormPaint() {
         StretchTransparent(c, {4, 80, 4 + emblem.Width() / 2, 80 + emblem.Height() / 2}, emblem);
     } else {
         const std::string folder = EditionPictureFolder();
-        const std::string background = NationBackground(PlayerNation);
+        const std::string background = NationPictureName(PlayerNation);
         if (!background.empty()) c.Draw(0, 0, LoadGamePicture(folder + background));
         if (PlayerNation >= 1) {
             IMzastava.Canvas().brush.color = kit::colors::Gray;

@@ -14,6 +14,7 @@
 #include "state/map_objects.h"
 #include "state/range_masks.h"
 #include "state/scenario_records.h"
+#include "state/ship_geometry.h"
 #include "state/sound_effects.h"
 #include "state/sprite_sheets.h"
 #include "state/tech_bonus.h"
@@ -30,8 +31,8 @@ constexpr SoundCode BuySound = 254;
 constexpr SoundCode ClickSound = 253;
 constexpr const char* CeilingText = "YOU CAN`T HAVE MORE UNITS OF THIS TYPE.";
 
-bool IsInstallationType(int type) { return (type >= 80 && type <= 89) || (type >= 100 && type <= 109); }
-bool IsTwoCell(int type) { return type >= 50 && type <= 79; }
+// Aircraft and port installations wait off the map to be placed by hand.
+bool IsInstallationType(int type) { return IsAircraftType(type) || IsPortInstallationType(type); }
 
 int LiveUnitsOfType(int type) {
     int n = 0;
@@ -48,8 +49,6 @@ std::uint16_t PictureCode(int type) {
     if (type >= 107 && type <= 109) return static_cast<std::uint16_t>(row * 8 + (type - 102));
     return static_cast<std::uint16_t>(row * 8);
 }
-
-void ShowRefusal(std::uint8_t code) { ShowGameMessage(code); }
 
 // The message a mission condition gives for buying this class; 0 when it allows it.
 std::uint8_t ConditionRefusal(int type) {
@@ -74,13 +73,13 @@ void ShowPoints() {
 void BuyOrRemoveChecked(UnitTypeId type, bool buy) {
     const UnitType& t = UnitTypes[type];
     if (buy && PlayerProductionPoints - t.Price < 0) {
-        ShowRefusal(57);
+        ShowGameMessage(57);
         return;
     }
     const int row = BuyRowOfType(type);
     if (row == 0) return;
     const int count = BoughtCount[row];
-    const int width = IsTwoCell(type) ? 2 : 1;
+    const int width = IsTwoCellType(type) ? 2 : 1;
     if (!buy) {
         if (count == 0) return;
         if (IsInstallationType(type) && InstallationQuota > 0) --InstallationQuota;
@@ -92,20 +91,20 @@ void BuyOrRemoveChecked(UnitTypeId type, bool buy) {
         return;
     }
     if (const std::uint8_t refusal = ConditionRefusal(type); refusal != 0) {
-        ShowRefusal(refusal);
+        ShowGameMessage(refusal);
         return;
     }
     if (IsInstallationType(type)) {
         if (!AnyOwnPort()) {
-            ShowRefusal(255);
+            ShowGameMessage(255);
             return;
         }
         if (!FreeLandNearOwnPort()) {
-            ShowRefusal(250);
+            ShowGameMessage(250);
             return;
         }
     }
-    const int ceiling = IsTwoCell(type) ? 14 : 20;
+    const int ceiling = IsTwoCellType(type) ? 14 : 20;
     // The row's picture columns are full as well once the next unit would run past column 27.
     const bool rowFull = FirstPictureColumn + width * (count + 1) - 1 > BuyGridColumns - 1;
     if (count + LiveUnitsOfType(type) >= ceiling || rowFull) {
@@ -115,7 +114,7 @@ void BuyOrRemoveChecked(UnitTypeId type, bool buy) {
     if (IsInstallationType(type)) {
         if (InstallationQuota >= InstallationQuotaMax) {
             SetMessageFormTag(InstallationQuotaMax);
-            ShowRefusal(249);
+            ShowGameMessage(249);
             return;
         }
         ++InstallationQuota;
@@ -184,7 +183,7 @@ void CreateBoughtUnits() {
             const UnitObject& u = UnitObjects[PlayerIdBase + slot];
             if (!u.InUse) continue;
             PlayerUnitCount = static_cast<std::uint8_t>(slot);
-            if (u.TypeId >= 80 && u.TypeId <= 89) ++PlayerAircraftCount;
+            if (IsAircraftType(u.TypeId)) ++PlayerAircraftCount;
         }
     }
     if (refunded > 0)

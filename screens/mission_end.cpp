@@ -13,6 +13,7 @@
 #include "screens/fleet_screen.h"
 #include "screens/message_form.h"
 #include "screens/score_tables.h"
+#include "screens/screen_pictures.h"
 #include "state/campaign_state.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
@@ -47,10 +48,8 @@ std::string ResultPicture() {
         return SharedMenuFolder() + "\\victory.jpg";
     }
     if (MissionResult == 0) return MenuFolder() + "\\PORAZ.jpg";
-    static const char* const ready[] = {"\\GOTOVUSA.JPG", "\\GOTOVGER.JPG", "\\GOTOVENG.JPG", "\\GOTOVJAPAN.JPG",
-                                        "\\GOTOVCAN.JPG", "\\GOTOVaus.JPG", "\\GOTOVaus.JPG", "\\GOTOVitaly.JPG"};
-    if (PlayerNation >= 1 && PlayerNation <= 8) return MenuFolder() + ready[PlayerNation - 1];
-    return {};
+    const std::string ready = NationPictureName(PlayerNation);
+    return ready.empty() ? std::string() : MenuFolder() + ready;
 }
 
 const char* ResultText() {

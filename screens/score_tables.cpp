@@ -9,6 +9,7 @@
 #include "platform/picture.h"
 #include "screens/mission_end.h"
 #include "screens/score_mail.h"
+#include "screens/screen_pictures.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/random.h"
@@ -185,9 +186,8 @@ void TF88_SKOR::FormPaint() {
         static const char* const space[] = {"VICTORY.JPG", "SSMOON.JPG", "SKUP.JPG", "SSMEN1.JPG"};
         if (nation >= 1 && nation <= 4) background = AppFolder + "\\BMP\\MENI\\" + space[nation - 1];
     } else {
-        static const char* const naval[] = {"\\GOTOVUSA.JPG", "\\GOTOVGER.JPG", "\\GOTOVENG.JPG", "\\GOTOVJAPAN.JPG",
-                                            "\\GOTOVCAN.JPG", "\\GOTOVaus.JPG", "\\GOTOVaus.JPG", "\\GOTOVitaly.JPG"};
-        if (nation >= 1 && nation <= 8) background = MenuFolder() + naval[nation - 1];
+        const std::string ready = NationPictureName(nation);
+        if (!ready.empty()) background = MenuFolder() + ready;
     }
     if (!background.empty()) c.Draw(0, 0, kit::LoadPicture(kit::DataPath::Resolve(background)));
     const std::string emblem = SpaceMode ? AppFolder + "\\BMP\\MENI\\SSZNAK.BMP" : MenuFolder() + "\\ZNAK.BMP";

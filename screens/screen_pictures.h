@@ -9,6 +9,10 @@
 // Raises kit::FileError naming the file when it is missing or unreadable.
 kit::Bitmap LoadGamePicture(const std::string& gamePath);
 
+// The picture of a nation's fleet in harbour ("\GOTOVUSA.JPG" ...), behind the briefing, the
+// score tables and an aborted mission; empty for a nation without one.
+const char* NationPictureName(int nation);
+
 // For a paint abandoned over a missing picture: the first failure for a file goes on to the
 // kit's dispatcher, which shows it in a message box; later ones for the same file are swallowed,
 // so the screen paints without it instead of raising a box at every repaint.

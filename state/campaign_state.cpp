@@ -9,8 +9,6 @@
 namespace {
 
 constexpr std::uint8_t CampaignGameType = 3;
-constexpr std::uint8_t ComputerOwner = 2;
-constexpr std::uint8_t OrdinaryPortClass = 2;
 constexpr std::uint8_t DefendObjectiveKind = 5;
 
 }  // namespace

@@ -24,6 +24,8 @@ struct StartUpSettingsRecord {
 };
 inline StartUpSettingsRecord StartUpSettings;
 inline auto& SpaceMode = StartUpSettings.SpaceMode;
+// The nations of the running program: 8 navies at sea, 12 sides in space.
+inline int NationCount() { return SpaceMode ? 12 : 8; }
 inline auto& EditionIndex = StartUpSettings.EditionIndex;
 inline auto& GFINALE = StartUpSettings.GFINALE;
 inline auto& MakeScenarioBase = StartUpSettings.MakeScenarioBase;

@@ -15,6 +15,12 @@ struct PortRecord {
     std::uint8_t PlayerHeld = 0;
 };
 
+// A port's class and owner as PortList holds them.
+inline constexpr std::uint8_t MajorPortClass = 1;
+inline constexpr std::uint8_t OrdinaryPortClass = 2;
+inline constexpr std::uint8_t PlayerOwner = 1;
+inline constexpr std::uint8_t ComputerOwner = 2;
+
 inline constexpr int MaxPorts = 25;
 // Entry 0 is not a port: its first byte (X) holds the number of ports.
 inline CheckedArray<PortRecord, 0, MaxPorts> PortList;

@@ -36,8 +36,6 @@ constexpr std::size_t PortRecords = 13;
 constexpr std::size_t MarkerRecords = 30;
 constexpr std::size_t LossBytes = 2 + 2 * 101;  // count, reserved byte, 101 (type, side) pairs
 constexpr std::uint16_t NoMarkerBackground = 65000;
-constexpr std::uint8_t MajorPortClass = 1;
-constexpr std::uint8_t PlayerOwner = 1;
 
 // Where each of the twelve bytes of a slice of the loss list lies in its record (the fourth to
 // seventh in word fields).
@@ -140,8 +138,6 @@ void AppendUnit(std::vector<std::uint8_t>& out, UnitId id) {
     out.insert(out.end(), cbytes.begin(), cbytes.end());
 }
 
-int MaxNation() { return SpaceMode ? 12 : 8; }
-
 // The file's records split, for the reader and the checks alike.
 struct SaveLayout {
     std::vector<SaveRecord> fixed;
@@ -149,10 +145,6 @@ struct SaveLayout {
 };
 
 std::string Problem(const std::string& path, const std::string& what) { return path + ": " + what; }
-
-bool InSideRange(UnitId id) {
-    return (id > PlayerIdBase && id <= PlayerIdBase + SideSlots) || (id > EnemyIdBase && id <= EnemyIdBase + SideSlots);
-}
 
 // Splits and checks the bytes; what is wrong, or empty.
 std::string SplitSaveGame(const std::vector<std::uint8_t>& bytes, SaveLayout& layout) {
@@ -168,7 +160,7 @@ std::string SplitSaveGame(const std::vector<std::uint8_t>& bytes, SaveLayout& la
     if (gameType < 1 || gameType > 3) return "the game type " + std::to_string(gameType) + " is unknown";
     for (int offset : {38, 39}) {
         const int nation = game.Get8(offset);
-        if (nation < 1 || nation > MaxNation()) return "the nation " + std::to_string(nation) + " is unknown";
+        if (nation < 1 || nation > NationCount()) return "the nation " + std::to_string(nation) + " is unknown";
     }
     const int recordNumber = game.Get8(23) | (game.Get8(5) << 8);
     ScenarioRecord scenario;
@@ -201,7 +193,6 @@ std::string SplitSaveGame(const std::vector<std::uint8_t>& bytes, SaveLayout& la
             ++next;
             const UnitId id = static_cast<UnitId>(bases[side] + slot);
             if (u.RecordId != id) return "the unit record " + std::to_string(u.RecordId) + " is out of place";
-            if (!InSideRange(u.RecordId)) return "the unit id " + std::to_string(u.RecordId) + " is out of range";
             if (u.TypeId > MaxUnitTypeId) return "the unit type " + std::to_string(u.TypeId) + " is unknown";
             layout.units.push_back(u);
             if (!IsTwoCellType(u.TypeId)) continue;

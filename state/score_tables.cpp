@@ -14,8 +14,6 @@ namespace {
 
 std::size_t EntrySize(bool space) { return space ? SpaceScoreEntrySize : ScoreEntrySize; }
 
-int MaxNation() { return SpaceMode ? 12 : 8; }
-
 // The five flag officers who head each navy's ranks, best first (invented names), and the
 // titles of ranks 6..28 for the navies with lists of their own.
 const char* const TopNames[8][5] = {
@@ -194,7 +192,7 @@ std::string ReadScoreTable(int n) {
                std::to_string(ScoreEntryCount) + " entries; it is shown empty";
     for (int i = 1; i <= ScoreEntryCount; ++i) {
         ScoreEntry e = DecodeScoreEntry(bytes.data() + size * static_cast<std::size_t>(i - 1), size, SpaceMode != 0);
-        if (e.Nation > MaxNation()) e.Nation = 0;
+        if (e.Nation > NationCount()) e.Nation = 0;
         if (e.Rank > LowestRank) e.Rank = 0;
         if (e.EntryGameType > 3) e.EntryGameType = 0;
         ScoreEntries[i] = e;
