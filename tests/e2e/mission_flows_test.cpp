@@ -190,6 +190,7 @@ TEST_F(MissionFlows, AMissionWonBySinkingItsTargetPutsTheNameAtItsPlaceInTheMiss
         maximum = MaximumScoreOfMission();
         const int rank = RankOfMission(687, maximum);
         EXPECT_EQ(Caption("lbRANK"), std::string("RANK: ") + BritishTitles[rank - 16]) << "maximum " << maximum;
+        Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/flow_mission_end_victory.png");
         Driver::Click("F85_KRAJ", "SBtOK");
         ASSERT_TRUE(Driver::Find("F85_KRAJ", "edIME").Visible);
         Driver::Type("Cunningham");
@@ -347,20 +348,33 @@ TEST_F(MissionFlows, TwoUnitsBoughtDuringAMissionStandOnTheMapTheAircraftWherePl
     ScrollY = std::clamp(cy - ViewRows / 2, 0, std::max(0, MapRows - ViewRows));
     RedrawTacticalMap();
     int done = 0;
+    bool ordersBack = false;  // before the completion message
     Driver::OnModal("F70_PORUKA", [&] {
         done = MessageCode;
+        ordersBack = Form1->sbtKupi.Enabled && Form1->btHQ.Enabled && Form1->sbtStand.Enabled;
         Driver::Press(kit::keys::Return);
     });
     Driver::ClickIn("Form1", "EKR", naval_program::PixelOfColumn(cx), naval_program::PixelOfRow(cy));
     EXPECT_EQ(done, 51);
+    EXPECT_TRUE(ordersBack);
     EXPECT_EQ(UnitObjects[fighter].X, cx);
     EXPECT_EQ(UnitObjects[fighter].Y, cy);
     EXPECT_EQ(MapCells[cx][cy], fighter);
     EXPECT_EQ(AircraftDeployMode, 0);
     EXPECT_FALSE(Form1->PBAVION.Visible);
     EXPECT_TRUE(Form1->sbtKupi.Enabled);
-    EXPECT_GE(PlayerUnitCount, fighter - PlayerIdBase);
-    EXPECT_GE(PlayerUnitCount, destroyer - PlayerIdBase);
+    // The counts taken again over the slots: the highest slot in use, and the aircraft in use.
+    int highest = 0, aircraft = 0;
+    for (int s = 1; s <= SideSlots; ++s) {
+        const UnitObject& u = UnitObjects[PlayerIdBase + s];
+        if (!u.InUse) continue;
+        highest = s;
+        if (IsAircraftType(u.TypeId)) ++aircraft;
+    }
+    EXPECT_EQ(PlayerUnitCount, highest);
+    EXPECT_EQ(PlayerAircraftCount, aircraft);
+    EXPECT_GE(highest, fighter - PlayerIdBase);
+    EXPECT_GE(highest, destroyer - PlayerIdBase);
     Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/flow_bought_units_placed.png");
     EXPECT_EQ(Driver::PendingAnswers(), "");
     for (const std::string& m : kit::Headless::RecordsOf("messagebox")) ADD_FAILURE() << m;
