@@ -29,12 +29,12 @@ if(ENGINE_FUZZ)
   endif()
   # Coverage guides the fuzzer through the rules and the kit's file readers; the kit's forms
   # (the message boxes the readers show) are left out, their painting would only slow it down.
-  foreach(lib engine app_forms)
+  foreach(lib engine_code engine_pending app_forms)
     target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
   endforeach()
   # Warnings are held to account in the g++ test build; clang's own (such as libstdc++'s
   # deprecations seen from C++20) must not stop the fuzzing.
-  foreach(lib kit engine app_forms)
+  foreach(lib kit engine_code engine_pending app_forms)
     target_compile_options(${lib} PRIVATE -Wno-error)
   endforeach()
   set_source_files_properties(
