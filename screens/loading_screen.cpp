@@ -11,20 +11,9 @@
 #include "platform/display.h"
 #include "platform/picture.h"
 #include "screens/backdrop.h"
-#include "screens/briefing.h"
-#include "screens/buy_screen.h"
-#include "screens/fleet_screen.h"
-#include "screens/headquarters.h"
-#include "screens/level_nation_text.h"
-#include "screens/mission_end.h"
-#include "screens/mission_picture.h"
-#include "screens/options.h"
-#include "screens/scenario_selection.h"
-#include "screens/score_mail.h"
-#include "screens/score_tables.h"
+#include "screens/form_table.h"
 #include "screens/screen_pictures.h"
 #include "screens/startup.h"
-#include "screens/technology.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
@@ -434,15 +423,12 @@ void SizeFormToScreen(kit::Form& form, int width, int height) {
 }
 
 void SizeAllForms() {
-    const int w = DisplayMode.WantedWidth, h = DisplayMode.WantedHeight;
-    for (kit::Form* f :
-         {static_cast<kit::Form*>(F04_SIDE), static_cast<kit::Form*>(F95_HQ), static_cast<kit::Form*>(f97_opcije)})
-        if (f != nullptr) SizeFormDefault(*f);
-    if (Form1 != nullptr) SizeFormToScreen(*Form1, w, h);
-    if (f_zavesa != nullptr) SizeFormToScreen(*f_zavesa, w, h);
-    for (kit::Form* f :
-         {static_cast<kit::Form*>(F_TECH), static_cast<kit::Form*>(F08_UVOD), static_cast<kit::Form*>(F6_KUPI),
-          static_cast<kit::Form*>(F90_FLOTA), static_cast<kit::Form*>(F85_KRAJ), static_cast<kit::Form*>(F88_SKOR),
-          static_cast<kit::Form*>(F130_tekst_CIN), static_cast<kit::Form*>(FSUBMIT), static_cast<kit::Form*>(F_JPG)})
-        if (f != nullptr) SizeFormDefault(*f);
+    for (const FormEntry& e : ProgramFormTable()) {
+        kit::Form* f = e.form();
+        if (f == nullptr) continue;
+        if (e.sizing == FormSizing::Default)
+            SizeFormDefault(*f);
+        else if (e.sizing == FormSizing::Screen)
+            SizeFormToScreen(*f, DisplayMode.WantedWidth, DisplayMode.WantedHeight);
+    }
 }
