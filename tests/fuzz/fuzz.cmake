@@ -20,7 +20,7 @@ if(ENGINE_TESTS)
   # An input that makes a reader ask for more than 2 GB at once fails, as under libFuzzer.
   set_tests_properties(FuzzReplay.EveryKeptInputThroughEveryHarness PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=max_allocation_size_mb=2048"
-    TIMEOUT 300)
+    TIMEOUT 300 LABELS fuzz)
 endif()
 
 if(ENGINE_FUZZ)
