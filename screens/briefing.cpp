@@ -44,11 +44,6 @@ constexpr const char* MissingCampaignMissionText =
     "The next mission of this campaign cannot be found in the scenario list. The campaign ends here.";
 constexpr const char* MissionNotSetUpText = "This mission could not be set up, so it cannot start.";
 
-// The edition's menu picture folder: AppFolder + "\BMP\MENI" + edition + picture folder suffix.
-std::string EditionPictureFolder() {
-    return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
-}
-
 // A picture with its bottom-left colour left out, scaled into r.
 void StretchTransparent(kit::Canvas& c, const kit::Rect& r, const kit::Bitmap& bmp) {
     c.StretchDraw(r, bmp, kit::BottomLeftPixel(bmp));

@@ -45,12 +45,6 @@ const kit::Color Gold{236, 200, 96};
 const kit::Color Ivory{244, 236, 214};
 const kit::Color Yellow{255, 255, 0};
 
-std::string MenuFolder(bool withEdition) {
-    std::string folder = AppFolder + "\\BMP\\MENI";
-    if (withEdition) folder += std::to_string(EditionIndex);
-    return folder + GlobalConfig.PictureFolderSuffix;
-}
-
 void DrawTransparentPicture(kit::Canvas& c, int x, int y, const kit::Bitmap& bmp) {
     c.DrawTransparent(x, y, bmp, kit::BottomLeftPixel(bmp));
 }
@@ -380,12 +374,12 @@ void TF0_KARA::FormPaint() {
 void TF0_KARA::FormPaintNaval() {
     kit::Canvas& c = Canvas();
     const PanelPoint at = PanelOffset(EditionIndex, 10);
-    c.Draw(at.x, at.y, LoadGamePicture(MenuFolder(true) + SplashPictureName(DisplayMode.Slot)));
+    c.Draw(at.x, at.y, LoadGamePicture(EditionPictureFolder() + SplashPictureName(DisplayMode.Slot)));
     const bool store = ForEdition(GlobalConfig.StoreEdition) != 0;
     DrawTransparentPicture(c, DisplayMode.TitleOffset + EmblemLeft, EmblemTop + (store ? StoreEmblemDrop : 0),
-                           LoadGamePicture(MenuFolder(true) + "\\ZNAK.BMP"));
-    const kit::Bitmap storeLogo = LoadGamePicture(MenuFolder(false) + "\\LOGO_fesk.BMP");
-    const kit::Bitmap logo = LoadGamePicture(MenuFolder(false) + "\\LOGO.BMP");
+                           LoadGamePicture(EditionPictureFolder() + "\\ZNAK.BMP"));
+    const kit::Bitmap storeLogo = LoadGamePicture(SharedPictureFolder() + "\\LOGO_fesk.BMP");
+    const kit::Bitmap logo = LoadGamePicture(SharedPictureFolder() + "\\LOGO.BMP");
     const int lx = Width - LogoFromRight, ly = Height - LogoFromBottom;
     c.Draw(lx, ly, storeLogo);
     DrawTransparentPicture(c, lx + (storeLogo.Width() - logo.Width()) / 2 - 5, ly + LogoGap, logo);
