@@ -16,7 +16,6 @@
 #include "screens/message_form.h"
 #include "screens/mission_picture.h"
 #include "screens/screen_pictures.h"
-#include "screens/startup_hooks.h"
 #include "screens/tutorial.h"
 #include "state/campaign_state.h"
 #include "state/engine_calls.h"
@@ -350,7 +349,3 @@ void OpenBriefing() {
     if (F08_UVOD->Visible()) F08_UVOD->Hide();  // shown modelessly over the headquarters
     F08_UVOD->ShowModal();
 }
-
-namespace startup_hooks {
-void ArmBriefingHelp() { BriefingHelpArmed = 1; }
-}  // namespace startup_hooks
