@@ -1,4 +1,5 @@
 #pragma once
-// Each program creates every form once, in its fixed order; the first becomes the main form.
+// Each program creates every form once, in the order of its table (screens/form_table.h); the
+// first becomes the main form.
 void CreateNavalForms();
 void CreateSpaceForms();

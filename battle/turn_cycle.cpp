@@ -249,11 +249,6 @@ void StartPlayerTurn() {
     if (!installations) ShowTurnReportNow();
 }
 
-// A stand-in until the refuelling is written: the space program's turn start is the naval one,
-// with no refuelling. It sits here, not among the stand-ins, because those are linked after the
-// engine and could not reach the turn start.
-void StartPlayerTurnWithRefuel() { StartPlayerTurn(); }
-
 void DeselectCurrentUnit() {
     BlinkEnabled = 0;
     if (SelectedUnit == 0) return;  // nothing selected yet

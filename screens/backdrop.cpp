@@ -40,8 +40,7 @@ Tf_zavesa::Tf_zavesa() : kit::Form("f_zavesa") {
 }
 
 void Tf_zavesa::FormPaint() {
-    const std::string path =
-        AppFolder + "\\BMP\\MENI" + GlobalConfig.PictureFolderSuffix + BackdropPictureName(DisplayMode.Slot);
+    const std::string path = SharedPictureFolder() + BackdropPictureName(DisplayMode.Slot);
     kit::Canvas& c = Canvas();
     try {
         c.Draw(0, 0, LoadGamePicture(path));

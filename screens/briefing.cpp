@@ -16,7 +16,6 @@
 #include "screens/message_form.h"
 #include "screens/mission_picture.h"
 #include "screens/screen_pictures.h"
-#include "screens/startup_hooks.h"
 #include "screens/tutorial.h"
 #include "state/campaign_state.h"
 #include "state/engine_calls.h"
@@ -43,11 +42,6 @@ constexpr int FormFontPixels = 12;
 constexpr const char* MissingCampaignMissionText =
     "The next mission of this campaign cannot be found in the scenario list. The campaign ends here.";
 constexpr const char* MissionNotSetUpText = "This mission could not be set up, so it cannot start.";
-
-// The edition's menu picture folder: AppFolder + "\BMP\MENI" + edition + picture folder suffix.
-std::string EditionPictureFolder() {
-    return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
-}
 
 // A picture with its bottom-left colour left out, scaled into r.
 void StretchTransparent(kit::Canvas& c, const kit::Rect& r, const kit::Bitmap& bmp) {
@@ -355,7 +349,3 @@ void OpenBriefing() {
     if (F08_UVOD->Visible()) F08_UVOD->Hide();  // shown modelessly over the headquarters
     F08_UVOD->ShowModal();
 }
-
-namespace startup_hooks {
-void ArmBriefingHelp() { BriefingHelpArmed = 1; }
-}  // namespace startup_hooks

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "screens/briefing_texts.h"
+#include "screens/screen_pictures.h"
 #include "state/deployment.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
@@ -291,8 +292,7 @@ void TF6_KUPI::FormActivate() { LbLOVA.Caption = std::to_string(PlayerProduction
 void TF6_KUPI::FormPaint() {
     BTfinish.Caption = "FINISH";
     kit::Canvas& c = Canvas();
-    const std::string strip = AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) +
-                              GlobalConfig.PictureFolderSuffix + "\\KRATKITIRP.jpg";
+    const std::string strip = EditionPictureFolder() + "\\KRATKITIRP.jpg";
     c.Draw(1, 418, kit::LoadPicture(kit::DataPath::Resolve(strip)));
     if (PlayerNation >= 1 && PlayerNation <= FlagImages.Count()) {
         kit::Bitmap& flag = IMzastava.Picture.GetBitmap();

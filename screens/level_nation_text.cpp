@@ -9,6 +9,7 @@
 #include "screens/briefing.h"
 #include "screens/level_text_space.h"
 #include "screens/scenario_selection.h"
+#include "screens/screen_pictures.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/sound_effects.h"
@@ -130,9 +131,7 @@ void TF130_tekst_CIN::FormPaint() {
         SBtCAD.Visible = SBtCAP.Visible = SBtADM.Visible = true;
         LbTEZINA.Visible = true;
         LoadRankInsignia();
-        c.Draw(0, 0,
-               kit::LoadPicture(kit::DataPath::Resolve(AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) +
-                                                       GlobalConfig.PictureFolderSuffix + "\\LEVEL.JPG")));
+        c.Draw(0, 0, kit::LoadPicture(kit::DataPath::Resolve(EditionPictureFolder() + "\\LEVEL.JPG")));
         DrawLevelPanels();
         const int p = LevelPanelTop;
         c.pen.color = ChartGrey;
@@ -141,7 +140,7 @@ void TF130_tekst_CIN::FormPaint() {
         c.brush.color = ChartGrey;
         c.brush.style = kit::BrushStyle::Solid;
         for (int x : {26, 274, 524}) c.Rectangle(x, p - 13, x + 76, p + 80);
-        const std::string folder = AppFolder + "\\BMP\\meni" + GlobalConfig.PictureFolderSuffix + "\\level\\";
+        const std::string folder = SharedPictureFolder() + "\\level\\";
         const int lefts[] = {23, 271, 521};
         for (int i = 0; i < 3; ++i)
             c.Draw(lefts[i], p - 16, kit::LoadPicture(kit::DataPath::Resolve(folder + LevelPortraits[i])));

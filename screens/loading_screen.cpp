@@ -11,20 +11,9 @@
 #include "platform/display.h"
 #include "platform/picture.h"
 #include "screens/backdrop.h"
-#include "screens/briefing.h"
-#include "screens/buy_screen.h"
-#include "screens/fleet_screen.h"
-#include "screens/headquarters.h"
-#include "screens/level_nation_text.h"
-#include "screens/mission_end.h"
-#include "screens/mission_picture.h"
-#include "screens/options.h"
-#include "screens/scenario_selection.h"
-#include "screens/score_mail.h"
-#include "screens/score_tables.h"
+#include "screens/form_table.h"
 #include "screens/screen_pictures.h"
 #include "screens/startup.h"
-#include "screens/technology.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
@@ -55,12 +44,6 @@ constexpr int LogoFromRight = 150, LogoFromBottom = 200, LogoGap = 100;
 const kit::Color Gold{236, 200, 96};
 const kit::Color Ivory{244, 236, 214};
 const kit::Color Yellow{255, 255, 0};
-
-std::string MenuFolder(bool withEdition) {
-    std::string folder = AppFolder + "\\BMP\\MENI";
-    if (withEdition) folder += std::to_string(EditionIndex);
-    return folder + GlobalConfig.PictureFolderSuffix;
-}
 
 void DrawTransparentPicture(kit::Canvas& c, int x, int y, const kit::Bitmap& bmp) {
     c.DrawTransparent(x, y, bmp, kit::BottomLeftPixel(bmp));
@@ -391,12 +374,12 @@ void TF0_KARA::FormPaint() {
 void TF0_KARA::FormPaintNaval() {
     kit::Canvas& c = Canvas();
     const PanelPoint at = PanelOffset(EditionIndex, 10);
-    c.Draw(at.x, at.y, LoadGamePicture(MenuFolder(true) + SplashPictureName(DisplayMode.Slot)));
+    c.Draw(at.x, at.y, LoadGamePicture(EditionPictureFolder() + SplashPictureName(DisplayMode.Slot)));
     const bool store = ForEdition(GlobalConfig.StoreEdition) != 0;
     DrawTransparentPicture(c, DisplayMode.TitleOffset + EmblemLeft, EmblemTop + (store ? StoreEmblemDrop : 0),
-                           LoadGamePicture(MenuFolder(true) + "\\ZNAK.BMP"));
-    const kit::Bitmap storeLogo = LoadGamePicture(MenuFolder(false) + "\\LOGO_fesk.BMP");
-    const kit::Bitmap logo = LoadGamePicture(MenuFolder(false) + "\\LOGO.BMP");
+                           LoadGamePicture(EditionPictureFolder() + "\\ZNAK.BMP"));
+    const kit::Bitmap storeLogo = LoadGamePicture(SharedPictureFolder() + "\\LOGO_fesk.BMP");
+    const kit::Bitmap logo = LoadGamePicture(SharedPictureFolder() + "\\LOGO.BMP");
     const int lx = Width - LogoFromRight, ly = Height - LogoFromBottom;
     c.Draw(lx, ly, storeLogo);
     DrawTransparentPicture(c, lx + (storeLogo.Width() - logo.Width()) / 2 - 5, ly + LogoGap, logo);
@@ -434,15 +417,12 @@ void SizeFormToScreen(kit::Form& form, int width, int height) {
 }
 
 void SizeAllForms() {
-    const int w = DisplayMode.WantedWidth, h = DisplayMode.WantedHeight;
-    for (kit::Form* f :
-         {static_cast<kit::Form*>(F04_SIDE), static_cast<kit::Form*>(F95_HQ), static_cast<kit::Form*>(f97_opcije)})
-        if (f != nullptr) SizeFormDefault(*f);
-    if (Form1 != nullptr) SizeFormToScreen(*Form1, w, h);
-    if (f_zavesa != nullptr) SizeFormToScreen(*f_zavesa, w, h);
-    for (kit::Form* f :
-         {static_cast<kit::Form*>(F_TECH), static_cast<kit::Form*>(F08_UVOD), static_cast<kit::Form*>(F6_KUPI),
-          static_cast<kit::Form*>(F90_FLOTA), static_cast<kit::Form*>(F85_KRAJ), static_cast<kit::Form*>(F88_SKOR),
-          static_cast<kit::Form*>(F130_tekst_CIN), static_cast<kit::Form*>(FSUBMIT), static_cast<kit::Form*>(F_JPG)})
-        if (f != nullptr) SizeFormDefault(*f);
+    for (const FormEntry& e : ProgramFormTable()) {
+        kit::Form* f = e.form();
+        if (f == nullptr) continue;
+        if (e.sizing == FormSizing::Default)
+            SizeFormDefault(*f);
+        else if (e.sizing == FormSizing::Screen)
+            SizeFormToScreen(*f, DisplayMode.WantedWidth, DisplayMode.WantedHeight);
+    }
 }

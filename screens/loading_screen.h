@@ -77,7 +77,8 @@ inline TF0_KARA* F0_KARA = nullptr;
 inline constexpr int SplashHoldMs = 2500;
 inline constexpr int DisplaySwitchPauseMs = 200;
 
-// Sizes every form for the wanted display size before the loading screen is shown.
+// Sizes every form of the running program's table that exists for the wanted display size, by
+// the sizing its entry names; the menu sizes itself. Called before the loading screen is shown.
 void SizeAllForms();
 // No border, an 800 x 600 client area, centred on the screen.
 void SizeFormDefault(kit::Form& form);

@@ -44,13 +44,6 @@ constexpr kit::Color TitleColor{255, 236, 196};
 constexpr kit::Color ShadowColor{28, 18, 12};
 constexpr kit::Color RuleColor{214, 170, 92};
 
-// The menu's picture folder, "\BMP\MENI" + edition digit + suffix, and the logos' folder, which
-// carries no digit.
-std::string EditionFolder() {
-    return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
-}
-std::string LogoFolder() { return AppFolder + "\\BMP\\MENI" + GlobalConfig.PictureFolderSuffix; }
-
 void SetButtonFont(kit::SpeedButton& b, kit::Color color) { b.Font.color = color; }
 
 }  // namespace
@@ -65,7 +58,7 @@ std::string MenuBackgroundPath() {
         case 17: name = "\\uvod1440.bmp"; break;
         default: break;
     }
-    return EditionFolder() + name;
+    return EditionPictureFolder() + name;
 }
 
 std::string HelpPagePath() {
@@ -312,7 +305,7 @@ void TF2_MENI::FormPaint() {
         const PanelPoint at = PanelOffset(EditionIndex, 20);
         c.Draw(0, at.y, LoadGamePicture(MenuBackgroundPath()));
 
-        const kit::Bitmap emblem = LoadGamePicture(EditionFolder() + "\\ZNAK.BMP");
+        const kit::Bitmap emblem = LoadGamePicture(EditionPictureFolder() + "\\ZNAK.BMP");
         int ex = 0, ey = 109;
         if (ForEdition(GlobalConfig.StoreEdition)) {
             ex = DisplayMode.TitleOffset + 747;
@@ -325,8 +318,8 @@ void TF2_MENI::FormPaint() {
         }
         c.DrawTransparent(ex, ey, emblem, kit::BottomLeftPixel(emblem));
 
-        const kit::Bitmap storeLogo = LoadGamePicture(LogoFolder() + "\\LOGO_fesk.BMP");
-        const kit::Bitmap logo = LoadGamePicture(LogoFolder() + "\\LOGO.BMP");
+        const kit::Bitmap storeLogo = LoadGamePicture(SharedPictureFolder() + "\\LOGO_fesk.BMP");
+        const kit::Bitmap logo = LoadGamePicture(SharedPictureFolder() + "\\LOGO.BMP");
         const int lx = Width - 150, ly = Height - 200;
         c.Draw(lx, ly, storeLogo);
         c.DrawTransparent(lx + (storeLogo.Width() - logo.Width()) / 2 - 5, ly + 100, logo, kit::BottomLeftPixel(logo));

@@ -13,6 +13,7 @@
 #include "platform/launcher.h"
 #include "screens/briefing_texts.h"
 #include "screens/saved_games.h"
+#include "screens/screen_pictures.h"
 #include "screens/startup.h"
 #include "state/geography_labels.h"
 #include "state/global_config.h"
@@ -341,7 +342,7 @@ std::string MessagePicturePath(std::uint8_t code) {
     else if (Conquered(code))
         file = "LUKA.JPG";
     if (SpaceMode) return AppFolder + "\\BMP\\MENI\\" + file;
-    return AppFolder + "\\BMP\\MENI" + GlobalConfig.PictureFolderSuffix + "\\message\\" + file;
+    return SharedPictureFolder() + "\\message\\" + file;
 }
 
 void TF70_PORUKA::FormPaint() {

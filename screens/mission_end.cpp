@@ -30,12 +30,6 @@ constexpr std::uint8_t Aborted = 100;
 
 bool Won() { return MissionResult >= 1 && MissionResult <= 3; }
 
-// The edition's menu picture folder, and the same without the edition digit.
-std::string MenuFolder() {
-    return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
-}
-std::string SharedMenuFolder() { return AppFolder + "\\BMP\\MENI" + GlobalConfig.PictureFolderSuffix; }
-
 // The picture behind the result.
 std::string ResultPicture() {
     if (SpaceMode) {
@@ -44,12 +38,12 @@ std::string ResultPicture() {
     }
     if (Won()) {
         static const char* const won[] = {"\\POBusa.jpg", "\\POBnem.jpg", "\\POBeng.jpg", "\\POBjap.jpg"};
-        if (PlayerNation >= 1 && PlayerNation <= 4) return MenuFolder() + won[PlayerNation - 1];
-        return SharedMenuFolder() + "\\victory.jpg";
+        if (PlayerNation >= 1 && PlayerNation <= 4) return EditionPictureFolder() + won[PlayerNation - 1];
+        return SharedPictureFolder() + "\\victory.jpg";
     }
-    if (MissionResult == 0) return MenuFolder() + "\\PORAZ.jpg";
+    if (MissionResult == 0) return EditionPictureFolder() + "\\PORAZ.jpg";
     const std::string ready = NationPictureName(PlayerNation);
-    return ready.empty() ? std::string() : MenuFolder() + ready;
+    return ready.empty() ? std::string() : EditionPictureFolder() + ready;
 }
 
 const char* ResultText() {

@@ -14,6 +14,7 @@
 #include "screens/briefing_texts.h"
 #include "screens/level_nation_text.h"
 #include "screens/main_menu.h"
+#include "screens/screen_pictures.h"
 #include "state/campaign_state.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
@@ -58,7 +59,7 @@ void Line(kit::Canvas& c, kit::Color color, int x1, int y, int x2) {
 }
 
 kit::Bitmap LoadMenuPicture(const std::string& name) {
-    return kit::LoadPicture(kit::DataPath::Resolve(MenuPictureFolder() + name));
+    return kit::LoadPicture(kit::DataPath::Resolve(EditionPictureFolder() + name));
 }
 
 // The technology screen's class names and each class's first unit type, for the grant list.
@@ -212,10 +213,6 @@ void StartGameButtonEnabled(bool on) {
 }
 
 }  // namespace
-
-std::string MenuPictureFolder() {
-    return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
-}
 
 int ObjectiveTurns(std::uint8_t kind, std::uint8_t victoryThreshold, std::uint8_t timeLimit) {
     return kind == 2 || kind == 4 || kind == 6 ? timeLimit : victoryThreshold;

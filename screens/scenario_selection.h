@@ -104,5 +104,3 @@ int PreviewCellSize(int mapCols, int mapRows);
 // The number shown after "Time:": the time limit for objective kinds 2, 4 and 6, otherwise the
 // victory threshold.
 int ObjectiveTurns(std::uint8_t kind, std::uint8_t victoryThreshold, std::uint8_t timeLimit);
-// The edition's menu picture folder: AppFolder + "\BMP\MENI" + edition digit + suffix.
-std::string MenuPictureFolder();

@@ -23,10 +23,6 @@ constexpr SoundCode ClickSound = 253;
 const char* const TableNames[4] = {"", "DEATH MATCH", "MISSION", "CAMPAIGN"};
 const char* const ClearNames[4] = {"", "Death Match", "Mission", "Campaign"};
 
-std::string MenuFolder() {
-    return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
-}
-
 int ScaledSize(int points) { return static_cast<int>(points * FontScale + 0.5); }
 
 // A damaged table is told once per file in a run; afterwards it is only shown empty.
@@ -187,10 +183,11 @@ void TF88_SKOR::FormPaint() {
         if (nation >= 1 && nation <= 4) background = AppFolder + "\\BMP\\MENI\\" + space[nation - 1];
     } else {
         const std::string ready = NationPictureName(nation);
-        if (!ready.empty()) background = MenuFolder() + ready;
+        if (!ready.empty()) background = EditionPictureFolder() + ready;
     }
     if (!background.empty()) c.Draw(0, 0, kit::LoadPicture(kit::DataPath::Resolve(background)));
-    const std::string emblem = SpaceMode ? AppFolder + "\\BMP\\MENI\\SSZNAK.BMP" : MenuFolder() + "\\ZNAK.BMP";
+    const std::string emblem =
+        SpaceMode ? AppFolder + "\\BMP\\MENI\\SSZNAK.BMP" : EditionPictureFolder() + "\\ZNAK.BMP";
     if (kit::DataPath::Exists(emblem)) {
         const kit::Bitmap znak = kit::LoadBmp(kit::DataPath::Resolve(emblem));
         const kit::Rect to =

@@ -4,6 +4,14 @@
 
 #include "platform/data_path.h"
 #include "platform/picture.h"
+#include "state/game_state.h"
+#include "state/global_config.h"
+
+std::string EditionPictureFolder() {
+    return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
+}
+
+std::string SharedPictureFolder() { return AppFolder + "\\BMP\\MENI" + GlobalConfig.PictureFolderSuffix; }
 
 kit::Bitmap LoadGamePicture(const std::string& gamePath) { return kit::LoadPicture(kit::DataPath::Resolve(gamePath)); }
 

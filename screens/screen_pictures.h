@@ -5,6 +5,12 @@
 #include "platform/bitmap.h"
 #include "platform/file_error.h"
 
+// The screens' picture folder of the running edition: AppFolder + "\BMP\MENI", the edition
+// digit and the picture folder suffix ("...\BMP\MENI2"), with no separator at the end.
+std::string EditionPictureFolder();
+// The same folder without the edition digit, shared by every edition ("...\BMP\MENI").
+std::string SharedPictureFolder();
+
 // A picture by its game path ("\BMP\MENI2\ZNAK.BMP"), found whatever the case of its letters.
 // Raises kit::FileError naming the file when it is missing or unreadable.
 kit::Bitmap LoadGamePicture(const std::string& gamePath);

@@ -5,10 +5,14 @@
 #include <filesystem>
 
 #include "platform/data_path.h"
-#include "screens/startup_hooks.h"
+#include "screens/briefing.h"
+#include "state/data_folders.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
+#include "state/scenario_records.h"
+#include "state/sound_effects.h"
 #include "state/sprite_sheets.h"
+#include "state/unit_types.h"
 
 namespace {
 bool started = false;
@@ -42,7 +46,7 @@ void StartUpMarvesh(std::uint8_t edition) {
     GlobalConfig.ShowMissionPicture = 0;
     GlobalConfig.ShowTutorialButton = 0;
 
-    startup_hooks::EnableMusic();
+    SetMusicEnabled(1);
 
     // A release build: no scenario base is written and unseen enemies stay hidden.
     GFINALE = 1;
@@ -71,7 +75,7 @@ void StartUpMarvesh(std::uint8_t edition) {
     GlobalConfig.RetailTitleSet = {0, 0, 0};
     GlobalConfig.UseUserDataFolder = {0, 0, 0};
 
-    startup_hooks::SetUpDataFolders();
+    SetUpDataFolders();
 
     // Per edition: the refresh rate, the heading rule of big ships and the turning animation.
     GlobalConfig.ForceRefreshRate = {0, 0, 0};
@@ -87,8 +91,8 @@ void StartUpMarvesh(std::uint8_t edition) {
     BuildNumbers = {5, 7, 7};
 
     // The unit types and the scenario base, then both resets.
-    startup_hooks::FillUnitTypes();
-    startup_hooks::RunScenarioBaseStep();
+    FillUnitTypeTable();
+    InitScenarioBase();  // writes the scenario list only on the developer path
     OrderMode = 1;
     ClearGameState();
     ClearMissionState();
@@ -107,10 +111,10 @@ void StartUpQuorvex() {
     SpaceBuildNumber = 3;
     GFINALE = 1;
     TileSize = 42;  // the space program's cells; it never assigns another size
-    startup_hooks::FillUnitTypes();
-    startup_hooks::RunScenarioBaseStep();
+    FillUnitTypeTable();
+    InitSpaceScenarioBase();
     OrderMode = 1;
-    startup_hooks::ArmBriefingHelp();
+    BriefingHelpArmed = 1;  // the space briefing's help panel shows first
     ClearGameState();
     ClearMissionState();
 }

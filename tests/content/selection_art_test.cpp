@@ -10,6 +10,7 @@
 #include "platform/picture.h"
 #include "screens/level_nation_text.h"
 #include "screens/scenario_selection.h"
+#include "screens/screen_pictures.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "tests/support/state_scope.h"
@@ -36,7 +37,7 @@ TEST_F(SelectionContent, ThePicturesAreThereAtTheSizesTheScreensDrawThem) {
         std::string path;
         int minWidth, minHeight;
     };
-    const std::string menu = MenuPictureFolder();
+    const std::string menu = EditionPictureFolder();
     const Case cases[] = {
         {menu + "\\tirp.jpg", 800, 602},
         {menu + "\\GOTOVnos.jpg", 800, 602},

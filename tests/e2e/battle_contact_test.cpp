@@ -29,6 +29,7 @@
 #include "state/ship_geometry.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/hawaii_screen.h"
 #include "tests/support/map_invariants.h"
 #include "tests/support/state_scope.h"
@@ -37,7 +38,6 @@
 namespace {
 
 using hawaii::DataTree;
-using hawaii::DataTreeBuilt;
 
 class BattleContact : public ::testing::Test {
 protected:
@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(BattleContact, HawaiiAttackADestroyerFindsAHiddenShipAndSinksItInFireMode) {
-    if (!DataTreeBuilt()) GTEST_SKIP() << "build the naval data tree first: " << DataTree;
+    SKIP_UNLESS_BUILT(hawaii::TreeFiles);
     StartHawaii();
     if (HasFatalFailure()) return;
 

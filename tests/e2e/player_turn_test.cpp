@@ -29,6 +29,7 @@
 #include "state/scenario_records.h"
 #include "state/ship_geometry.h"
 #include "state/sprite_sheets.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/hawaii_screen.h"
 #include "tests/support/map_invariants.h"
 #include "tests/support/state_scope.h"
@@ -37,7 +38,6 @@
 namespace {
 
 using hawaii::DataTree;
-using hawaii::DataTreeBuilt;
 
 class PlayerTurn : public ::testing::Test {
 protected:
@@ -120,7 +120,7 @@ protected:
 };
 
 TEST_F(PlayerTurn, HawaiiAttackTurnOneFromSelectionToTheNextTurn) {
-    if (!DataTreeBuilt()) GTEST_SKIP() << "build the naval data tree first: " << DataTree;
+    SKIP_UNLESS_BUILT(hawaii::TreeFiles);
     StartHawaii();
     if (HasFatalFailure()) return;
 

@@ -29,6 +29,7 @@
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_objects.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/naval_forms.h"
 #include "tests/support/state_scope.h"
 
@@ -42,7 +43,7 @@ const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
 class StartToBattle : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(DataTree + "/BMP/MENI2/uvod1366.bmp")) GTEST_SKIP() << "the naval data tree is not built";
+        SKIP_UNLESS_BUILT({"BMP/MENI2/uvod1366.bmp"});
         previousRoot_ = kit::DataPath::Root();
         saves_ = fs::temp_directory_path() / ("start_to_battle_" + std::to_string(::getpid()));
         fs::create_directories(saves_);

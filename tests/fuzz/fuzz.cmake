@@ -20,7 +20,7 @@ if(ENGINE_TESTS)
   # An input that makes a reader ask for more than 2 GB at once fails, as under libFuzzer.
   set_tests_properties(FuzzReplay.EveryKeptInputThroughEveryHarness PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=max_allocation_size_mb=2048"
-    TIMEOUT 300)
+    TIMEOUT 300 LABELS fuzz)
 endif()
 
 if(ENGINE_FUZZ)
@@ -29,12 +29,12 @@ if(ENGINE_FUZZ)
   endif()
   # Coverage guides the fuzzer through the rules and the kit's file readers; the kit's forms
   # (the message boxes the readers show) are left out, their painting would only slow it down.
-  foreach(lib engine app_forms)
+  foreach(lib engine_code engine_pending app_forms)
     target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
   endforeach()
   # Warnings are held to account in the g++ test build; clang's own (such as libstdc++'s
   # deprecations seen from C++20) must not stop the fuzzing.
-  foreach(lib kit engine app_forms)
+  foreach(lib kit engine_code engine_pending app_forms)
     target_compile_options(${lib} PRIVATE -Wno-error)
   endforeach()
   set_source_files_properties(

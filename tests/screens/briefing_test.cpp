@@ -28,6 +28,7 @@
 #include "state/objectives.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/naval_screens.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
@@ -35,10 +36,6 @@
 namespace {
 
 using kit::Driver;
-
-bool DataTreeBuilt() {
-    return naval_screens::Built({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI2/GOTOVJAPAN.JPG", "BMP/MR_MED.BMP"});
-}
 
 const std::string& Caption(const char* component) { return Driver::Get<kit::Label>("F08_UVOD", component).Caption; }
 
@@ -51,7 +48,7 @@ int ClickSounds() {
 class Briefing : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!DataTreeBuilt()) GTEST_SKIP() << "the naval data tree is not built";
+        SKIP_UNLESS_BUILT({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI2/GOTOVJAPAN.JPG", "BMP/MR_MED.BMP"});
         screens_.Start(1024, 768);
         GlobalConfig.ShowMissionPicture = 0;
         GlobalConfig.UnitStripUnderMap = 0;

@@ -22,6 +22,7 @@
 #include "state/sprite_sheets.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/headless_scope.h"
 #include "tests/support/naval_screens.h"
 #include "tests/support/state_scope.h"
@@ -244,7 +245,7 @@ namespace {
 class BuyScreenShown : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!naval_screens::Built({"BMP/MENI2/KRATKITIRP.jpg"})) GTEST_SKIP() << "no data tree";
+        SKIP_UNLESS_BUILT({"BMP/MENI2/KRATKITIRP.jpg"});
         screens_.Start(1024, 768);
         screens_.LoadSprites();
         GameType = 2;

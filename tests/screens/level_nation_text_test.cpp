@@ -19,6 +19,7 @@
 #include "state/global_config.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/naval_screens.h"
 #include "tests/support/state_scope.h"
 
@@ -30,8 +31,7 @@ using kit::Driver;
 class LevelScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!naval_screens::Built({"BMP/MENI2/LEVEL.JPG", "BAZE/TXT/USA.TXT"}))
-            GTEST_SKIP() << "build the naval data tree first: " << naval_screens::DataTree;
+        SKIP_UNLESS_BUILT({"BMP/MENI2/LEVEL.JPG", "BAZE/TXT/USA.TXT"});
         screens_.Start(800, 600);
         FontScale = 1.0;
         screens_.LoadSprites();

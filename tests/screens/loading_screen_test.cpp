@@ -37,6 +37,7 @@
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/sprite_sheets.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/naval_forms.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
@@ -49,12 +50,10 @@ using kit::Driver;
 
 const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
 
-bool SplashArtBuilt() { return std::filesystem::exists(DataTree + "/BMP/MENI2/sareni1920.JPG"); }
-
 class LoadingScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!SplashArtBuilt()) GTEST_SKIP() << "the naval data tree is not built";
+        SKIP_UNLESS_BUILT({"BMP/MENI2/sareni1920.JPG"});
         ForgetNavalForms();  // forms of earlier tests are gone
         root_ = kit::DataPath::Root();
         ResetStartUpForTests();

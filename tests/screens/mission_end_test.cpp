@@ -24,6 +24,7 @@
 #include "state/scenario_records.h"
 #include "state/score_tables.h"
 #include "state/sprite_sheets.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/naval_screens.h"
 #include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
@@ -33,14 +34,10 @@ namespace {
 using kit::Driver;
 namespace fs = std::filesystem;
 
-bool DataTreeBuilt() {
-    return naval_screens::Built({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI2/POBusa.jpg", "BMP/MR_MED.BMP"});
-}
-
 class MissionEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!DataTreeBuilt()) GTEST_SKIP() << "the naval data tree is not built";
+        SKIP_UNLESS_BUILT({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI2/POBusa.jpg", "BMP/MR_MED.BMP"});
         screens_.Start(1024, 768);
         GlobalConfig.ScoreFolder = (scores_.Path() / "skor").string() + "/";
         screens_.LoadSprites();

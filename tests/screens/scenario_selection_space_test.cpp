@@ -16,6 +16,7 @@
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/scenario_records.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
 
@@ -29,7 +30,7 @@ const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
 class SpaceSelection : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(DataTree + "/BMP/MENI2/tirp.jpg")) GTEST_SKIP() << "build the naval data tree first";
+        SKIP_UNLESS_BUILT({"BMP/MENI2/tirp.jpg"});
         kit::Headless::Start(800, 600);
         SpaceMode = 1;
         TileSize = 42;

@@ -25,6 +25,7 @@
 #include "state/objectives.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/naval_screens.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
@@ -40,8 +41,7 @@ const std::string& DataTree = naval_screens::DataTree;
 class ScenarioSelection : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!naval_screens::Built({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI2/tirp.jpg"}))
-            GTEST_SKIP() << "build the naval data tree first: " << DataTree;
+        SKIP_UNLESS_BUILT({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI2/tirp.jpg"});
         screens_.Start(800, 602);
         GlobalConfig.HideMenuDuringGame = {1, 1, 1};
         FontScale = 1.0;

@@ -27,6 +27,7 @@
 #include "state/tech_bonus.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/headless_scope.h"
 #include "tests/support/state_scope.h"
 
@@ -63,7 +64,7 @@ protected:
 
     // The shipped mission 37 set up from the built data tree, as a game in progress.
     void StartMission() {
-        if (!fs::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS")) GTEST_SKIP() << "no data tree at " << DataTree;
+        SKIP_UNLESS_BUILT({"BAZE/SCEN/SCENARIO2.FLS"});
         previousRoot_ = kit::DataPath::Root();
         kit::DataPath::SetRoot(DataTree);
         AppFolder = kit::DataPath::Root();

@@ -22,6 +22,7 @@
 #include "state/scenario_records.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/headless_scope.h"
 #include "tests/support/map_invariants.h"
 #include "tests/support/state_scope.h"
@@ -33,8 +34,7 @@ const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
 class ScenarioSweep : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS"))
-            GTEST_SKIP() << "build the target marvesh_scenarios first: " << DataTree;
+        SKIP_UNLESS_BUILT({"BAZE/SCEN/SCENARIO2.FLS"});
         previousRoot_ = kit::DataPath::Root();
         kit::DataPath::SetRoot(DataTree);
         SpaceMode = 0;

@@ -22,15 +22,17 @@
 #include "state/mission_setup.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/naval_screens.h"
 
 namespace hawaii {
 
 using naval_screens::DataTree;
 
-inline bool DataTreeBuilt() {
-    return naval_screens::Built({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI/map-poz/Backg-Right-1080.bmp"});
-}
+// The files of the data tree the mission and its screen need: SKIP_UNLESS_BUILT(hawaii::TreeFiles).
+inline constexpr std::initializer_list<const char*> TreeFiles = {"BAZE/SCEN/SCENARIO2.FLS",
+                                                                 "BMP/MENI/map-poz/Backg-Right-1080.bmp"};
+inline bool DataTreeBuilt() { return data_tree::FirstMissing(TreeFiles).empty(); }
 
 // Sets the mission up and shows the screen; the data root in force before is kept in previousRoot.
 inline void StartHawaiiScreen(std::string& previousRoot) {

@@ -6,7 +6,6 @@
 // scope's end) closes the desktop, sets every form pointer of the program to none and puts the
 // data root back. Make it a member of a fixture, declared after any StateScope, so that it stops
 // before the globals are put back; a test sets what it needs of its own between the calls.
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -16,19 +15,16 @@
 #include "state/global_config.h"
 #include "state/mission_setup.h"
 #include "state/sprite_sheets.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/naval_forms.h"
 #include "tools/naval_sprite_setup.h"
 
 namespace naval_screens {
 
-inline const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
+inline const std::string& DataTree = data_tree::Naval;
 
 // Whether every one of these files, relative to the data tree, has been built.
-inline bool Built(std::initializer_list<const char*> files) {
-    for (const char* f : files)
-        if (!std::filesystem::exists(DataTree + "/" + f)) return false;
-    return true;
-}
+inline bool Built(std::initializer_list<const char*> files) { return data_tree::FirstMissing(files).empty(); }
 
 // A headless desktop of this size over the data tree, set up for the naval sprite sheets as the
 // shipped edition is: no suffix on data files or picture folders.

@@ -1,21 +1,9 @@
 # The main menu's backgrounds per display size and the help pages with their pictures, in the
 # naval data tree: the pictures under BMP/MENI2 (the shipped edition's folder), the pages in
 # help2, where the menu's HELP button opens help.htm.
-# Included from tools/CMakeLists.txt (which defines content_tool and MARVESH_DATA).
-
-add_executable(gen_menu_art ${CMAKE_CURRENT_LIST_DIR}/menu_art.cpp
-  ${CMAKE_SOURCE_DIR}/tools/content_gen/image.cpp ${CMAKE_SOURCE_DIR}/tools/content_gen/art_kit.cpp)
-content_tool(gen_menu_art)
-target_link_libraries(gen_menu_art PRIVATE PkgConfig::CAIRO)
+# Included from tools/CMakeLists.txt, which defines screen_art().
 
 set(MENU_HELP_DIR ${MARVESH_DATA}/help2)
-set(MENU_ART_STAMP ${CMAKE_CURRENT_BINARY_DIR}/menu_art.stamp)
-add_custom_command(OUTPUT ${MENU_ART_STAMP}
-  COMMAND gen_menu_art ${MARVESH_DATA} ${MENU_HELP_DIR}/pictures
-  COMMAND ${CMAKE_COMMAND} -E touch ${MENU_ART_STAMP}
-  DEPENDS gen_menu_art
-  COMMENT "Drawing the main menu's backgrounds"
-  VERBATIM)
 
 # The authored pages, and pictures the game itself shows: the side column of the game screen.
 file(GLOB MENU_HELP_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/help/*)
@@ -31,4 +19,4 @@ add_custom_command(OUTPUT ${MENU_HELP_STAMP}
   DEPENDS ${MENU_HELP_PAGES} marvesh_gamescreen_art ${GAMESCREEN_ART_STAMP}
   COMMENT "Copying the help pages"
   VERBATIM)
-add_custom_target(marvesh_menu_art ALL DEPENDS ${MENU_ART_STAMP} ${MENU_HELP_STAMP})
+screen_art(menu_art COMMENT "Drawing the main menu's backgrounds" ARGS ${MENU_HELP_DIR}/pictures ALSO ${MENU_HELP_STAMP})

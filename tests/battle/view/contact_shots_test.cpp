@@ -25,6 +25,7 @@
 #include "state/mission_setup.h"
 #include "state/scenario_records.h"
 #include "state/ship_geometry.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/map_invariants.h"
 #include "tests/support/state_scope.h"
 #include "tools/naval_sprite_setup.h"
@@ -71,9 +72,7 @@ protected:
 };
 
 TEST_F(ContactShots, HawaiiAttackShowsANewContactWithCoverageAndTheLogAfterTheHit) {
-    if (!std::filesystem::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS") ||
-        !std::filesystem::exists(DataTree + "/BMP/MENI/map-poz/Backg-Right-1080.bmp"))
-        GTEST_SKIP() << "build the naval data tree first: " << DataTree;
+    SKIP_UNLESS_BUILT({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI/map-poz/Backg-Right-1080.bmp"});
     previousRoot_ = kit::DataPath::Root();
     kit::Headless::Start(1366, 768);
     PrepareNavalSpriteLoad(DataTree);

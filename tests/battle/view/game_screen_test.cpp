@@ -11,6 +11,7 @@
 #include "platform/file_error.h"
 #include "state/mission_setup.h"
 #include "tests/battle/view/game_screen_fixture.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/state_scope.h"
 #include "tools/naval_sprite_setup.h"
 
@@ -19,8 +20,6 @@ namespace {
 using gs_test::GameScreenTest;
 
 const std::string DataTree = std::string(ENGINE_DATA_DIR) + "/marvesh";
-
-bool SidePicturesBuilt() { return std::filesystem::exists(DataTree + "/BMP/MENI/map-poz/Backg-Right-1080.bmp"); }
 
 struct DisplaySize {
     int slot, width, height, cols, rows;
@@ -126,7 +125,7 @@ TEST(GameScreenHelpers, NationNamesAndTheFormFrame) {
 class Activation : public GameScreenTest {
 protected:
     void SetUp() override {
-        if (!SidePicturesBuilt()) GTEST_SKIP() << "build marvesh_gamescreen_art first: " << DataTree;
+        SKIP_UNLESS_BUILT({"BMP/MENI/map-poz/Backg-Right-1080.bmp"});
         previousRoot_ = kit::DataPath::Root();
         StartScreen(1366, 768, 17, 12);
         kit::DataPath::SetRoot(DataTree);
@@ -299,8 +298,7 @@ UnitId FirstPlayerUnitOfType() {
 
 TEST_P(ShippedScenario, HawaiiAttackOnTheGameScreen) {
     const DisplaySize d = GetParam();
-    if (!SidePicturesBuilt() || !std::filesystem::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS"))
-        GTEST_SKIP() << "build the naval data tree first: " << DataTree;
+    SKIP_UNLESS_BUILT({"BMP/MENI/map-poz/Backg-Right-1080.bmp", "BAZE/SCEN/SCENARIO2.FLS"});
     ShowScenario(d, 37, "HAWAII ATTACK", FirstPlayerUnit, "game_screen");
     if (HasFatalFailure()) return;
 
@@ -312,8 +310,7 @@ TEST_P(ShippedScenario, HawaiiAttackOnTheGameScreen) {
 // The heavy carrier of the player's fleet, drawn from its own picture rows.
 TEST_P(ShippedScenario, MidwayShowsTheHeavyCarrierAsACarrier) {
     const DisplaySize d = GetParam();
-    if (!SidePicturesBuilt() || !std::filesystem::exists(DataTree + "/BAZE/SCEN/SCENARIO2.FLS"))
-        GTEST_SKIP() << "build the naval data tree first: " << DataTree;
+    SKIP_UNLESS_BUILT({"BMP/MENI/map-poz/Backg-Right-1080.bmp", "BAZE/SCEN/SCENARIO2.FLS"});
     ShowScenario(d, 46, "MIDWAY", FirstPlayerUnitOfType<76>, "game_screen_midway");
     if (HasFatalFailure()) return;
     const UnitId carrier = FirstPlayerUnitOfType<76>();

@@ -12,6 +12,7 @@
 #include "platform/data_path.h"
 #include "state/ship_geometry.h"
 #include "tests/battle/view/game_screen_fixture.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/map_invariants.h"
 #include "tests/support/shots.h"
 #include "tools/naval_sprite_setup.h"
@@ -300,7 +301,7 @@ TEST_F(MoveAnimationView, AnAircraftOverAShipLiftsOffAndTheShipIsRepaintedUndern
 // step through its frames to the picture after it.
 TEST_F(MoveAnimationView, TheFramesOfACruisersStepsLookLikeAShipGlidingAndTurning) {
     const std::string tree = std::string(ENGINE_DATA_DIR) + "/marvesh";
-    if (!std::filesystem::exists(tree + "/BMP/str64/MR_new.BMP")) GTEST_SKIP() << "no data tree: " << tree;
+    SKIP_UNLESS_BUILT({"BMP/str64/MR_new.BMP"});
     Screen();
     root_ = kit::DataPath::Root();
     PrepareNavalSpriteLoad(tree);

@@ -8,6 +8,7 @@
 
 #include "platform/app.h"
 #include "platform/driver.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/hawaii_screen.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
@@ -17,7 +18,7 @@ namespace {
 class HawaiiButtons : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!hawaii::DataTreeBuilt()) GTEST_SKIP() << "the naval data tree is not built";
+        SKIP_UNLESS_BUILT(hawaii::TreeFiles);
         GFINALE = 1;
         hawaii::StartHawaiiScreen(previousRoot_);
     }

@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "state/unit_creation.h"
 #include "state/unit_types.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/hawaii_screen.h"
 #include "tests/support/shots.h"
 
@@ -19,7 +20,7 @@ namespace {
 class SidePanelsScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!hawaii::DataTreeBuilt()) GTEST_SKIP() << "the naval data tree is not built: " << hawaii::DataTree;
+        SKIP_UNLESS_BUILT(hawaii::TreeFiles);
         hawaii::StartHawaiiScreen(previousRoot_);
     }
     void TearDown() override { hawaii::StopHawaiiScreen(previousRoot_); }

@@ -20,6 +20,7 @@
 #include "state/ship_geometry.h"
 #include "tests/battle/movement_fixture.h"
 #include "tests/battle/view/game_screen_fixture.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/display_sizes.h"
 #include "tests/support/hawaii_screen.h"
 
@@ -451,7 +452,7 @@ TEST_F(SpaceStrategicView, A24CellMapIsCentredIn21PixelCellsOnBlack) {
 // ---- a shipped scenario, as a player sees it ----
 
 TEST(StrategicViewShot, TheHawaiiMissionAt1920x1080ReadsAsASmallerChartOfTheSameSea) {
-    if (!hawaii::DataTreeBuilt()) GTEST_SKIP() << "no data tree at " << hawaii::DataTree;
+    SKIP_UNLESS_BUILT(hawaii::TreeFiles);
     StateScope scope;
     std::string previousRoot;
     hawaii::StartHawaiiScreen(previousRoot);
