@@ -25,6 +25,7 @@ constexpr Rgb Silhouette{14, 14, 24};
 constexpr Rgb Gold{214, 172, 78};
 constexpr Rgb GoldLight{246, 214, 130};
 constexpr Rgb Navy{18, 34, 68};
+constexpr int EmblemMargin = 3;  // clear pixels round the badge
 
 void Color(cairo_t* cr, Rgb c, double a = 1.0) { gen::SetColor(cr, c, a); }
 
@@ -282,61 +283,63 @@ void DrawLaurel(cairo_t* cr, double cx, double cy, double r, double side) {
 }
 
 // The naval badge: a rope ring in gold round a navy disc with an anchor and two stars, between
-// two laurel branches. Wider than high, as the screens' emblem boxes are.
+// two laurel branches. Wider than high, as the screens' emblem boxes are. The screens draw it
+// transparent, so it keeps clear of its edges: a leaf touching one would be cut flat there.
 gen::Image DrawEmblem(int width, int height) {
     gen::Surface s(width, height);
-    cairo_t* cr = s.cr();
-    const double c = width / 2.0, r = height * 0.46;
-    const double size = height;
-    for (double side : {-1.0, 1.0}) DrawLaurel(cr, c, height / 2.0, r * 1.12, side);
-    const double cy = height / 2.0;
-    cairo_save(cr);
-    cairo_translate(cr, c - cy, 0);  // the badge's own square, centred
-    Color(cr, Gold);
-    cairo_arc(cr, cy, cy, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    Color(cr, Rgb{120, 88, 30});
-    cairo_set_line_width(cr, size * 0.012);
-    for (int i = 0; i < 48; ++i) {  // the rope's twists
-        const double a = i * 2 * M_PI / 48;
-        cairo_move_to(cr, cy + r * 0.86 * std::cos(a), cy + r * 0.86 * std::sin(a));
-        cairo_line_to(cr, cy + r * 0.99 * std::cos(a + 0.09), cy + r * 0.99 * std::sin(a + 0.09));
-    }
-    cairo_stroke(cr);
-    Color(cr, Navy);
-    cairo_arc(cr, cy, cy, r * 0.82, 0, 2 * M_PI);
-    cairo_fill(cr);
-    Color(cr, GoldLight);
-    cairo_set_line_width(cr, size * 0.01);
-    cairo_arc(cr, cy, cy, r * 0.76, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    // Waves under the anchor.
-    Color(cr, Rgb{70, 120, 180});
-    cairo_set_line_width(cr, size * 0.014);
-    for (int k = 0; k < 2; ++k) {
-        const double y = cy + r * (0.46 + 0.1 * k);
-        cairo_move_to(cr, cy - r * 0.5, y);
-        for (int i = 0; i < 4; ++i) cairo_rel_curve_to(cr, r * 0.06, -r * 0.07, r * 0.19, -r * 0.07, r * 0.25, 0);
-        cairo_stroke(cr);
-    }
-    cairo_save(cr);
-    cairo_translate(cr, cy, cy - r * 0.05);
-    cairo_scale(cr, r * 0.45, r * 0.45);
-    Color(cr, GoldLight);
-    AnchorPath(cr);
-    cairo_restore(cr);
-    for (double side : {-1.0, 1.0}) {
-        const double sx = cy + side * r * 0.52, sy = cy - r * 0.2, sr = r * 0.09;
-        Color(cr, GoldLight);
-        cairo_move_to(cr, sx, sy - sr);
-        for (int i = 1; i < 10; ++i) {
-            const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? sr * 0.42 : sr;
-            cairo_line_to(cr, sx + rr * std::cos(a), sy + rr * std::sin(a));
-        }
-        cairo_close_path(cr);
+    gen::DrawInside(s, EmblemMargin, [&](cairo_t* cr) {
+        const double c = width / 2.0, r = height * 0.46;
+        const double size = height;
+        for (double side : {-1.0, 1.0}) DrawLaurel(cr, c, height / 2.0, r * 1.12, side);
+        const double cy = height / 2.0;
+        cairo_save(cr);
+        cairo_translate(cr, c - cy, 0);  // the badge's own square, centred
+        Color(cr, Gold);
+        cairo_arc(cr, cy, cy, r, 0, 2 * M_PI);
         cairo_fill(cr);
-    }
-    cairo_restore(cr);
+        Color(cr, Rgb{120, 88, 30});
+        cairo_set_line_width(cr, size * 0.012);
+        for (int i = 0; i < 48; ++i) {  // the rope's twists
+            const double a = i * 2 * M_PI / 48;
+            cairo_move_to(cr, cy + r * 0.86 * std::cos(a), cy + r * 0.86 * std::sin(a));
+            cairo_line_to(cr, cy + r * 0.99 * std::cos(a + 0.09), cy + r * 0.99 * std::sin(a + 0.09));
+        }
+        cairo_stroke(cr);
+        Color(cr, Navy);
+        cairo_arc(cr, cy, cy, r * 0.82, 0, 2 * M_PI);
+        cairo_fill(cr);
+        Color(cr, GoldLight);
+        cairo_set_line_width(cr, size * 0.01);
+        cairo_arc(cr, cy, cy, r * 0.76, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        // Waves under the anchor.
+        Color(cr, Rgb{70, 120, 180});
+        cairo_set_line_width(cr, size * 0.014);
+        for (int k = 0; k < 2; ++k) {
+            const double y = cy + r * (0.46 + 0.1 * k);
+            cairo_move_to(cr, cy - r * 0.5, y);
+            for (int i = 0; i < 4; ++i) cairo_rel_curve_to(cr, r * 0.06, -r * 0.07, r * 0.19, -r * 0.07, r * 0.25, 0);
+            cairo_stroke(cr);
+        }
+        cairo_save(cr);
+        cairo_translate(cr, cy, cy - r * 0.05);
+        cairo_scale(cr, r * 0.45, r * 0.45);
+        Color(cr, GoldLight);
+        AnchorPath(cr);
+        cairo_restore(cr);
+        for (double side : {-1.0, 1.0}) {
+            const double sx = cy + side * r * 0.52, sy = cy - r * 0.2, sr = r * 0.09;
+            Color(cr, GoldLight);
+            cairo_move_to(cr, sx, sy - sr);
+            for (int i = 1; i < 10; ++i) {
+                const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? sr * 0.42 : sr;
+                cairo_line_to(cr, sx + rr * std::cos(a), sy + rr * std::sin(a));
+            }
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    });
     return s.Masked();
 }
 
