@@ -1,7 +1,7 @@
 // The pictures of the loading screen and the backdrop: a fleet on the horizon at dusk for the
 // splash at every display size, the naval badge over its titles, the studio and program marks
-// in its corner (the menu draws the same badge and marks), and a moonlit sea in a gilt frame
-// behind the menus. Drawn antialiased with cairo.
+// in its corner (the menu draws the same badge and marks), and a moonlit sea behind the menus
+// (the backdrop draws its frame itself, at the size it is shown at). Drawn antialiased with cairo.
 //   gen_splash_art <marvesh data folder>
 #include <cairo.h>
 
@@ -206,33 +206,9 @@ void DrawSeaScene(cairo_t* cr, int w, int h, bool night, std::uint32_t seed) {
     cairo_pattern_destroy(vignette);
 }
 
-// A gilt double frame along the picture's edges.
-void DrawGiltFrame(cairo_t* cr, int w, int h) {
-    const double s = h / 768.0;
-    Color(cr, Rgb{6, 10, 20}, 0.85);
-    cairo_set_line_width(cr, 22 * s);
-    cairo_rectangle(cr, 11 * s, 11 * s, w - 22 * s, h - 22 * s);
-    cairo_stroke(cr);
-    Color(cr, Gold);
-    cairo_set_line_width(cr, 3 * s);
-    cairo_rectangle(cr, 8 * s, 8 * s, w - 16 * s, h - 16 * s);
-    cairo_stroke(cr);
-    Color(cr, GoldLight, 0.8);
-    cairo_set_line_width(cr, 1.2 * s);
-    cairo_rectangle(cr, 16 * s, 16 * s, w - 32 * s, h - 32 * s);
-    cairo_stroke(cr);
-    for (double cx : {16.0 * s, w - 16.0 * s})
-        for (double cy : {16.0 * s, h - 16.0 * s}) {
-            Color(cr, Gold);
-            cairo_arc(cr, cx, cy, 6 * s, 0, 2 * M_PI);
-            cairo_fill(cr);
-        }
-}
-
-void SaveSceneJpeg(const std::string& path, int w, int h, bool night, bool frame) {
+void SaveSceneJpeg(const std::string& path, int w, int h, bool night) {
     gen::Surface s(w, h);
     DrawSeaScene(s.cr(), w, h, night, night ? 77u : 31u);
-    if (frame) DrawGiltFrame(s.cr(), w, h);
     gen::SaveJpeg(s.Over(Rgb{0, 0, 0}), path, 90);
 }
 
@@ -437,11 +413,11 @@ int main(int argc, char** argv) {
         const Size splash[] = {
             {"1920", 1920, 1080}, {"1600", 1600, 900}, {"1024", 1024, 768}, {"1440", 1440, 900}, {"1366", 1366, 900}};
         for (const Size& s : splash)
-            SaveSceneJpeg((edition / ("sareni" + std::string(s.name) + ".JPG")).string(), s.w, s.h, false, false);
+            SaveSceneJpeg((edition / ("sareni" + std::string(s.name) + ".JPG")).string(), s.w, s.h, false);
         const Size backdrop[] = {
             {"1920", 1920, 1080}, {"1600", 1600, 900}, {"1024", 1024, 768}, {"1440", 1440, 900}, {"1366", 1366, 768}};
         for (const Size& s : backdrop)
-            SaveSceneJpeg((common / ("ram" + std::string(s.name) + ".jpg")).string(), s.w, s.h, true, true);
+            SaveSceneJpeg((common / ("ram" + std::string(s.name) + ".jpg")).string(), s.w, s.h, true);
         gen::SaveBmp(DrawEmblem(248, 180), (edition / "ZNAK.BMP").string());
         gen::SaveBmp(DrawStudioLogo(140, 90), (common / "LOGO_fesk.BMP").string());
         gen::SaveBmp(DrawProgramLogo(120, 80), (common / "LOGO.BMP").string());
