@@ -141,6 +141,9 @@ TF85_KRAJ::TF85_KRAJ() : kit::Form("F85_KRAJ") {
 }
 
 void TF85_KRAJ::FormActivate() {
+    // Back on top after the score table that the name entry opened: the result, rank, scores and
+    // decorations stay hidden, and only the second OK is left.
+    if (SBttOK2.Visible) return;
     Decorations = 1;
     lbRANK.Visible = lbmisSCORE.Visible = LBcamSCORE.Visible = false;
     if (MissionResult == Aborted) return;
@@ -258,6 +261,7 @@ void FinishMission() {
     if (F85_KRAJ != nullptr) {
         F85_KRAJ->lbTEXT.Visible = true;
         F85_KRAJ->SBtOK.Visible = true;
+        F85_KRAJ->SBttOK2.Visible = false;
     }
     std::uint16_t next = 0;
     if (GameType == 3) {

@@ -36,6 +36,9 @@ constexpr kit::Color PreviewLand = kit::colors::Green;
 constexpr kit::Color SpacePreviewSpace{52, 55, 80};
 constexpr kit::Color SpaceDarkLand{72, 72, 72};
 constexpr kit::Color SpaceGreyLand{128, 128, 128};
+// The naval buttons at their fixed places: wide enough for their captions, ending on the chart
+// short of the table's wooden edge (the picture's plates have the same size).
+constexpr int NavalButtonWidth = 177, NavalButtonHeight = 33;
 
 // The preview's cell size stays from the last map whose width is one of the listed ones.
 int LastPreviewCellSize = 0;
@@ -271,8 +274,8 @@ void TF04_SIDE::SetUpNaval() {
     LBselectgame.Font.name = "Arial";
     LBselectgame.Font.size = 10;
     LBselectgame.Font.style = kit::fsBold;
-    SBtBACK.Setup(this, "SBtBACK", 411, 536, 185, 33, "BACK TO MENU");
-    SBtNEXT.Setup(this, "SBtNEXT", 608, 536, 185, 33, "START GAME");
+    SBtBACK.Setup(this, "SBtBACK", 411, 536, NavalButtonWidth, NavalButtonHeight, "BACK TO MENU");
+    SBtNEXT.Setup(this, "SBtNEXT", 608, 536, NavalButtonWidth, NavalButtonHeight, "START GAME");
     for (kit::SpeedButton* b : {&SBtBACK, &SBtNEXT}) {
         b->Flat = true;
         b->Font.name = "Arial";

@@ -112,7 +112,7 @@ TF88_SKOR::TF88_SKOR() : kit::Form("F88_SKOR") {
     lbHall.Font.name = "Arial";
     lbHall.Font.size = 14;
     lbHall.Font.style = kit::fsBold;
-    lbHall.Font.color = kit::colors::Yellow;
+    lbHall.Font.color = kit::colors::Navy;  // on the light paper of the harbour chart
     lbIME.Setup(this, "lbIME", 293, 31, 180, 20);
     lbIME.Font = lbHall.Font;
     lbIME.Font.size = 12;
@@ -122,8 +122,8 @@ TF88_SKOR::TF88_SKOR() : kit::Form("F88_SKOR") {
     ctMIS.Setup(this, "ctMIS", 589, 32, 105, 22, "MISSION");
     btCAM.Setup(this, "btCAM", 697, 32, 95, 22, "CAMPAIGN");
     btSUBMIT.Setup(this, "btSUBMIT", 477, 6, 215, 22, "SUBMIT YOUR SCORE TO THE WEB");
-    for (kit::SpeedButton* b : {&btOK, &btCLEAN, &btDM, &ctMIS, &btCAM, &btSUBMIT})
-        SetupButton(*b, kit::colors::Yellow);
+    for (kit::SpeedButton* b : {&btOK, &btCLEAN, &btDM, &ctMIS, &btCAM, &btSUBMIT}) SetupButton(*b, kit::colors::Navy);
+    btCLEAN.Font.color = kit::colors::Yellow;  // on the dark name plate at the top left
     btOK.Font.color = kit::colors::Red;
     btSUBMIT.Font.size = 8;
 

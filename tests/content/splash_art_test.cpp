@@ -2,6 +2,7 @@
 // naval data tree, each large enough for the screen that draws it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/data_path.h"
@@ -45,6 +46,34 @@ TEST(SplashArt, EveryPictureOfTheSplashAndTheBackdropIsThereAtItsSize) {
         EXPECT_EQ(kit::BottomLeftPixel(kit::LoadPicture(kit::DataPath::Resolve(mark))), (kit::Color{255, 255, 255}))
             << mark;
     kit::DataPath::SetRoot(root);
+}
+
+// The screens draw the badge transparent, so a leaf on its edge would be cut flat there: the
+// whole badge stands inside its box, with a clear border of the transparent colour all round.
+TEST(SplashArt, TheBadgeStandsWholeInsideItsBox) {
+    const kit::Bitmap badge = kit::LoadBmp(std::string(ENGINE_DATA_DIR) + "/marvesh/BMP/MENI2/ZNAK.BMP");
+    const kit::Color clear = kit::BottomLeftPixel(badge);
+    constexpr int Border = 2;  // rows and columns along each edge that stay clear
+    const int w = badge.Width(), h = badge.Height();
+    int drawnOnEdges = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool edge = x < Border || y < Border || x >= w - Border || y >= h - Border;
+            if (edge && badge.GetPixel(x, y) != clear) ++drawnOnEdges;
+        }
+    EXPECT_EQ(drawnOnEdges, 0);
+    // The badge still fills its box: drawn pixels reach near every edge.
+    int top = h, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (badge.GetPixel(x, y) != clear) {
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x);
+            }
+    EXPECT_LE(top, h / 10);
+    EXPECT_GE(bottom, h - 1 - h / 10);
+    EXPECT_LE(left, w / 10);
+    EXPECT_GE(right, w - 1 - w / 10);
 }
 
 }  // namespace

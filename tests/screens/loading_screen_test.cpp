@@ -4,6 +4,7 @@
 // backdrop behind a modeless form.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -38,6 +39,7 @@
 #include "state/global_config.h"
 #include "state/sprite_sheets.h"
 #include "tests/support/data_tree.h"
+#include "tests/support/display_sizes.h"
 #include "tests/support/naval_forms.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
@@ -317,6 +319,43 @@ TEST_F(LoadingScreen, TheBackdropStaysBelowAModelessFormWhenClicked) {
     CloseBackdrop();
     EXPECT_FALSE(f_zavesa->Visible());
     EXPECT_EQ(BackdropShown, 0);
+}
+
+// The backdrop on every desktop of the resolution table, at the size the program runs with
+// there: its frame runs along all four edges of the screen alike, so none is cut at the right
+// or the bottom by a picture made for another size, and the picture covers the screen.
+TEST_F(LoadingScreen, TheBackdropFrameIsWholeAtEveryDisplaySize) {
+    constexpr int Outer = 4;  // the common screen frame's own lines at 1024 x 768
+    constexpr int Band = 12;  // the depth of the frame compared, within its band at every size
+    constexpr int Tolerance = 24;
+    const auto near = [](kit::Color a, kit::Color b) {
+        return std::abs(a.r - b.r) <= Tolerance && std::abs(a.g - b.g) <= Tolerance && std::abs(a.b - b.b) <= Tolerance;
+    };
+    for (const display_sizes::Entry& desktop : display_sizes::ResolutionTable) {
+        const display_sizes::Entry& run = display_sizes::RunningEntry(desktop);
+        SCOPED_TRACE(std::to_string(desktop.width) + "x" + std::to_string(desktop.height));
+        StartOn(run.width, run.height);
+        ASSERT_EQ(DisplayMode.Slot, run.slot);
+        SizeAllForms();
+        F2_MENI->Hide();
+        ShowBackdrop();
+        App::Present();
+        const kit::Bitmap& s = App::Screen();
+        const int w = run.width, h = run.height;
+        ASSERT_EQ(s.Width(), w);
+        int unlike = 0;
+        for (int k = Outer; k < Band; ++k) {
+            unlike += !near(s.GetPixel(k, h / 2), s.GetPixel(w - 1 - k, h / 2));
+            unlike += !near(s.GetPixel(w / 2, k), s.GetPixel(w / 2, h - 1 - k));
+            unlike += !near(s.GetPixel(k, k), s.GetPixel(w - 1 - k, h - 1 - k));
+        }
+        EXPECT_EQ(unlike, 0) << "the right and bottom edges differ from the left and top";
+        EXPECT_NE(s.GetPixel(w - 1 - Band, h - 1 - Band), kit::colors::Black) << "the picture reaches the corner";
+        if (desktop.width == 2560 && desktop.height == 1440) SaveShot(s, "backdrop_1280x720.png");
+        CloseBackdrop();
+        kit::Headless::Stop();
+        ForgetNavalForms();
+    }
 }
 
 }  // namespace

@@ -98,6 +98,44 @@ TEST_F(MissionEnd, AScoreThatEarnsAPlaceTakesTheNameAndShowsTheTable) {
     EXPECT_EQ(Driver::PendingAnswers(), "");
 }
 
+// Once the name is in, the result, the rank and the scores are gone and stay gone when the
+// score table closes and the screen comes back to the top; only the second OK is left.
+TEST_F(MissionEnd, AfterTheNameTheResultAndScoresStayHiddenWhenTheTableCloses) {
+    struct Case {
+        std::uint8_t gameType;
+        const char* shot;
+    };
+    for (const Case& k : {Case{2, "mission_end_after_entry.png"}, Case{3, "mission_end_campaign_after_entry.png"}}) {
+        SCOPED_TRACE(int(k.gameType));
+        GameType = k.gameType;
+        PlayerNation = 1;
+        MissionResult = 3;
+        MissionScore = 500;
+        CampaignState.CampaignFinished = 1;
+        CampaignState.CampaignScore = 900;
+        CampaignState.CampaignMissions[1].Result = 3;
+        CampaignState.CampaignMissions[1].Score = 900;
+        CampaignState.CampaignMissions[1].Maximum = 1000;
+        Driver::OnModal("F85_KRAJ", [&] {
+            EXPECT_TRUE(Shown("lbTEXT"));
+            EXPECT_TRUE(Shown("lbmisSCORE"));
+            Driver::Click("F85_KRAJ", "SBtOK");
+            Driver::Type("Ann");
+            Driver::OnModal("F88_SKOR", [] { Driver::Click("F88_SKOR", "btOK"); });
+            Driver::Press(kit::keys::Return);
+            // Back on top of the stack after the table.
+            for (const char* hidden : {"lbTEXT", "lbRANK", "lbmisSCORE", "LBcamSCORE", "edIME", "LBenter", "SHenter"})
+                EXPECT_FALSE(Shown(hidden)) << hidden;
+            EXPECT_TRUE(Shown("SBttOK2"));
+            EXPECT_EQ(F85_KRAJ->Decorations, 0) << "no flag, medal or losses page drawn again";
+            Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/" + k.shot);
+            Driver::Click("F85_KRAJ", "SBttOK2");
+        });
+        ShowMissionEndScreen();
+        EXPECT_TRUE(F2_MENI->Visible());
+    }
+}
+
 TEST_F(MissionEnd, ADeathMatchWithNoScoreGoesStraightOn) {
     GameType = 1;
     MissionResult = 1;

@@ -144,6 +144,23 @@ TEST_F(ScenarioSelection, TheMissionListShowsFortyTwoRowsWithRowOneLoadedAndStar
     EXPECT_FALSE(F04_SIDE->Visible());
 }
 
+// Both buttons stand on the chart with chart on either side of them: neither runs into the
+// table's wooden edge or into the rule round the information panel.
+TEST_F(ScenarioSelection, BothButtonsStandOnTheChartClearOfItsEdges) {
+    GameType = 2;
+    WhileShown([] {
+        TF04_SIDE& f = *F04_SIDE;
+        const kit::Bitmap& s = f.Surface();
+        for (const kit::SpeedButton* b : {&f.SBtBACK, &f.SBtNEXT}) {
+            const int mid = b->Top + b->Height / 2;
+            for (const int x : {b->Left - 3, b->Left + b->Width + 2}) {
+                const kit::Color c = s.GetPixel(x, mid);
+                EXPECT_GT(c.b, c.r + 20) << b->Name << " at x " << x << ": the chart's blue, not wood or brass";
+            }
+        }
+    });
+}
+
 TEST_F(ScenarioSelection, ACampaignRowLoadsTheCampaignAndDrawsNoPreview) {
     GameType = 3;
     const std::vector<ScenarioRecord> campaigns = RecordsOfType(3);

@@ -1,5 +1,6 @@
 #include "tools/content_gen/art_kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -75,6 +76,40 @@ void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb t
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+}
+
+void DrawInside(Surface& s, int margin, const std::function<void(cairo_t*)>& draw) {
+    const int w = s.w(), h = s.h();
+    Surface scratch(3 * w, 3 * h);
+    cairo_translate(scratch.cr(), w, h);
+    draw(scratch.cr());
+    cairo_surface_t* target = cairo_get_target(scratch.cr());
+    cairo_surface_flush(target);
+    const unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    int left = 3 * w, right = -1, top = 3 * h, bottom = -1;
+    for (int y = 0; y < 3 * h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        for (int x = 0; x < 3 * w; ++x)
+            if (row[x] >> 24) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    // The drawn box, in the surface's own coordinates, moved to the centre and scaled to fit.
+    double k = 1.0, dx = 0, dy = 0;
+    if (right >= 0) {
+        const double x0 = left - w, x1 = right + 1 - w, y0 = top - h, y1 = bottom + 1 - h;
+        k = std::min({1.0, (w - 2.0 * margin) / (x1 - x0), (h - 2.0 * margin) / (y1 - y0)});
+        dx = w / 2.0 - k * (x0 + x1) / 2;
+        dy = h / 2.0 - k * (y0 + y1) / 2;
+    }
+    cairo_t* cr = s.cr();
+    cairo_save(cr);
+    cairo_translate(cr, dx, dy);
+    cairo_scale(cr, k, k);
+    draw(cr);
+    cairo_restore(cr);
 }
 
 Image Render(int w, int h, Rgb ground, const std::function<void(cairo_t*)>& draw) {

@@ -1,6 +1,6 @@
 // Small cairo drawing pieces the picture generators share: pixel-painted textures, gradient
-// stops, bevelled frames, rivets, a compass rose, two-colour gradients, a surface rendered over a ground and the
-// frame of a generator's main.
+// stops, bevelled frames, rivets, a compass rose, two-colour gradients, drawing kept inside its
+// box, a surface rendered over a ground and the frame of a generator's main.
 #pragma once
 
 #include <cairo.h>
@@ -54,6 +54,12 @@ void CompassRose(cairo_t* cr, double cx, double cy, double r, Rgb ink, double li
 
 // Fills the rectangle with a vertical gradient from top (at y) to bottom (at y + h).
 void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
+
+// Draws onto the surface so that everything draw paints stays inside it with margin pixels clear
+// on every side: draw is tried on a larger scratch surface first, then drawn again centred on
+// what it painted, scaled down when that would reach past the margin. For marks drawn
+// transparent, whose edge would otherwise show as a straight cut.
+void DrawInside(Surface& s, int margin, const std::function<void(cairo_t*)>& draw);
 
 // Draws onto a fresh w x h surface and flattens it over the ground colour.
 Image Render(int w, int h, Rgb ground, const std::function<void(cairo_t*)>& draw);

@@ -1,5 +1,5 @@
-// The pictures of the mission briefing: a background per player nation (a chart-table panel for
-// the mission texts above a fleet at sea, the campaign record box where the medals go), the
+// The pictures of the mission briefing: a background per player nation (a chart of its harbour
+// with the fleet at anchor, which the score tables and an aborted mission show too), the
 // medal sheet (three grades of two sets, ribbon and metal) and the rank insignia the
 // level and score screens cut. Drawn antialiased with cairo in the colours of the map art.
 //   gen_briefing_art <marvesh data folder>
@@ -40,192 +40,255 @@ constexpr Rgb Gold{214, 176, 62};
 constexpr Rgb Silver{196, 200, 206};
 constexpr Rgb Bronze{178, 112, 58};
 constexpr Rgb Navy{24, 34, 72};
+constexpr Rgb Land{214, 190, 140};
+constexpr Rgb SeaPale{190, 212, 222};
+constexpr Rgb SeaDeep{16, 30, 62};
+constexpr Rgb Hull{150, 156, 162};
 
 void Color(cairo_t* cr, Rgb c, double a = 1.0) { gen::SetColor(cr, c, a); }
 
 struct NationLook {
     const char* file;
-    Rgb band;    // the title band and the record box frame
-    Rgb stripe;  // a second colour along the band
-    Rgb sky;     // the horizon's glow
+    Rgb band;    // the name plate
+    Rgb stripe;  // a second colour under it
 };
 
 const NationLook Nations[] = {
-    {"GOTOVUSA.JPG", {28, 44, 104}, {178, 34, 44}, {236, 176, 120}},
-    {"GOTOVGER.JPG", {52, 52, 56}, {168, 32, 32}, {200, 170, 150}},
-    {"GOTOVENG.JPG", {30, 40, 96}, {196, 40, 48}, {220, 196, 170}},
-    {"GOTOVJAPAN.JPG", {150, 24, 32}, {240, 236, 226}, {246, 160, 110}},
-    {"GOTOVCAN.JPG", {160, 28, 30}, {236, 232, 224}, {230, 186, 140}},
-    {"GOTOVaus.JPG", {26, 38, 100}, {44, 120, 70}, {240, 190, 110}},
-    {"GOTOVitaly.JPG", {30, 110, 60}, {196, 40, 40}, {226, 196, 150}},
+    {"GOTOVUSA.JPG", {28, 44, 104}, {178, 34, 44}},   {"GOTOVGER.JPG", {52, 52, 56}, {168, 32, 32}},
+    {"GOTOVENG.JPG", {30, 40, 96}, {196, 40, 48}},    {"GOTOVJAPAN.JPG", {150, 24, 32}, {240, 236, 226}},
+    {"GOTOVCAN.JPG", {160, 28, 30}, {236, 232, 224}}, {"GOTOVaus.JPG", {26, 38, 100}, {44, 120, 70}},
+    {"GOTOVitaly.JPG", {30, 110, 60}, {196, 40, 40}},
 };
 
-// Paper with fibres and a darker edge, over the rectangle.
-void PaintParchment(cairo_t* cr, int x0, int y0, int w, int h, std::uint32_t seed) {
-    gen::PaintPixels(cr, x0, y0, w, h, [&](int x, int y) {
+// The harbour chart: land to the north with a bay in the middle, the sea deepening to the
+// south. The shore's row at column x (land above it).
+double CoastY(double x, std::uint32_t seed) {
+    const double wobble = 30 * gen::PeriodicFbm(x / BackW, 0.5, 6, 3, seed) - 15;
+    const double bay = 78 * std::exp(-std::pow((x - 515) / 115, 2));
+    return 272 + 20 * std::sin(x / 61 + seed % 7) + wobble - bay;
+}
+
+// How deep the sea is, from 0 at the shore to 1 at the bottom edge (land gives -1).
+double Depth(double x, double y, std::uint32_t seed) {
+    const double coast = CoastY(x, seed);
+    if (y < coast) return -1;
+    return std::pow(std::clamp((y - coast) / (BackH - coast), 0.0, 1.0), 1.2);
+}
+
+// Paper with fibres, land tinted buff and the sea washed from pale blue at the shore to deep
+// navy at the bottom, where OK stands.
+void PaintChart(cairo_t* cr, std::uint32_t seed) {
+    gen::PaintPixels(cr, 0, 0, BackW, BackH, [&](int x, int y) {
         const double fibre = gen::PeriodicFbm(x / 211.0, y / 61.0, 8, 4, seed);
         const double grain = gen::Hash01(std::uint32_t(x), std::uint32_t(y), seed + 3);
-        const double edge = std::min({x, y, w - 1 - x, h - 1 - y}) / 18.0;
-        const double dark = 1.0 - 0.14 * std::max(0.0, 1.0 - edge);
-        return gen::Shade(gen::Mix(Parchment, ParchmentDark, fibre * 0.7), dark * (0.97 + grain * 0.05));
+        const double edge = std::min({x, y, BackW - 1 - x, BackH - 1 - y}) / 18.0;
+        const Rgb paper = gen::Mix(Parchment, ParchmentDark, fibre * 0.6);
+        const double d = Depth(x, y, seed);
+        Rgb c;
+        if (d < 0) {
+            const double hills = gen::PeriodicFbm(x / 160.0, y / 120.0, 5, 3, seed + 9);
+            c = gen::Mix(paper, Land, 0.55 + 0.2 * hills);
+        } else {
+            c = gen::Mix(gen::Mix(paper, SeaPale, 0.7), SeaDeep, d);
+        }
+        const double dark = 1.0 - 0.12 * std::max(0.0, 1.0 - edge);
+        return gen::Shade(c, dark * (0.975 + grain * 0.04));
     });
 }
 
-// A faint chart grid with a few depth soundings' dots, in ink.
-void ChartGrid(cairo_t* cr, int x0, int y0, int w, int h) {
+// The shore line, depth lines following it and soundings, in ink on the light water and in
+// pale blue on the deep.
+void ChartLines(cairo_t* cr, std::uint32_t seed) {
+    cairo_set_line_width(cr, 1.2);
+    Color(cr, Ink, 0.7);
+    for (int x = 0; x <= BackW; x += 4) (x == 0 ? cairo_move_to : cairo_line_to)(cr, x, CoastY(x, seed));
+    cairo_stroke(cr);
+    // Hachures along the shore on the land side.
     cairo_set_line_width(cr, 0.8);
-    Color(cr, Ink, 0.12);
-    for (int x = x0 + 24; x < x0 + w; x += 48) {
-        cairo_move_to(cr, x + 0.5, y0 + 6);
-        cairo_line_to(cr, x + 0.5, y0 + h - 6);
-    }
-    for (int y = y0 + 24; y < y0 + h; y += 48) {
-        cairo_move_to(cr, x0 + 6, y + 0.5);
-        cairo_line_to(cr, x0 + w - 6, y + 0.5);
+    Color(cr, Ink, 0.3);
+    for (int x = 2; x < BackW; x += 6) {
+        const double y = CoastY(x, seed);
+        cairo_move_to(cr, x, y - 2);
+        cairo_line_to(cr, x + 1, y - 7 - 4 * gen::Hash01(std::uint32_t(x), 1, seed));
     }
     cairo_stroke(cr);
-}
-
-void FramedRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, double width) {
-    cairo_set_line_width(cr, width);
-    Color(cr, c);
-    cairo_rectangle(cr, x + width / 2, y + width / 2, w - width, h - width);
-    cairo_stroke(cr);
-}
-
-// The sea below the panels: a dusk sky over dark water with the silhouettes of a fleet.
-void PaintSeaScene(cairo_t* cr, int top, const NationLook& n, std::uint32_t seed) {
-    const int horizon = top + 120;
-    const Rgb high = gen::Mix(Navy, n.sky, 0.25);
-    gen::VerticalGradient(cr, 0, top, BackW, horizon - top, high, n.sky);
-    // Clouds in long bands.
-    for (int i = 0; i < 7; ++i) {
-        const double cx = gen::Hash01(i, 1, seed) * BackW, cy = top + 12 + gen::Hash01(i, 2, seed) * 70;
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, 90 + 80 * gen::Hash01(i, 3, seed), 7 + 5 * gen::Hash01(i, 4, seed));
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        Color(cr, gen::Mix(high, Rgb{250, 240, 230}, 0.35), 0.35);
-        cairo_fill(cr);
-    }
-    // Water: darker toward the viewer, with glints of the low sun.
-    gen::VerticalGradient(cr, 0, horizon, BackW, BackH - horizon, gen::Mix(Rgb{34, 58, 84}, n.sky, 0.2),
-                          Rgb{10, 22, 38});
-    cairo_set_line_width(cr, 1);
-    for (int i = 0; i < 260; ++i) {
-        const double y = horizon + 2 + std::pow(gen::Hash01(i, 5, seed), 1.6) * (BackH - horizon - 4);
-        const double depth = (y - horizon) / (BackH - horizon);
-        const double x = 380 + (gen::Hash01(i, 6, seed) - 0.5) * (120 + 520 * depth);
-        const double len = 4 + 22 * depth * gen::Hash01(i, 7, seed);
-        Color(cr, n.sky, 0.18 + 0.3 * (1 - depth));
-        cairo_move_to(cr, x, y + 0.5);
-        cairo_line_to(cr, x + len, y + 0.5);
-        cairo_stroke(cr);
-    }
-    // Ships on the horizon: hulls, superstructure and turrets as silhouettes.
-    struct Ship {
-        double x, len, h;
-    };
-    const Ship ships[] = {{60, 150, 12}, {250, 96, 9}, {420, 190, 14}, {640, 110, 10}};
-    for (const Ship& s : ships) {
-        const double base = horizon + 2;
-        Color(cr, SteelDark, 0.92);
-        cairo_move_to(cr, s.x, base - s.h * 0.6);
-        cairo_line_to(cr, s.x + s.len, base - s.h * 0.75);
-        cairo_line_to(cr, s.x + s.len * 0.96, base);
-        cairo_line_to(cr, s.x + s.len * 0.05, base);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        const double mid = s.x + s.len * 0.48;
-        cairo_rectangle(cr, mid - s.len * 0.09, base - s.h * 1.7, s.len * 0.18, s.h * 1.2);
-        cairo_rectangle(cr, mid - s.len * 0.03, base - s.h * 2.7, s.len * 0.06, s.h * 1.1);
-        cairo_rectangle(cr, mid + s.len * 0.12, base - s.h * 1.6, s.len * 0.05, s.h * 0.9);
-        cairo_fill(cr);
-        for (double t : {0.2, 0.3, 0.72, 0.82}) {
-            cairo_rectangle(cr, s.x + s.len * t - 4, base - s.h * 1.05, 8, s.h * 0.45);
-            cairo_move_to(cr, s.x + s.len * t, base - s.h * 0.9);
-            cairo_line_to(cr, s.x + s.len * t + (t < 0.5 ? -s.len * 0.07 : s.len * 0.07), base - s.h * 0.95);
+    const double dash[] = {3, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    for (const double offset : {22.0, 58.0, 112.0, 190.0}) {
+        const double depth = Depth(400, CoastY(400, seed) + offset, seed);
+        Color(cr, depth < 0.45 ? Ink : SeaPale, 0.35);
+        for (int x = 0; x <= BackW; x += 4) {
+            const double y = std::min(CoastY(x, seed) + offset, BackH - 8.0);
+            (x == 0 ? cairo_move_to : cairo_line_to)(cr, x, y);
         }
-        cairo_fill(cr);
-        cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 8);
+    for (int i = 0; i < 46; ++i) {
+        const double x = 16 + gen::Hash01(std::uint32_t(i), 7, seed) * (BackW - 40);
+        const double y = CoastY(x, seed) + 12 + gen::Hash01(std::uint32_t(i), 8, seed) * 300;
+        if (y > BackH - 14 || (x > 560 && y > 530)) continue;  // OK's place stays plain
+        const double d = Depth(x, y, seed);
+        Color(cr, d < 0.45 ? Ink : SeaPale, 0.45);
+        cairo_move_to(cr, x, y);
+        cairo_show_text(cr, std::to_string(int(2 + d * 60 + 4 * gen::Hash01(std::uint32_t(i), 9, seed))).c_str());
+    }
+    cairo_new_path(cr);
+}
+
+// The harbour works: two moles closing the bay with a light at each head, piers along its
+// shore and the town's blocks behind them.
+void HarbourWorks(cairo_t* cr, std::uint32_t seed) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double moles[][4] = {{408, 0, 458, 320}, {644, 0, 592, 324}};
+    for (const auto& m : moles) {
+        const double y0 = CoastY(m[0], seed) + 2;
+        cairo_move_to(cr, m[0], y0);
+        cairo_line_to(cr, m[2], m[3]);
+        cairo_set_line_width(cr, 9);
+        Color(cr, Ink, 0.75);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 6);
+        Color(cr, Land);
+        cairo_stroke(cr);
+        // The light on the mole's head: a star in a ring.
+        Color(cr, Rgb{176, 40, 36});
+        cairo_arc(cr, m[2], m[3], 4, 0, 2 * M_PI);
+        cairo_fill(cr);
         cairo_set_line_width(cr, 1);
+        Color(cr, Ink, 0.6);
+        cairo_arc(cr, m[2], m[3], 8, 0, 2 * M_PI);
+        cairo_stroke(cr);
+    }
+    for (const double x : {478.0, 516.0, 554.0}) {
+        const double y = CoastY(x, seed);
+        Color(cr, Land);
+        cairo_rectangle(cr, x - 3, y - 4, 7, 30);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1);
+        Color(cr, Ink, 0.6);
+        cairo_stroke(cr);
+    }
+    // Blocks of the town on the rise behind the bay, away from the mission's texts.
+    Color(cr, Ink, 0.18);
+    for (int i = 0; i < 26; ++i) {
+        const double x = 440 + (i % 9) * 16 + 5 * gen::Hash01(std::uint32_t(i), 3, seed);
+        const double y = CoastY(x, seed) - 12 - (i / 9) * 11;
+        if (y < 200) continue;
+        cairo_rectangle(cr, x, y - 7, 10 + 4 * gen::Hash01(std::uint32_t(i), 4, seed), 7);
+        cairo_fill(cr);
     }
 }
 
-// The left column: a dark steel plate (the campaign title, score and turn are written on it in
-// yellow and red) with a stripe of the nation's colours under the title.
-void LeftColumn(cairo_t* cr, const NationLook& n, int bottom) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 4, 0, bottom);
-    const Rgb top = gen::Mix(Steel, n.band, 0.35), low = SteelDark;
-    gen::AddStop(g, 0, top);
-    gen::AddStop(g, 1, low);
-    cairo_set_source(cr, g);
-    cairo_rectangle(cr, 4, 4, 260, bottom - 6);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    Color(cr, n.band);
-    cairo_rectangle(cr, 8, 37, 250, 3);
-    cairo_fill(cr);
-    Color(cr, n.stripe);
-    cairo_rectangle(cr, 8, 40, 250, 2);
-    cairo_fill(cr);
-    FramedRect(cr, 4, 4, 260, bottom - 6, Brass, 1.5);
-}
-
-// The campaign record: a box of fifteen slots, three rows of five, where the medals of the
-// missions won are drawn (cells of 22 x 31 from (37, 160), at a pitch of 24 x 33).
-void CampaignRecordBox(cairo_t* cr, std::uint32_t seed) {
-    // Just around the cells: the turn is written right above the box.
-    PaintParchment(cr, 32, 157, 128, 104, seed);
-    FramedRect(cr, 31, 156, 130, 106, Brass, 1.5);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 5; ++col) {
-            const double x = 37 + col * 24, y = 160 + row * 33;
-            cairo_set_line_width(cr, 1);
-            Color(cr, Ink, 0.22);
-            cairo_rectangle(cr, x - 0.5, y - 0.5, 23, 32);
+// A warship seen from above, bow towards heading (radians, 0 east): hull, deck, turrets with
+// their guns, the superstructure and a funnel; a carrier has a flight deck and an island.
+void ShipFromAbove(cairo_t* cr, double cx, double cy, double len, double heading, bool carrier) {
+    const double beam = len * (carrier ? 0.2 : 0.16);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, heading);
+    cairo_move_to(cr, len / 2, 0);
+    cairo_curve_to(cr, len * 0.3, -beam / 2, len * 0.1, -beam / 2, -len * 0.1, -beam / 2);
+    cairo_line_to(cr, -len * 0.42, -beam / 2);
+    cairo_curve_to(cr, -len * 0.5, -beam / 2, -len * 0.5, beam / 2, -len * 0.42, beam / 2);
+    cairo_line_to(cr, -len * 0.1, beam / 2);
+    cairo_curve_to(cr, len * 0.1, beam / 2, len * 0.3, beam / 2, len / 2, 0);
+    cairo_close_path(cr);
+    Color(cr, Hull);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.2);
+    Color(cr, SteelDark);
+    cairo_stroke(cr);
+    if (carrier) {
+        Color(cr, Rgb{110, 104, 96});
+        cairo_rectangle(cr, -len * 0.46, -beam * 0.42, len * 0.9, beam * 0.84);
+        cairo_fill(cr);
+        Color(cr, Rgb{226, 222, 210}, 0.8);
+        cairo_set_line_width(cr, 0.8);
+        cairo_move_to(cr, -len * 0.42, 0);
+        cairo_line_to(cr, len * 0.4, 0);
+        cairo_stroke(cr);
+        Color(cr, SteelDark);
+        cairo_rectangle(cr, -len * 0.02, beam * 0.2, len * 0.14, beam * 0.32);
+        cairo_fill(cr);
+    } else {
+        Color(cr, SteelDark);
+        cairo_rectangle(cr, -len * 0.12, -beam * 0.28, len * 0.24, beam * 0.56);
+        cairo_fill(cr);
+        Color(cr, Rgb{40, 40, 44});
+        cairo_arc(cr, -len * 0.04, 0, beam * 0.2, 0, 2 * M_PI);
+        cairo_fill(cr);
+        for (const double t : {0.3, 0.19, -0.24, -0.34}) {
+            const double dir = t > 0 ? 1 : -1;
+            Color(cr, SteelDark);
+            cairo_set_line_width(cr, std::max(1.0, beam * 0.1));
+            cairo_move_to(cr, len * t, 0);
+            cairo_line_to(cr, len * (t + dir * 0.1), 0);
+            cairo_stroke(cr);
+            Color(cr, Rgb{86, 92, 100});
+            cairo_arc(cr, len * t, 0, beam * 0.24, 0, 2 * M_PI);
+            cairo_fill_preserve(cr);
+            Color(cr, SteelDark);
+            cairo_set_line_width(cr, 0.8);
             cairo_stroke(cr);
         }
+    }
+    cairo_restore(cr);
 }
 
+// The fleet at anchor in the bay and the roads outside it, all swung to the same wind.
+void FleetAtAnchor(cairo_t* cr, std::uint32_t seed) {
+    struct Berth {
+        double x, y, len;
+        bool carrier;
+    };
+    const Berth berths[] = {{470, 268, 40, false}, {536, 256, 50, false}, {594, 280, 38, false}, {318, 362, 74, false},
+                            {452, 352, 66, false}, {586, 382, 84, true},  {712, 344, 50, false}, {236, 430, 42, false},
+                            {392, 446, 58, false}, {660, 452, 46, false}};
+    for (const Berth& b : berths) {
+        const double heading = -0.5 + 0.16 * (gen::Hash01(std::uint32_t(b.x), std::uint32_t(b.y), seed) - 0.5);
+        // The swing circle of the anchor, faint.
+        cairo_set_line_width(cr, 0.8);
+        Color(cr, SeaPale, 0.25);
+        cairo_arc(cr, b.x, b.y, b.len * 0.62, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        ShipFromAbove(cr, b.x, b.y, b.len, heading, b.carrier);
+    }
+}
+
+// The plate at the top left, in the nation's colours: the campaign's name stands on it in the
+// briefing, the score tables' badge and CLEAR TABLE beside the table's title.
+void NamePlate(cairo_t* cr, const NationLook& n) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 4, 0, 38);
+    gen::AddStop(g, 0, gen::Mix(SteelDark, n.band, 0.7));
+    gen::AddStop(g, 1, gen::Mix(SteelDark, n.band, 0.45));
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, 4, 4, 260, 34);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    Color(cr, n.stripe);
+    cairo_rectangle(cr, 4, 38, 260, 2);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1.2);
+    Color(cr, Brass);
+    cairo_rectangle(cr, 4.5, 4.5, 259, 35);
+    cairo_stroke(cr);
+}
+
+// The nation's harbour as a sea chart: one picture for every screen that stands on it, so it
+// holds no panel, box or plate of any one of them, only the plate for the name at the top.
 gen::Image DrawBackground(const NationLook& n, std::uint32_t seed) {
     gen::Surface s(BackW, BackH);
     cairo_t* cr = s.cr();
-    Color(cr, Steel);
-    cairo_paint(cr);
-    const int panelBottom = 280;
-    PaintSeaScene(cr, panelBottom, n, seed);
-    // The chart table: the left column and the mission panel, both paper on a steel frame.
-    Color(cr, SteelDark);
-    cairo_rectangle(cr, 0, 0, BackW, panelBottom + 4);
-    cairo_fill(cr);
-    LeftColumn(cr, n, panelBottom);
-    PaintParchment(cr, 268, 4, BackW - 272, panelBottom - 6, seed + 23);
-    ChartGrid(cr, 268, 4, BackW - 272, panelBottom - 6);
-    FramedRect(cr, 268, 4, BackW - 272, panelBottom - 6, Brass, 1.5);
-    // A rule under the mission name and one above the grade table, in ink.
-    Color(cr, Ink, 0.5);
-    cairo_set_line_width(cr, 1);
-    cairo_move_to(cr, 276, 56.5);
-    cairo_line_to(cr, 508, 56.5);
-    cairo_move_to(cr, 518.5, 12);
-    cairo_line_to(cr, 518.5, 84);
-    cairo_move_to(cr, 276, 228.5);
-    cairo_line_to(cr, BackW - 16, 228.5);
-    cairo_stroke(cr);
-    // The flag's mount.
-    Color(cr, SteelDark, 0.85);
-    cairo_rectangle(cr, 19, 44, 56, 37);
-    cairo_fill(cr);
-    CampaignRecordBox(cr, seed + 11);
-    // The OK plate at the bottom right.
-    Color(cr, SteelDark, 0.8);
-    cairo_rectangle(cr, 566, 544, 221, 43);
-    cairo_fill(cr);
-    FramedRect(cr, 566, 544, 221, 43, Brass, 1.5);
-    return s.Over(Steel);
+    PaintChart(cr, seed);
+    ChartLines(cr, seed);
+    gen::CompassRose(cr, 112, 486, 64, SeaPale, 0.35, 0.7, 0.45);
+    HarbourWorks(cr, seed);
+    FleetAtAnchor(cr, seed);
+    NamePlate(cr, n);
+    return s.Over(Parchment);
 }
 
 // A five-pointed star centred at (cx, cy).

@@ -86,6 +86,10 @@ void Island(cairo_t* cr, double cx, double cy, double r, std::uint32_t seed) {
     cairo_close_path(cr);
 }
 
+// The plates under BACK TO MENU and START GAME, as large as the buttons: START GAME's ends on
+// the chart, short of the table's wooden edge 10 pixels from the picture's right side.
+constexpr int PlateW = 177, PlateH = 33;
+
 // A dark plate with a brass edge behind a flat button's caption.
 void ButtonPlate(cairo_t* cr, double x, double y, double w, double h, Rgb base) {
     Color(cr, base, 0.92);
@@ -131,13 +135,13 @@ gen::Image ChartTable(int w, int h) {
         // The list's recess and the frame of the map picture.
         Recess(cr, 22, 14, 288, 162, Rgb{6, 10, 18});
         Recess(cr, 440, 13, 312, 312, Rgb{6, 10, 18});
-        // A brass rule around the information panel.
+        // A brass rule around the information panel, left of BACK TO MENU.
         Color(cr, Brass, 0.5);
         cairo_set_line_width(cr, 1);
-        cairo_rectangle(cr, 14.5, 188.5, 410, 376);
+        cairo_rectangle(cr, 14.5, 188.5, 386, 376);
         cairo_stroke(cr);
-        ButtonPlate(cr, 411, 536, 185, 33, Rgb{24, 30, 44});
-        ButtonPlate(cr, 608, 536, 185, 33, Rgb{24, 30, 44});
+        ButtonPlate(cr, 411, 536, PlateW, PlateH, Rgb{24, 30, 44});
+        ButtonPlate(cr, 608, 536, PlateW, PlateH, Rgb{24, 30, 44});
         for (double x : {18.0, w - 18.0})
             for (double y : {18.0, h - 18.0}) Rivet(cr, x, y, 3, Brass);
     });
@@ -202,8 +206,8 @@ gen::Image MapRoom(int w, int h) {
         cairo_fill(cr);
         Rivet(cr, 163, 228, 5, Rgb{200, 40, 40});
         Recess(cr, 22, 14, 288, 162, Rgb{6, 10, 18});
-        ButtonPlate(cr, 411, 536, 185, 33, WoodDark);
-        ButtonPlate(cr, 608, 536, 185, 33, WoodDark);
+        ButtonPlate(cr, 411, 536, PlateW, PlateH, WoodDark);
+        ButtonPlate(cr, 608, 536, PlateW, PlateH, WoodDark);
     });
 }
 

@@ -1,7 +1,7 @@
 // The pictures of the loading screen and the backdrop: a fleet on the horizon at dusk for the
 // splash at every display size, the naval badge over its titles, the studio and program marks
-// in its corner (the menu draws the same badge and marks), and a moonlit sea in a gilt frame
-// behind the menus. Drawn antialiased with cairo.
+// in its corner (the menu draws the same badge and marks), and a moonlit sea behind the menus
+// (the backdrop draws its frame itself, at the size it is shown at). Drawn antialiased with cairo.
 //   gen_splash_art <marvesh data folder>
 #include <cairo.h>
 
@@ -25,6 +25,7 @@ constexpr Rgb Silhouette{14, 14, 24};
 constexpr Rgb Gold{214, 172, 78};
 constexpr Rgb GoldLight{246, 214, 130};
 constexpr Rgb Navy{18, 34, 68};
+constexpr int EmblemMargin = 3;  // clear pixels round the badge
 
 void Color(cairo_t* cr, Rgb c, double a = 1.0) { gen::SetColor(cr, c, a); }
 
@@ -205,33 +206,9 @@ void DrawSeaScene(cairo_t* cr, int w, int h, bool night, std::uint32_t seed) {
     cairo_pattern_destroy(vignette);
 }
 
-// A gilt double frame along the picture's edges.
-void DrawGiltFrame(cairo_t* cr, int w, int h) {
-    const double s = h / 768.0;
-    Color(cr, Rgb{6, 10, 20}, 0.85);
-    cairo_set_line_width(cr, 22 * s);
-    cairo_rectangle(cr, 11 * s, 11 * s, w - 22 * s, h - 22 * s);
-    cairo_stroke(cr);
-    Color(cr, Gold);
-    cairo_set_line_width(cr, 3 * s);
-    cairo_rectangle(cr, 8 * s, 8 * s, w - 16 * s, h - 16 * s);
-    cairo_stroke(cr);
-    Color(cr, GoldLight, 0.8);
-    cairo_set_line_width(cr, 1.2 * s);
-    cairo_rectangle(cr, 16 * s, 16 * s, w - 32 * s, h - 32 * s);
-    cairo_stroke(cr);
-    for (double cx : {16.0 * s, w - 16.0 * s})
-        for (double cy : {16.0 * s, h - 16.0 * s}) {
-            Color(cr, Gold);
-            cairo_arc(cr, cx, cy, 6 * s, 0, 2 * M_PI);
-            cairo_fill(cr);
-        }
-}
-
-void SaveSceneJpeg(const std::string& path, int w, int h, bool night, bool frame) {
+void SaveSceneJpeg(const std::string& path, int w, int h, bool night) {
     gen::Surface s(w, h);
     DrawSeaScene(s.cr(), w, h, night, night ? 77u : 31u);
-    if (frame) DrawGiltFrame(s.cr(), w, h);
     gen::SaveJpeg(s.Over(Rgb{0, 0, 0}), path, 90);
 }
 
@@ -282,61 +259,63 @@ void DrawLaurel(cairo_t* cr, double cx, double cy, double r, double side) {
 }
 
 // The naval badge: a rope ring in gold round a navy disc with an anchor and two stars, between
-// two laurel branches. Wider than high, as the screens' emblem boxes are.
+// two laurel branches. Wider than high, as the screens' emblem boxes are. The screens draw it
+// transparent, so it keeps clear of its edges: a leaf touching one would be cut flat there.
 gen::Image DrawEmblem(int width, int height) {
     gen::Surface s(width, height);
-    cairo_t* cr = s.cr();
-    const double c = width / 2.0, r = height * 0.46;
-    const double size = height;
-    for (double side : {-1.0, 1.0}) DrawLaurel(cr, c, height / 2.0, r * 1.12, side);
-    const double cy = height / 2.0;
-    cairo_save(cr);
-    cairo_translate(cr, c - cy, 0);  // the badge's own square, centred
-    Color(cr, Gold);
-    cairo_arc(cr, cy, cy, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    Color(cr, Rgb{120, 88, 30});
-    cairo_set_line_width(cr, size * 0.012);
-    for (int i = 0; i < 48; ++i) {  // the rope's twists
-        const double a = i * 2 * M_PI / 48;
-        cairo_move_to(cr, cy + r * 0.86 * std::cos(a), cy + r * 0.86 * std::sin(a));
-        cairo_line_to(cr, cy + r * 0.99 * std::cos(a + 0.09), cy + r * 0.99 * std::sin(a + 0.09));
-    }
-    cairo_stroke(cr);
-    Color(cr, Navy);
-    cairo_arc(cr, cy, cy, r * 0.82, 0, 2 * M_PI);
-    cairo_fill(cr);
-    Color(cr, GoldLight);
-    cairo_set_line_width(cr, size * 0.01);
-    cairo_arc(cr, cy, cy, r * 0.76, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    // Waves under the anchor.
-    Color(cr, Rgb{70, 120, 180});
-    cairo_set_line_width(cr, size * 0.014);
-    for (int k = 0; k < 2; ++k) {
-        const double y = cy + r * (0.46 + 0.1 * k);
-        cairo_move_to(cr, cy - r * 0.5, y);
-        for (int i = 0; i < 4; ++i) cairo_rel_curve_to(cr, r * 0.06, -r * 0.07, r * 0.19, -r * 0.07, r * 0.25, 0);
-        cairo_stroke(cr);
-    }
-    cairo_save(cr);
-    cairo_translate(cr, cy, cy - r * 0.05);
-    cairo_scale(cr, r * 0.45, r * 0.45);
-    Color(cr, GoldLight);
-    AnchorPath(cr);
-    cairo_restore(cr);
-    for (double side : {-1.0, 1.0}) {
-        const double sx = cy + side * r * 0.52, sy = cy - r * 0.2, sr = r * 0.09;
-        Color(cr, GoldLight);
-        cairo_move_to(cr, sx, sy - sr);
-        for (int i = 1; i < 10; ++i) {
-            const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? sr * 0.42 : sr;
-            cairo_line_to(cr, sx + rr * std::cos(a), sy + rr * std::sin(a));
-        }
-        cairo_close_path(cr);
+    gen::DrawInside(s, EmblemMargin, [&](cairo_t* cr) {
+        const double c = width / 2.0, r = height * 0.46;
+        const double size = height;
+        for (double side : {-1.0, 1.0}) DrawLaurel(cr, c, height / 2.0, r * 1.12, side);
+        const double cy = height / 2.0;
+        cairo_save(cr);
+        cairo_translate(cr, c - cy, 0);  // the badge's own square, centred
+        Color(cr, Gold);
+        cairo_arc(cr, cy, cy, r, 0, 2 * M_PI);
         cairo_fill(cr);
-    }
-    cairo_restore(cr);
+        Color(cr, Rgb{120, 88, 30});
+        cairo_set_line_width(cr, size * 0.012);
+        for (int i = 0; i < 48; ++i) {  // the rope's twists
+            const double a = i * 2 * M_PI / 48;
+            cairo_move_to(cr, cy + r * 0.86 * std::cos(a), cy + r * 0.86 * std::sin(a));
+            cairo_line_to(cr, cy + r * 0.99 * std::cos(a + 0.09), cy + r * 0.99 * std::sin(a + 0.09));
+        }
+        cairo_stroke(cr);
+        Color(cr, Navy);
+        cairo_arc(cr, cy, cy, r * 0.82, 0, 2 * M_PI);
+        cairo_fill(cr);
+        Color(cr, GoldLight);
+        cairo_set_line_width(cr, size * 0.01);
+        cairo_arc(cr, cy, cy, r * 0.76, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        // Waves under the anchor.
+        Color(cr, Rgb{70, 120, 180});
+        cairo_set_line_width(cr, size * 0.014);
+        for (int k = 0; k < 2; ++k) {
+            const double y = cy + r * (0.46 + 0.1 * k);
+            cairo_move_to(cr, cy - r * 0.5, y);
+            for (int i = 0; i < 4; ++i) cairo_rel_curve_to(cr, r * 0.06, -r * 0.07, r * 0.19, -r * 0.07, r * 0.25, 0);
+            cairo_stroke(cr);
+        }
+        cairo_save(cr);
+        cairo_translate(cr, cy, cy - r * 0.05);
+        cairo_scale(cr, r * 0.45, r * 0.45);
+        Color(cr, GoldLight);
+        AnchorPath(cr);
+        cairo_restore(cr);
+        for (double side : {-1.0, 1.0}) {
+            const double sx = cy + side * r * 0.52, sy = cy - r * 0.2, sr = r * 0.09;
+            Color(cr, GoldLight);
+            cairo_move_to(cr, sx, sy - sr);
+            for (int i = 1; i < 10; ++i) {
+                const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? sr * 0.42 : sr;
+                cairo_line_to(cr, sx + rr * std::cos(a), sy + rr * std::sin(a));
+            }
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    });
     return s.Masked();
 }
 
@@ -434,11 +413,11 @@ int main(int argc, char** argv) {
         const Size splash[] = {
             {"1920", 1920, 1080}, {"1600", 1600, 900}, {"1024", 1024, 768}, {"1440", 1440, 900}, {"1366", 1366, 900}};
         for (const Size& s : splash)
-            SaveSceneJpeg((edition / ("sareni" + std::string(s.name) + ".JPG")).string(), s.w, s.h, false, false);
+            SaveSceneJpeg((edition / ("sareni" + std::string(s.name) + ".JPG")).string(), s.w, s.h, false);
         const Size backdrop[] = {
             {"1920", 1920, 1080}, {"1600", 1600, 900}, {"1024", 1024, 768}, {"1440", 1440, 900}, {"1366", 1366, 768}};
         for (const Size& s : backdrop)
-            SaveSceneJpeg((common / ("ram" + std::string(s.name) + ".jpg")).string(), s.w, s.h, true, true);
+            SaveSceneJpeg((common / ("ram" + std::string(s.name) + ".jpg")).string(), s.w, s.h, true);
         gen::SaveBmp(DrawEmblem(248, 180), (edition / "ZNAK.BMP").string());
         gen::SaveBmp(DrawStudioLogo(140, 90), (common / "LOGO_fesk.BMP").string());
         gen::SaveBmp(DrawProgramLogo(120, 80), (common / "LOGO.BMP").string());
