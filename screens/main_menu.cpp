@@ -1,6 +1,7 @@
 #include "screens/main_menu.h"
 
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "battle/ai_groups.h"
@@ -52,6 +53,10 @@ std::string EditionFolder() {
 std::string LogoFolder() { return AppFolder + "\\BMP\\MENI" + GlobalConfig.PictureFolderSuffix; }
 
 void SetButtonFont(kit::SpeedButton& b, kit::Color color) { b.Font.color = color; }
+
+void ShowHelpFailure(const std::string& why) {
+    kit::Dialogs::MessageBox("The help page could not be opened: " + why, "Help");
+}
 
 }  // namespace
 
@@ -414,8 +419,14 @@ void TF2_MENI::SBtHELPClick() {
         kit::Dialogs::MessageBox("The help page " + page + " is missing.", "Help");
         return;
     }
-    const kit::LaunchResult result = kit::Launcher::OpenDocument(page);
-    if (!result) kit::Dialogs::MessageBox("The help page could not be opened: " + result.error, "Help");
+    // The opener may start and then fail (a desktop with no browser): its end says so as a
+    // failure to start does, once.
+    auto started = std::make_shared<bool>(false);
+    const kit::LaunchResult result = kit::Launcher::OpenDocument(page, [started](const kit::LaunchResult& end) {
+        if (*started && !end) ShowHelpFailure(end.error);
+    });
+    *started = result.ok;
+    if (!result) ShowHelpFailure(result.error);
 }
 
 void TF2_MENI::sbSKORClick() {
