@@ -171,6 +171,7 @@ TF2_MENI::TF2_MENI() : kit::Form("F2_MENI") {
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
+    OnClose = [this](kit::CloseAction&) { FormClose(); };
     SBtDEATH.OnClick = [this] { SBtDEATHClick(); };
     BTsSCEN.OnClick = [this] { BTsSCENClick(); };
     SBtCAMP.OnClick = [this] { SBtCAMPClick(); };
@@ -373,10 +374,19 @@ void TF2_MENI::StartGame(std::uint8_t gameType) {
     if (gameType != 3) ScenarioRecordNumber = 1;
     DisableScenarioStart();
     if (ForEdition(GlobalConfig.HideMenuDuringGame)) Hide();
-    if (SkipLevelScreen)
-        OpenScenarioSelection();
-    else
+    if (!SkipLevelScreen) {
         OpenLevelScreen(gameType != 3);
+        return;
+    }
+    try {
+        OpenScenarioSelection();
+    } catch (...) {
+        // A scenario list that cannot be read opens no screen: the player is back at the menu,
+        // over which the failure is shown, never left before the bare backdrop.
+        if (BackdropShown) CloseBackdrop();
+        Show();
+        throw;
+    }
 }
 
 void TF2_MENI::StartSpaceGame(std::uint8_t gameType) {
@@ -438,6 +448,12 @@ void TF2_MENI::sbSKORClick() {
 void TF2_MENI::sbtTUTORClick() {
     PlayEffect(ButtonClick);
     if (FTUTOR != nullptr) FTUTOR->ShowModal();
+}
+
+void TF2_MENI::FormClose() {
+    // The menu closes only as the program ends (the window's close, the game screen's Alt+F4):
+    // the display goes back to the mode found at start-up, as EXIT GAME leaves it.
+    if (DisplayMode.ModeChanged) RestoreStartDisplayMode();
 }
 
 void TF2_MENI::SBtEXITClick() {

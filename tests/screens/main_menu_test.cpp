@@ -238,6 +238,28 @@ TEST_F(MainMenu, GameStartsSetTheGameAndHideTheMenu) {
     }
 }
 
+TEST_F(MainMenu, AGameStartWhoseScenarioListCannotBeReadSaysSoOverTheMenu) {
+    SpritesLoaded = 1;
+    Open(E1366);
+    kit::App::CreateForm(F04_SIDE);
+    GlobalConfig.DataFileSuffix = "_gone";  // no such list in the data tree
+    kit::Headless::ClearRecords();
+    bool menuUnderTheMessage = false;
+    Driver::OnModal("MessageBox", [&] {
+        menuUnderTheMessage = F2_MENI->Visible() && !f_zavesa->Visible();
+        Driver::Click("MessageBox", "btOK");
+    });
+    Driver::Click("F2_MENI", "BTsSCEN");
+    const auto boxes = kit::Headless::RecordsOf("messagebox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("SCENARIO2_gone.FLS"), std::string::npos) << boxes[0];
+    EXPECT_TRUE(menuUnderTheMessage);
+    EXPECT_EQ(kit::App::ActiveForm(), F2_MENI);
+    EXPECT_EQ(BackdropShown, 0);
+    EXPECT_FALSE(F04_SIDE->Visible());
+    EXPECT_EQ(Driver::PendingAnswers(), "");
+}
+
 TEST_F(MainMenu, AnEditionThatKeepsTheMenuDuringAGameLeavesItShown) {
     GlobalConfig.HideMenuDuringGame[2] = 0;
     SpritesLoaded = 1;
