@@ -52,9 +52,9 @@ public:
     // next timer; with neither it fails the test naming the form stack.
     static void ProcessMessages(WaitMode wait = NoWait);
     // Waits ms milliseconds of the clock as the loop does: input, timers and painting go on, so
-    // the window stays alive. Returns false at once when the application terminates or the
-    // innermost modal form is closed meanwhile (the window's close request), true after the
-    // whole wait. Headless, each pass runs one queued driver action and moves the virtual clock
+    // the window stays alive. Returns false at once when the application terminates (the
+    // window's close request ends it) or the innermost modal form is closed meanwhile, true after
+    // the whole wait. Headless, each pass runs one queued driver action and moves the virtual clock
     // to the next timer or the end.
     static bool WaitMs(int ms);
     // Runs call once the outermost handler running now has returned, before the loop handles

@@ -117,12 +117,18 @@ void DispatchWheel(int x, int y, int delta, ShiftState s);
 bool DispatchKeyDown(int key, ShiftState s);
 void DispatchKeyUp(int key, ShiftState s);
 void DispatchChar(char ch);
-// The window's close request. The active form first gets it as Alt+F4 (key down F4 with the
-// Alt shift state, both keys held), as the platform the screens were written for delivers it;
-// unless a handler takes the key, the active form is closed, and when that leaves no form shown
-// the main form is closed too, so the program never runs on behind a black window.
+// The window's close request: the player means to leave. A message box in front closes and the
+// request goes on to the screen below. The active form then gets it as Alt+F4 (key down F4 with
+// the Alt shift state, both keys held), as the platform the screens were written for delivers
+// it, and after it every other shown form that previews keys, from the top down; the first
+// handler that takes the key answers the request (the game screen's own ending). When none does,
+// the program ends through the main form's close path, so it never runs on with a screen that
+// has nothing to press. A request that comes while an answer runs ends the program.
 void DispatchCloseRequest();
-// Alt+F4 typed on the keyboard: the same path, with the key already dispatched.
+// Alt+F4 typed on the keyboard (no window manager took it): the same path, the key going to the
+// active form as typed.
+void DispatchAltF4Key(ShiftState s);
+// The request after the active form left Alt+F4 alone: the forms below, then the end.
 void CloseAfterAltF4();
 // A mouse down/up pair straight to a control (driver clicks by name).
 void DispatchClickOn(Control* c, int x, int y, MouseButton b, ShiftState s);

@@ -116,7 +116,11 @@ void Driver::Press(int key, ShiftState shift) {
     if (shift & ssShift) held[keys::Shift] = true;
     if (shift & ssCtrl) held[keys::Control] = true;
     if (shift & ssAlt) held[keys::Alt] = true;
-    detail::DispatchKeyDown(key, shift);
+    // Alt+F4 goes on to the window's close path unless a handler takes it, as on the real window.
+    if (key == keys::F4 && (shift & (ssShift | ssAlt | ssCtrl)) == ssAlt)
+        detail::DispatchAltF4Key(shift);
+    else
+        detail::DispatchKeyDown(key, shift);
     if (key == keys::Return || key == keys::Escape || key == keys::Back || key == keys::Tab)
         detail::DispatchChar(static_cast<char>(key));
     detail::DispatchKeyUp(key, shift);

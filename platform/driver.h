@@ -50,7 +50,8 @@ public:
     static void MouseUp(int x, int y, MouseButton button = MouseButton::Left, ShiftState shift = 0);
     static void Wheel(int x, int y, int delta, ShiftState shift = 0);
     // Key down and up (with the character for Enter, Escape, Backspace and Tab); the shift keys
-    // of the shift state count as held meanwhile (App::IsKeyHeld).
+    // of the shift state count as held meanwhile (App::IsKeyHeld). Alt+F4 that no handler takes
+    // goes on to the close path, as typed on a window that no window manager watches.
     static void Press(int key, ShiftState shift = 0);
     // Characters (Windows-1252) to the focused control, as text input.
     static void Type(const std::string& text);

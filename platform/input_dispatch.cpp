@@ -309,19 +309,77 @@ void DispatchChar(char ch) {
     });
 }
 
+namespace {
+
+// Close requests whose answer is running now (a form's Alt+F4 handler showing its message).
+int g_answering = 0;
+
+// Runs f with Alt and F4 held, as the platform the screens were written for delivers Alt+F4,
+// and puts the two keys back as they were.
+template <class F>
+void HoldingAltF4(F&& f) {
+    AppState& st = State();
+    const bool altWasHeld = st.held[keys::Alt], f4WasHeld = st.held[keys::F4];
+    SetHeld(keys::Alt, true);
+    SetHeld(keys::F4, true);
+    ++g_answering;
+    struct Restore {
+        bool alt, f4;
+        ~Restore() {
+            --g_answering;
+            SetHeld(keys::F4, f4);
+            SetHeld(keys::Alt, alt);
+        }
+    } restore{altWasHeld, f4WasHeld};
+    f();
+}
+
+// Offers Alt+F4 to the shown forms other than the active one, from the top down, that preview
+// keys; true when one took it. A form that watches the keyboard for its whole screen (the game
+// screen) so answers the request also from under the dialogs shown over it.
+bool OfferAltF4Below() {
+    AppState& st = State();
+    const std::vector<Form*> stack = st.stack;
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        Form* f = *it;
+        if (f == st.active || !Alive(f) || !f->Visible() || !f->KeyPreview || !f->OnKeyDown) continue;
+        bool taken = false;
+        HoldingAltF4([&] {
+            Guard([&] {
+                int k = keys::F4;
+                f->OnKeyDown(k, ssAlt);
+                taken = k == 0;
+            });
+        });
+        if (taken || st.terminated) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void CloseAfterAltF4() {
     AppState& st = State();
     if (st.terminated) return;
+    if (g_answering == 0 && OfferAltF4Below()) return;
+    // Nobody answered, or the player asks again while an answer runs: the player means to leave.
+    // The active form closes by its own close path, then the program ends through the main
+    // form's, and ends even if that refuses, so it never runs on with nothing to press.
     Form* f = st.active;
     if (!f && !st.modal.empty()) f = st.modal.back();
     if (!f && !st.stack.empty()) f = st.stack.back();
-    if (!f) f = st.mainForm;
-    if (f) Guard([&] { f->Close(); });
-    if (st.terminated || !st.stack.empty()) return;
-    // Nothing is shown any more (the game screen closed while the menu is hidden under it):
-    // the program ends through the main form's close path, and ends even if that refuses.
-    if (Form* m = st.mainForm; m && m != f && Alive(m)) Guard([&] { m->Close(); });
-    if (st.stack.empty()) st.terminated = true;
+    if (f && f != st.mainForm) Guard([&] { f->Close(); });
+    if (Form* m = st.mainForm; m && Alive(m)) Guard([&] { m->Close(); });
+    st.terminated = true;
+}
+
+void DispatchAltF4Key(ShiftState s) {
+    if (g_answering == 0) {
+        bool used = false;
+        HoldingAltF4([&] { used = DispatchKeyDown(keys::F4, s); });
+        if (used) return;
+    }
+    CloseAfterAltF4();
 }
 
 void DispatchCloseRequest() {
@@ -334,13 +392,12 @@ void DispatchCloseRequest() {
         Guard([&] { f->Close(); });
         return;
     }
-    if (Form* f = st.active; f && TakesInput(f)) {
-        const bool altWasHeld = st.held[keys::Alt], f4WasHeld = st.held[keys::F4];
-        SetHeld(keys::Alt, true);
-        const bool used = DispatchKeyDown(keys::F4, ssAlt);
-        DispatchKeyUp(keys::F4, ssAlt);
-        SetHeld(keys::F4, f4WasHeld);
-        SetHeld(keys::Alt, altWasHeld);
+    if (Form* f = st.active; f && TakesInput(f) && g_answering == 0) {
+        bool used = false;
+        HoldingAltF4([&] {
+            used = DispatchKeyDown(keys::F4, ssAlt);
+            DispatchKeyUp(keys::F4, ssAlt);
+        });
         if (used) return;
     }
     CloseAfterAltF4();

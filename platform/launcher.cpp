@@ -36,6 +36,7 @@ struct LauncherState {
     std::string mailProgram = kDefaultMail;
     int waitLimitMs = 0;
     std::string headlessFailure;
+    std::string headlessEndFailure;
 };
 
 // Finished programs waiting for the loop to hand their status to their handlers. Reaper threads
@@ -182,6 +183,10 @@ LaunchResult Dispatch(const std::vector<std::string>& argv, const std::string& k
     LauncherState& s = State();
     if (Headless::Active()) {
         Headless::Record(kind, detail);
+        if (s.headlessFailure.empty() && !s.headlessEndFailure.empty()) {
+            Report(std::move(done), Failure(s.headlessEndFailure));
+            return Success(true);
+        }
         LaunchResult r = s.headlessFailure.empty() ? Success(false) : Failure(s.headlessFailure);
         Report(std::move(done), r);  // at the next loop pass, as a real program's end would come
         return r;
@@ -230,6 +235,8 @@ void Launcher::SetMailProgram(const std::string& program) {
 void Launcher::SetWaitLimitMs(int ms) { State().waitLimitMs = ms > 0 ? ms : 0; }
 
 void Launcher::SetHeadlessFailure(const std::string& error) { State().headlessFailure = error; }
+
+void Launcher::SetHeadlessEndFailure(const std::string& error) { State().headlessEndFailure = error; }
 
 namespace detail {
 

@@ -45,6 +45,10 @@ public:
     static void SetWaitLimitMs(int ms);
     // Headless mode: a non-empty text makes every valid launch fail with that error.
     static void SetHeadlessFailure(const std::string& error);
+    // Headless mode: a non-empty text makes every valid launch start (ok and pending) and then
+    // end with that error at the next loop pass, as an opener that finds no program to hand the
+    // document to does.
+    static void SetHeadlessEndFailure(const std::string& error);
 };
 
 }  // namespace kit

@@ -193,7 +193,7 @@ void Dispatch(const SDL_Event& e) {
             // Alt+F4 that reaches us as keys (no window manager took it) is a close request
             // unless a handler takes the key.
             if (key == keys::F4 && (shift & (ssShift | ssAlt | ssCtrl)) == ssAlt) {
-                if (!DispatchKeyDown(key, shift)) CloseAfterAltF4();
+                DispatchAltF4Key(shift);
                 break;
             }
             if (key != 0) DispatchKeyDown(key, shift);

@@ -1,6 +1,7 @@
 #include "screens/main_menu.h"
 
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "battle/ai_groups.h"
@@ -45,6 +46,10 @@ constexpr kit::Color ShadowColor{28, 18, 12};
 constexpr kit::Color RuleColor{214, 170, 92};
 
 void SetButtonFont(kit::SpeedButton& b, kit::Color color) { b.Font.color = color; }
+
+void ShowHelpFailure(const std::string& why) {
+    kit::Dialogs::MessageBox("The help page could not be opened: " + why, "Help");
+}
 
 }  // namespace
 
@@ -159,6 +164,7 @@ TF2_MENI::TF2_MENI() : kit::Form("F2_MENI") {
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
+    OnClose = [this](kit::CloseAction&) { FormClose(); };
     SBtDEATH.OnClick = [this] { SBtDEATHClick(); };
     BTsSCEN.OnClick = [this] { BTsSCENClick(); };
     SBtCAMP.OnClick = [this] { SBtCAMPClick(); };
@@ -361,10 +367,19 @@ void TF2_MENI::StartGame(std::uint8_t gameType) {
     if (gameType != 3) ScenarioRecordNumber = 1;
     DisableScenarioStart();
     if (ForEdition(GlobalConfig.HideMenuDuringGame)) Hide();
-    if (SkipLevelScreen)
-        OpenScenarioSelection();
-    else
+    if (!SkipLevelScreen) {
         OpenLevelScreen(gameType != 3);
+        return;
+    }
+    try {
+        OpenScenarioSelection();
+    } catch (...) {
+        // A scenario list that cannot be read opens no screen: the player is back at the menu,
+        // over which the failure is shown, never left before the bare backdrop.
+        if (BackdropShown) CloseBackdrop();
+        Show();
+        throw;
+    }
 }
 
 void TF2_MENI::StartSpaceGame(std::uint8_t gameType) {
@@ -407,8 +422,14 @@ void TF2_MENI::SBtHELPClick() {
         kit::Dialogs::MessageBox("The help page " + page + " is missing.", "Help");
         return;
     }
-    const kit::LaunchResult result = kit::Launcher::OpenDocument(page);
-    if (!result) kit::Dialogs::MessageBox("The help page could not be opened: " + result.error, "Help");
+    // The opener may start and then fail (a desktop with no browser): its end says so as a
+    // failure to start does, once.
+    auto started = std::make_shared<bool>(false);
+    const kit::LaunchResult result = kit::Launcher::OpenDocument(page, [started](const kit::LaunchResult& end) {
+        if (*started && !end) ShowHelpFailure(end.error);
+    });
+    *started = result.ok;
+    if (!result) ShowHelpFailure(result.error);
 }
 
 void TF2_MENI::sbSKORClick() {
@@ -420,6 +441,12 @@ void TF2_MENI::sbSKORClick() {
 void TF2_MENI::sbtTUTORClick() {
     PlayEffect(ButtonClick);
     if (FTUTOR != nullptr) FTUTOR->ShowModal();
+}
+
+void TF2_MENI::FormClose() {
+    // The menu closes only as the program ends (the window's close, the game screen's Alt+F4):
+    // the display goes back to the mode found at start-up, as EXIT GAME leaves it.
+    if (DisplayMode.ModeChanged) RestoreStartDisplayMode();
 }
 
 void TF2_MENI::SBtEXITClick() {

@@ -51,6 +51,7 @@ public:
     void FormCreate();
     void FormActivate();
     void FormPaint();
+    void FormClose();
     void SBtDEATHClick();
     void BTsSCENClick();
     void SBtCAMPClick();

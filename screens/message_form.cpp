@@ -381,7 +381,10 @@ void TF70_PORUKA::Dismiss(int result) {
     if (Form1 != nullptr) Form1->EKR.Invalidate();
 }
 
-void TF70_PORUKA::FormKeyDown(int& key, kit::ShiftState) {
+void TF70_PORUKA::FormKeyDown(int& key, kit::ShiftState shift) {
+    // Alt+F4 is the player leaving: it goes on to the window's close path, which ends the
+    // program or lets the game screen end the mission.
+    if (key == kit::keys::F4 && shift == kit::ssAlt) return;
     key = 0;
     Dismiss(kit::mrCancel);
 }

@@ -111,7 +111,7 @@ TEST_F(BattleContact, HawaiiAttackADestroyerFindsAHiddenShipAndSinksItInFireMode
 
     int tx = 0, ty = 0, ex = 0, ey = 0;
     const UnitId destroyer = SelectWithRoom(tx, ty, ex, ey);
-    if (SelectedUnit == 0) GTEST_SKIP() << "waits for the map's mouse orders (battle/view/map_input.cpp)";
+    ASSERT_NE(SelectedUnit, 0) << "a left click on a destroyer selected no unit";
     ASSERT_NE(destroyer, 0) << "no destroyer with open sea beyond its reach";
 
     // A computer destroyer, hidden as the computer's ships are, brought to that cell.

@@ -129,7 +129,8 @@ TEST_F(PlayerTurn, HawaiiAttackTurnOneFromSelectionToTheNextTurn) {
     const UnitId destroyer = SelectWithReach(40, 49, tx, ty);
     ASSERT_NE(destroyer, 0) << "no destroyer with room to move";
     Shot("player_turn_reach.png");
-    if (!MoveSelectedTo(tx, ty)) GTEST_SKIP() << "waits for the move (battle/movement.cpp)";
+    ASSERT_TRUE(MoveSelectedTo(tx, ty)) << "the destroyer " << destroyer << " did not move to (" << tx << ", " << ty
+                                        << ")";
 
     // A two-cell carrier: its second cell follows it.
     const UnitId carrier = SelectWithReach(70, 79, tx, ty);

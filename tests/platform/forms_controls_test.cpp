@@ -159,11 +159,11 @@ TEST_F(ControlsOnScreen, KeyPreviewSeesKeysFirstAndEnterClicksTheDefaultButton) 
     Driver::Type("AB");
     Driver::Press(kit::keys::Home);
     Driver::Press(kit::keys::Delete);  // swallowed by the form
-    Driver::Press(kit::keys::F4, kit::ssAlt);
+    Driver::Press('X', kit::ssAlt);
     Driver::Press(kit::keys::Return);
     EXPECT_EQ(form.ed.Text, "AB");
-    const std::vector<std::string> expected{"form 36",  "edit 36", "form 46", "form 115 alt",
-                                            "edit 115", "form 13", "edit 13", "default"};
+    const std::vector<std::string> expected{"form 36", "edit 36", "form 46", "form 88 alt",
+                                            "edit 88", "form 13", "edit 13", "default"};
     EXPECT_EQ(log, expected);
 }
 

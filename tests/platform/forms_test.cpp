@@ -84,8 +84,8 @@ TEST_F(Forms, TheWindowsCloseRequestGoesThroughAMessageBoxToTheScreenBelow) {
     main.Show();
     int closes = 0;
     main.OnClose = [&](kit::CloseAction&) { ++closes; };
-    // An error shown over a dialog: the request closes the box and then the dialog, which
-    // takes it for itself; shown over the main form, it ends the program.
+    // An error shown over a dialog: the request closes the box and goes on to the dialog, which
+    // does not answer it, so the program ends through the main form's close path.
     dlg.btOpen.OnClick = [] { kit::Dialogs::MessageBox("a picture is missing"); };
     Driver::OnModal("Dlg", [] {
         Driver::OnModal("MessageBox", [] { Driver::CloseWindow(); });
@@ -94,10 +94,6 @@ TEST_F(Forms, TheWindowsCloseRequestGoesThroughAMessageBoxToTheScreenBelow) {
     main.btOpen.OnClick = [&] { dlg.ShowModal(); };
     Driver::Click("Main", "btOpen");
     EXPECT_FALSE(dlg.Visible());
-    EXPECT_FALSE(App::Terminated());
-    main.btClose.OnClick = [] { kit::Dialogs::MessageBox("another picture is missing"); };
-    Driver::OnModal("MessageBox", [] { Driver::CloseWindow(); });
-    Driver::Click("Main", "btClose");
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(App::Terminated());
     EXPECT_EQ(Driver::PendingAnswers(), "");
@@ -589,7 +585,7 @@ TEST_F(Forms, TheCloseRequestReachesTheActiveFormAsAltF4WithBothKeysHeld) {
     EXPECT_TRUE(App::Terminated());
 }
 
-TEST_F(Forms, AFormThatTakesAltF4ClosesByItsOwnRulesAndAModalDialogIsOnlyClosed) {
+TEST_F(Forms, AFormThatTakesAltF4AnswersTheCloseRequestAlsoFromUnderItsModalDialogs) {
     TestForm menu("F2_MENI"), game("Form1"), dlg("Dlg");
     App::CreateForm(menu);
     App::CreateForm(game);
@@ -606,15 +602,12 @@ TEST_F(Forms, AFormThatTakesAltF4ClosesByItsOwnRulesAndAModalDialogIsOnlyClosed)
             menu.Close();
         }
     };
-    // A dialog over it takes the request itself.
+    // A dialog over it does not answer the request: the game screen below does.
     game.btOpen.OnClick = [&] { dlg.ShowModal(); };
     Driver::OnModal("Dlg", [] { Driver::CloseWindow(); });
     Driver::Click("Form1", "btOpen");
     EXPECT_FALSE(dlg.Visible());
-    EXPECT_TRUE(game.Visible());
-    EXPECT_FALSE(App::Terminated());
-
-    Driver::CloseWindow();
+    EXPECT_FALSE(game.Visible());
     EXPECT_EQ(menuCloses, 1);
     EXPECT_TRUE(App::Terminated());
 
@@ -625,6 +618,88 @@ TEST_F(Forms, AFormThatTakesAltF4ClosesByItsOwnRulesAndAModalDialogIsOnlyClosed)
     Driver::Press(kit::keys::F4, kit::ssAlt);
     EXPECT_TRUE(altHeld);
     EXPECT_FALSE(App::IsKeyHeld(kit::keys::Alt));
+}
+
+// Where the player asks to leave (the window's close button, or Alt+F4 typed with no window
+// manager to take it), with the main form hidden or shown: nobody answers, so the program ends
+// through the main form's close path; a form that previews keys and takes Alt+F4 answers it from
+// anywhere under the forms above it, once, even when a second request comes meanwhile.
+TEST_F(Forms, TheCloseRequestOrAltF4EndsTheProgramUnlessAFormAnswersIt) {
+    enum Setting { MenuAlone, DialogOverBackdrop, ModelessOverBackdrop, BoxOverDialogOverGame, AgainDuringTheAnswer };
+    struct Case {
+        const char* what;
+        Setting setting;
+        bool typed;  // Alt+F4 as keys, else the window's close request
+        int menuCloses, answers;
+    } cases[] = {
+        {"the menu alone", MenuAlone, false, 1, 0},
+        {"the menu alone, typed", MenuAlone, true, 1, 0},
+        {"a dialog over the backdrop", DialogOverBackdrop, false, 1, 0},
+        {"a dialog over the backdrop, typed", DialogOverBackdrop, true, 1, 0},
+        {"a modeless form over the backdrop", ModelessOverBackdrop, false, 1, 0},
+        {"a modeless form over the backdrop, typed", ModelessOverBackdrop, true, 1, 0},
+        {"a box over a dialog over the game", BoxOverDialogOverGame, false, 1, 1},
+        {"a box over a dialog over the game, typed", BoxOverDialogOverGame, true, 1, 1},
+        {"a second request while the game answers", AgainDuringTheAnswer, false, 2, 1},
+    };
+    for (const Case& c : cases) {
+        kit::Headless::Start(800, 600);
+        TestForm menu("F2_MENI"), game("Form1"), backdrop("Backdrop"), dlg("Dlg"), text("Text");
+        backdrop.StayAtBottom = true;
+        for (TestForm* f : {&menu, &game, &backdrop, &dlg, &text}) App::CreateForm(*f);
+        App::Run();
+        int menuCloses = 0, answers = 0;
+        menu.OnClose = [&](kit::CloseAction&) { ++menuCloses; };
+        game.KeyPreview = true;
+        game.OnKeyDown = [&](int& key, kit::ShiftState shift) {
+            if (key != kit::keys::F4 || shift != kit::ssAlt || !App::IsKeyHeld(kit::keys::F4)) return;
+            key = 0;
+            ++answers;
+            if (c.setting == AgainDuringTheAnswer) {
+                Driver::OnModal("MessageBox", [] { Driver::CloseWindow(); });
+            }
+            kit::Dialogs::MessageBox("GAME OVER");
+            game.Close();
+            menu.Close();
+        };
+        const auto leave = [&] {
+            if (c.typed)
+                Driver::Press(kit::keys::F4, kit::ssAlt);
+            else
+                Driver::CloseWindow();
+        };
+        switch (c.setting) {
+            case MenuAlone: leave(); break;
+            case DialogOverBackdrop:
+                menu.Hide();
+                backdrop.Show();
+                Driver::OnModal("Dlg", leave);
+                dlg.ShowModal();
+                break;
+            case ModelessOverBackdrop:
+                menu.Hide();
+                backdrop.Show();
+                text.Show();
+                leave();
+                break;
+            case BoxOverDialogOverGame:
+            case AgainDuringTheAnswer:
+                menu.Hide();
+                game.Show();
+                dlg.btOpen.OnClick = [] { kit::Dialogs::MessageBox("a picture is missing"); };
+                Driver::OnModal("Dlg", [&] {
+                    Driver::OnModal("MessageBox", leave);
+                    Driver::Click("Dlg", "btOpen");
+                });
+                dlg.ShowModal();
+                break;
+        }
+        EXPECT_TRUE(App::Terminated()) << c.what << ": " << App::FormStack();
+        EXPECT_EQ(menuCloses, c.menuCloses) << c.what;
+        EXPECT_EQ(answers, c.answers) << c.what;
+        EXPECT_FALSE(dlg.Visible()) << c.what;
+        EXPECT_EQ(Driver::PendingAnswers(), "") << c.what;
+    }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(WaitAndBottom, AWaitEndsAtOnceWhenTheProgramEndsOrTheModalFormIsClosed) {
     std::vector<bool> waits;
     std::int64_t cutAt = -1;
     splash.OnActivate = [&] {
-        Driver::Queue([] { Driver::CloseWindow(); });
+        Driver::Queue([&] { splash.Close(); });
         const std::int64_t t0 = kit::Clock::NowMs();
         waits.push_back(App::WaitMs(2500));
         cutAt = kit::Clock::NowMs() - t0;

@@ -13,6 +13,7 @@
 #include "platform/display.h"
 #include "platform/driver.h"
 #include "platform/headless.h"
+#include "platform/launcher.h"
 #include "platform/picture.h"
 #include "screens/backdrop.h"
 #include "screens/briefing.h"
@@ -237,6 +238,28 @@ TEST_F(MainMenu, GameStartsSetTheGameAndHideTheMenu) {
     }
 }
 
+TEST_F(MainMenu, AGameStartWhoseScenarioListCannotBeReadSaysSoOverTheMenu) {
+    SpritesLoaded = 1;
+    Open(E1366);
+    kit::App::CreateForm(F04_SIDE);
+    GlobalConfig.DataFileSuffix = "_gone";  // no such list in the data tree
+    kit::Headless::ClearRecords();
+    bool menuUnderTheMessage = false;
+    Driver::OnModal("MessageBox", [&] {
+        menuUnderTheMessage = F2_MENI->Visible() && !f_zavesa->Visible();
+        Driver::Click("MessageBox", "btOK");
+    });
+    Driver::Click("F2_MENI", "BTsSCEN");
+    const auto boxes = kit::Headless::RecordsOf("messagebox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("SCENARIO2_gone.FLS"), std::string::npos) << boxes[0];
+    EXPECT_TRUE(menuUnderTheMessage);
+    EXPECT_EQ(kit::App::ActiveForm(), F2_MENI);
+    EXPECT_EQ(BackdropShown, 0);
+    EXPECT_FALSE(F04_SIDE->Visible());
+    EXPECT_EQ(Driver::PendingAnswers(), "");
+}
+
 TEST_F(MainMenu, AnEditionThatKeepsTheMenuDuringAGameLeavesItShown) {
     GlobalConfig.HideMenuDuringGame[2] = 0;
     SpritesLoaded = 1;
@@ -307,6 +330,39 @@ TEST_F(MainMenu, HelpOpensTheEditionsPageByItsAbsolutePath) {
     EXPECT_EQ(std::filesystem::canonical(page),
               std::filesystem::canonical(std::string(ENGINE_DATA_DIR) + "/marvesh/help2/help.htm"));
     EXPECT_EQ(Heard(), std::vector<std::string>{"click"});
+}
+
+TEST_F(MainMenu, HelpThatCannotBeShownSaysSoOnceWhetherTheOpenerFailsToStartOrFailsLater) {
+    SpritesLoaded = 1;
+    Open(E1366);
+    struct Case {
+        const char* what;
+        const char* startFailure;  // the opener cannot be started
+        const char* endFailure;    // the opener starts and then ends with a failure
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"opened", "", "", {}},
+        {"cannot start",
+         "cannot start xdg-open: No such file or directory",
+         "",
+         {"The help page could not be opened: cannot start xdg-open: No such file or directory"}},
+        {"no browser",
+         "",
+         "xdg-open exited with status 3",
+         {"The help page could not be opened: xdg-open exited with status 3"}},
+    };
+    for (const Case& c : cases) {
+        kit::Launcher::SetHeadlessFailure(c.startFailure);
+        kit::Launcher::SetHeadlessEndFailure(c.endFailure);
+        kit::Headless::ClearRecords();
+        Driver::Click("F2_MENI", "SBtHELP");
+        kit::App::ProcessMessages();  // the opener's end comes through the loop
+        EXPECT_EQ(kit::Headless::RecordsOf("launch").size(), 1u) << c.what;
+        EXPECT_EQ(kit::Headless::RecordsOf("messagebox"), c.boxes) << c.what;
+        EXPECT_TRUE(F2_MENI->Visible()) << c.what;
+    }
+    kit::Launcher::SetHeadlessFailure("");
+    kit::Launcher::SetHeadlessEndFailure("");
 }
 
 TEST_F(MainMenu, HelpWithoutItsPageSaysSoAndStartsNothing) {
