@@ -1,5 +1,7 @@
 #include "battle/ai_zones.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -266,6 +268,16 @@ void AssignSectorToGroup(std::uint8_t g) {
     group.GroupSector = static_cast<std::uint8_t>(s);
     zone.Sectors[s].OccupyingGroup = g;
     AssignGroupRails(g);
+}
+
+void ReleaseGroupSector(std::uint8_t g) {
+    if (g < 1 || g > MaxAiGroups) return;
+    AiGroup& group = AiGroups[g];
+    // Only a sector that names this group is freed: the same number in another zone is another's.
+    for (int z : {static_cast<int>(group.PreviousZone), static_cast<int>(group.GroupZone), SectorZoneOfGroup(group)})
+        if (ZoneSector* held = SectorOfZone(z, group.GroupSector); held != nullptr && held->OccupyingGroup == g)
+            held->OccupyingGroup = 0;
+    group.GroupSector = 0;
 }
 
 void SendGroupToSector(std::uint8_t g) {

@@ -43,6 +43,9 @@ void AssignGroupRails(std::uint8_t g);
 void AssignSectorToGroup(std::uint8_t g);
 // Sends every member toward the far end of its rail in the group's sector (AiState 1 unless 20).
 void SendGroupToSector(std::uint8_t g);
+// Frees the sector group g holds, in its zone or in the zone it left, and forgets its number:
+// a group that changes zone or loses its last member leaves its sector to the others.
+void ReleaseGroupSector(std::uint8_t g);
 
 // The zone with number z, or nullptr when z is not 1..26.
 Zone* ZoneByNumber(int z);
