@@ -85,12 +85,14 @@ SectorRail* RailOfSector(int z, int s, int r) {
     return &sector->Rails[r];
 }
 
+int RailsNeeded(int members) { return std::min(members, RailsPerSector); }
+
 int FreeFittingSectors(int z, int members) {
     const Zone* zone = ZoneByNumber(z);
     if (zone == nullptr) return 0;
     int n = 0;
     for (int s = 1; s <= SectorsInUse(*zone); ++s)
-        if (zone->Sectors[s].OccupyingGroup == 0 && zone->Sectors[s].UsableRails >= members) ++n;
+        if (zone->Sectors[s].OccupyingGroup == 0 && zone->Sectors[s].UsableRails >= RailsNeeded(members)) ++n;
     return n;
 }
 
@@ -264,7 +266,7 @@ void AssignSectorToGroup(std::uint8_t g) {
     int s = 0;
     do {
         s = Random(SectorsInUse(zone)) + 1;
-    } while (zone.Sectors[s].OccupyingGroup != 0 || zone.Sectors[s].UsableRails < group.MemberCount);
+    } while (zone.Sectors[s].OccupyingGroup != 0 || zone.Sectors[s].UsableRails < RailsNeeded(group.MemberCount));
     group.GroupSector = static_cast<std::uint8_t>(s);
     zone.Sectors[s].OccupyingGroup = g;
     AssignGroupRails(g);
