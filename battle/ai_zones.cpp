@@ -1,5 +1,7 @@
 #include "battle/ai_zones.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -83,12 +85,14 @@ SectorRail* RailOfSector(int z, int s, int r) {
     return &sector->Rails[r];
 }
 
+int RailsNeeded(int members) { return std::min(members, RailsPerSector); }
+
 int FreeFittingSectors(int z, int members) {
     const Zone* zone = ZoneByNumber(z);
     if (zone == nullptr) return 0;
     int n = 0;
     for (int s = 1; s <= SectorsInUse(*zone); ++s)
-        if (zone->Sectors[s].OccupyingGroup == 0 && zone->Sectors[s].UsableRails >= members) ++n;
+        if (zone->Sectors[s].OccupyingGroup == 0 && zone->Sectors[s].UsableRails >= RailsNeeded(members)) ++n;
     return n;
 }
 
@@ -262,10 +266,20 @@ void AssignSectorToGroup(std::uint8_t g) {
     int s = 0;
     do {
         s = Random(SectorsInUse(zone)) + 1;
-    } while (zone.Sectors[s].OccupyingGroup != 0 || zone.Sectors[s].UsableRails < group.MemberCount);
+    } while (zone.Sectors[s].OccupyingGroup != 0 || zone.Sectors[s].UsableRails < RailsNeeded(group.MemberCount));
     group.GroupSector = static_cast<std::uint8_t>(s);
     zone.Sectors[s].OccupyingGroup = g;
     AssignGroupRails(g);
+}
+
+void ReleaseGroupSector(std::uint8_t g) {
+    if (g < 1 || g > MaxAiGroups) return;
+    AiGroup& group = AiGroups[g];
+    // Only a sector that names this group is freed: the same number in another zone is another's.
+    for (int z : {static_cast<int>(group.PreviousZone), static_cast<int>(group.GroupZone), SectorZoneOfGroup(group)})
+        if (ZoneSector* held = SectorOfZone(z, group.GroupSector); held != nullptr && held->OccupyingGroup == g)
+            held->OccupyingGroup = 0;
+    group.GroupSector = 0;
 }
 
 void SendGroupToSector(std::uint8_t g) {

@@ -15,6 +15,7 @@
 // Rail grades.
 inline constexpr std::uint8_t RailShort = 1, RailMedium = 2, RailLong = 3;
 inline constexpr int MaxZoneSectors = 29;
+inline constexpr int RailsPerSector = 3;
 
 // Builds the sector part of every sea zone (5 .. 4 + SeaZoneCount) from the map, and forgets
 // which bad records were reported, so a new mission reports them again.
@@ -43,6 +44,9 @@ void AssignGroupRails(std::uint8_t g);
 void AssignSectorToGroup(std::uint8_t g);
 // Sends every member toward the far end of its rail in the group's sector (AiState 1 unless 20).
 void SendGroupToSector(std::uint8_t g);
+// Frees the sector group g holds, in its zone or in the zone it left, and forgets its number:
+// a group that changes zone or loses its last member leaves its sector to the others.
+void ReleaseGroupSector(std::uint8_t g);
 
 // The zone with number z, or nullptr when z is not 1..26.
 Zone* ZoneByNumber(int z);
@@ -50,6 +54,9 @@ Zone* ZoneByNumber(int z);
 ZoneSector* SectorOfZone(int z, int s);
 // Rail r of sector s of zone z, or nullptr when any of them is missing.
 SectorRail* RailOfSector(int z, int s, int r);
+// The usable rails a group of members units needs: one for each, but three for a group of four,
+// whose fourth member shares the first rail (no sector has more than three).
+int RailsNeeded(int members);
 // The count of sectors of z that are free and have room for members units.
 int FreeFittingSectors(int z, int members);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/ai_zones.h"
 #include "battle/contacts.h"
 #include "battle/movement.h"
 #include "battle/movement_rules.h"
@@ -96,7 +97,8 @@ void LowerGroupCount(const UnitObject& u) {
     AiGroup& g = AiGroups[u.GroupNumber];
     if (g.MemberCount > 0) --g.MemberCount;
     if (g.MemberCount != 0) return;
-    g.GroupSector = 0;
+    // The emptied group's sector goes back to the zone, as when a group leaves for another zone.
+    ReleaseGroupSector(u.GroupNumber);
     g.GroupZone = 0;
     g.GroupSectorKind = 'H';
     g.Members.Fill(0);

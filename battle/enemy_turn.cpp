@@ -378,13 +378,7 @@ void SendGroupToZone(std::uint8_t g) {
     const Zone* zone = ZoneByNumber(group.GroupZone);
     if (zone == nullptr) return;
     // The group leaves the sector it held, in the zone it held it in.
-    if (ZoneSector* held = SectorOfZone(group.PreviousZone, group.GroupSector);
-        held != nullptr && held->OccupyingGroup == g)
-        held->OccupyingGroup = 0;
-    if (ZoneSector* held = SectorOfZone(group.GroupZone, group.GroupSector);
-        held != nullptr && held->OccupyingGroup == g)
-        held->OccupyingGroup = 0;
-    group.GroupSector = 0;
+    ReleaseGroupSector(g);
     for (int k = 1; k <= 4; ++k) {
         if (!IsMemberSlot(group.Members[k])) continue;
         UnitObject& u = UnitObjects[group.Members[k]];

@@ -38,8 +38,6 @@ bool PortObjective() { return PlayerObjectiveKind() == 1 || PlayerObjectiveKind(
 
 int GroupCount() { return AiGroupCount < MaxAiGroups ? AiGroupCount : MaxAiGroups; }
 
-int MemberSlots(const AiGroup& g) { return g.MemberCount < 4 ? g.MemberCount : 4; }
-
 bool IsUnitWord(long word) { return word >= FirstUnitId && word <= LastUnitId; }
 
 bool MemberInUse(UnitId id) { return id != 0 && UnitObjects[id].InUse; }
@@ -179,10 +177,11 @@ void RecallGroupToPort(std::uint8_t p) {
     for (int g = 1; g <= GroupCount(); ++g) {
         AiGroup& grp = AiGroups[g];
         if (grp.GroupZone != zone) continue;
+        // A lost member keeps its slot while the count falls, so every slot is looked at.
         bool anyInUse = false;
-        for (int slot = 1; slot <= MemberSlots(grp); ++slot) anyInUse = anyInUse || MemberInUse(grp.Members[slot]);
+        for (int slot = 1; slot <= 4; ++slot) anyInUse = anyInUse || MemberInUse(grp.Members[slot]);
         if (!anyInUse) return;
-        for (int slot = 1; slot <= MemberSlots(grp); ++slot) {
+        for (int slot = 1; slot <= 4; ++slot) {
             const UnitId m = grp.Members[slot];
             if (MemberInUse(m) && UnitObjects[m].AiState != StayState) UnitObjects[m].AiState = SailToPortState;
         }
@@ -250,15 +249,13 @@ std::uint8_t FindGroupForPortZone(std::uint8_t z) {
         if (grp.MemberCount == 0 || grp.GroupZone == 0 || grp.GroupZone > MaxZones) continue;
         const Zone& zone = Zones[grp.GroupZone];
         if (zone.ZonePort != 0) continue;
-        // Where the group is: its last member's cell, (0, 0) once that one has left the map.
+        // Where the group is: the cell of its last member still in use (a lost one keeps its slot).
         int x = 0, y = 0;
         for (int slot = 4; slot >= 1; --slot) {
             const UnitId m = grp.Members[slot];
-            if (m == 0) continue;
-            if (UnitObjects[m].InUse) {
-                x = UnitObjects[m].X;
-                y = UnitObjects[m].Y;
-            }
+            if (!MemberInUse(m)) continue;
+            x = UnitObjects[m].X;
+            y = UnitObjects[m].Y;
             break;
         }
         for (int link = 1; link <= 5; ++link)

@@ -148,7 +148,8 @@ void DrawSpaceStrategicMap() {
                 DrawMapPosition(code, sx, sy, 1);
             } else if (IsUnitCode(code)) {
                 const UnitObject& u = UnitObjects[code];
-                if (u.InUse && u.Visible)
+                // A two-cell ship's second cell is a seen object that is not in use of its own.
+                if (u.Visible)
                     DrawUnitObject(1, code, true, 0);
                 else
                     DrawMapPosition(GroundOf(u), sx, sy, 1);
@@ -264,8 +265,9 @@ void DrawStrategicMap() {
                 place(left, top, DrawMapPosition(code, sx, sy, 1), kit::ResampleFilter::Lanczos3, false);
             } else if (IsUnitCode(code)) {
                 const UnitObject& u = UnitObjects[code];
-                // An object no longer in use has no picture to show: its ground stands for it.
-                if (u.InUse && u.Visible) {
+                // Whatever is seen shows, a two-cell ship's second cell too (an object not in use
+                // of its own); a lost or unseen unit shows its ground.
+                if (u.Visible) {
                     DrawUnitObject(1, code, true, 0);
                     place(left, top, 1, kit::ResampleFilter::Lanczos3, false);
                 } else {

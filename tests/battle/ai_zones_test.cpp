@@ -252,6 +252,33 @@ TEST_F(AiZones, AGroupTakesTheOneFreeSectorThatFitsIt) {
     EXPECT_EQ(UnitObjects[b].RailNumber, 3);
 }
 
+TEST_F(AiZones, AGroupOfFourTakesASectorWithThreeUsableRailsAndTheFourthSharesTheFirst) {
+    struct Case {
+        const char* what;
+        int threeRailSector;  // 0: every sector has two usable rails
+        int sector;           // the sector taken, 0 for none
+    };
+    const Case cases[] = {{"one sector with three rails", 5, 5}, {"none with three", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeaZone(5, 20, 1, 1, 1);
+        SetUpAiZones();
+        for (int s = 1; s <= 6; ++s) Zones[5].Sectors[s].UsableRails = s == c.threeRailSector ? 3 : 2;
+        const std::vector<UnitId> ids = {Unit(1, 40), Unit(2, 40), Unit(3, 40), Unit(4, 40)};
+        for (UnitId id : ids) UnitObjects[id].AiState = 11;
+        AiGroups[1] = AiGroup{};
+        Group(1, 5, ids);
+        EXPECT_EQ(FreeFittingSectors(5, 4), c.sector != 0 ? 1 : 0);
+        AssignSectorToGroup(1);
+        EXPECT_EQ(AiGroups[1].GroupSector, c.sector);
+        for (UnitId id : ids) EXPECT_EQ(UnitObjects[id].AiState, c.sector != 0 ? 11 : 20) << id;
+        if (c.sector != 0) {
+            EXPECT_EQ(Zones[5].Sectors[c.sector].OccupyingGroup, 1);
+            EXPECT_EQ(UnitObjects[ids[3]].RailNumber, 1);
+        }
+    }
+}
+
 TEST_F(AiZones, AGroupWhoseZoneIsFullStopsAndKeepsItsOldSector) {
     SeaZone(5, 20, 1, 1, 1);
     SetUpAiZones();

@@ -199,6 +199,32 @@ TEST_F(Combat, AComputerLossLowersItsGroupAndTheLastOneEmptiesIt) {
     EXPECT_EQ(g.TurnsInZone, 0);
 }
 
+TEST_F(Combat, AGroupThatLosesItsLastMemberFreesTheSectorItHeld) {
+    // Group 3 holds sector 2 of zone 5, group 4 sector 3; group 3 came from zone 6, where sector
+    // 2 is group 7's.
+    Zones[5].Extent = Zones[6].Extent = 12;
+    Zones[5].SectorCount = Zones[6].SectorCount = 4;
+    Zones[5].Sectors[2].OccupyingGroup = 3;
+    Zones[5].Sectors[3].OccupyingGroup = 4;
+    Zones[6].Sectors[2].OccupyingGroup = 7;
+    AiGroup& g = AiGroups[3];
+    g.GroupSector = 2;
+    g.GroupZone = 5;
+    g.PreviousZone = 6;
+    g.MemberCount = 2;
+    g.Members[1] = E1;
+    g.Members[2] = E2;
+    Place(E1, 43, 6, 5);
+    Place(E2, 43, 8, 5);
+    UnitObjects[E1].GroupNumber = UnitObjects[E2].GroupNumber = 3;
+    DestroyUnit(E1);
+    EXPECT_EQ(Zones[5].Sectors[2].OccupyingGroup, 3);  // a member is left: the sector stays held
+    DestroyUnit(E2);
+    EXPECT_EQ(Zones[5].Sectors[2].OccupyingGroup, 0);
+    EXPECT_EQ(Zones[5].Sectors[3].OccupyingGroup, 4);
+    EXPECT_EQ(Zones[6].Sectors[2].OccupyingGroup, 7);
+}
+
 TEST_F(Combat, ALostPlayerUnitLeavesEveryPursuitSlotBeyondTheCount) {
     Place(P1, 43, 6, 5);
     PursuitList.Entries[3] = P2;

@@ -259,6 +259,30 @@ TEST_F(Ports, APlayerCaptureOfAMajorPortCallsTheZonesGroupBackToIt) {
     }
 }
 
+TEST_F(Ports, ARecallReachesEveryLiveMemberWhateverSlotALostOneLeft) {
+    // A lost member keeps its slot and the count falls: the live ones may stand above the count.
+    struct Case {
+        const char* what;
+        int members, lost;
+    };
+    const Case cases[] = {{"the first of three lost", 3, 1}, {"the second of four lost", 4, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Kind(1);
+        Port(1, 5, 5, 2, 1, 7);
+        Port(2, 50, 50, 2, 1);  // the mission goes on
+        AiGroup& grp = Group(1, 7, c.members, 20, 20);
+        for (int m = 1; m <= c.members; ++m) UnitObjects[grp.Members[m]].AiState = 2;
+        UnitObjects[grp.Members[c.lost]].InUse = 0;
+        grp.MemberCount = static_cast<std::uint8_t>(c.members - 1);
+        Place(Player1, 40, 5, 5);
+        CheckPortCapture(Player1, 2);
+        for (int m = 1; m <= c.members; ++m)
+            EXPECT_EQ(UnitObjects[grp.Members[m]].AiState, m == c.lost ? 2 : 12) << "member " << m;
+    }
+}
+
 // ---- the early hold ----
 
 TEST_F(Ports, AComputerUnitOnTheLastMajorPortOfItsZoneStaysAndItsGroupTakesSectors) {
@@ -414,9 +438,14 @@ TEST_F(Ports, OnlyGroupsInPortlessZonesWithMembersAreSentAndTheLastMemberTellsWh
     last.X = 50;
     last.Y = 40;
     EXPECT_EQ(FindGroupForPortZone(7), 3);
-    // A group whose last member was sunk counts as standing at (0, 0).
+    // Once the last member is sunk the group stands where its last live member is: (90, 90),
+    // far from the port zone, and never at (0, 0) beside a zone near the map's corner.
     last.InUse = 0;
+    spread.MemberCount = 1;
+    EXPECT_EQ(FindGroupForPortZone(7), 0);
     SeaZone(7, 10, 10, 1);
+    EXPECT_EQ(FindGroupForPortZone(7), 0);
+    SeaZone(7, 80, 80, 1);
     EXPECT_EQ(FindGroupForPortZone(7), 3);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/view/map_input.h"
+#include "battle/view/painter_internals.h"
 #include "battle/view/view_marks.h"
 #include "platform/driver.h"
 #include "platform/headless.h"
@@ -219,9 +220,9 @@ TEST_F(StrategicView, EachKindOfCodeIsPaintedAsTheTacticalViewShowsIt) {
     const UnitId seen = PutUnit(60001, 3, 1, true);
     PutUnit(EnemyIdBase + 1, 4, 1, false);  // a hidden computer ship over land
     UnitObjects[EnemyIdBase + 1].Background = PlainLand;
-    PutUnit(60002, 5, 1, true, false);  // an object no longer in use, over land
+    PutUnit(60002, 5, 1, false, false);  // a lost object, over land
     UnitObjects[60002].Background = PlainLand;
-    PutUnit(60003, 6, 1, true, false);  // the same with no terrain under it
+    PutUnit(60003, 6, 1, false, false);  // the same with no terrain under it
     UnitObjects[60003].Background = 59990;
     MapCells[7][1] = 59950;  // names no cell content
     ScrollX = ScrollY = 0;
@@ -232,10 +233,37 @@ TEST_F(StrategicView, EachKindOfCodeIsPaintedAsTheTacticalViewShowsIt) {
     EXPECT_EQ(square(2), Flat(3, 0));  // land, resampled
     EXPECT_EQ(square(3), Flat(5, UnitObjects[seen].PictureRow * 8 + UnitObjects[seen].Heading));
     EXPECT_EQ(square(4), Flat(3, 0));  // only the ground of an unseen ship
-    EXPECT_EQ(square(5), Flat(3, 0));  // only the ground of an unused object
+    EXPECT_EQ(square(5), Flat(3, 0));  // only the ground of a lost object
     EXPECT_EQ(square(6), Flat(1, 5));
     EXPECT_EQ(square(7), kit::colors::Navy);
     EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u);
+}
+
+TEST_F(StrategicView, ATwoCellShipIsDrawnWholeAsTheTacticalViewDrawsIt) {
+    // The second cell's object is seen but not in use of its own: it shows its half of the ship.
+    struct Case {
+        const char* what;
+        UnitId main;
+    };
+    const Case cases[] = {{"the player's cruiser", PlayerIdBase + 1}, {"a seen computer cruiser", EnemyIdBase + 1}};
+    for (const Case& c : cases) {
+        Start(64, 14, 14, 40, 40);
+        PutUnit(c.main, 3, 2, true);
+        UnitObjects[c.main].TypeId = movement_test::Cruiser;
+        UnitObjects[c.main].Heading = 2;  // heading east: the second cell lies west of the bow
+        PutUnit(CompanionIdOf(c.main), 2, 2, true, false);
+        UnitObjects[CompanionIdOf(c.main)].TypeId = movement_test::Cruiser;
+        ScrollX = ScrollY = 0;
+        Form1->sbtSTR.Caption = "TAC";
+        DrawStrategicMap();
+        for (int x : {2, 3}) {
+            ASSERT_TRUE(ComposeMapCell(x, 2));
+            const kit::Color tactical = CellBitmap.GetPixel(32, 32);
+            EXPECT_NE(tactical, Flat(1, 5)) << c.what << " cell " << x;
+            EXPECT_EQ(At(8 + 40 * (x - 1) + 20, 8 + 40 + 20), tactical) << c.what << " cell " << x;
+        }
+        TearDown();
+    }
 }
 
 // ---- there and back ----
@@ -447,6 +475,25 @@ TEST_F(SpaceStrategicView, A24CellMapIsCentredIn21PixelCellsOnBlack) {
     EXPECT_NE(At(42 + 23 * 21, 27 * 21), sea);  // the last cell holds the land tile
     EXPECT_EQ(At(42 + 24 * 21, 100), kit::colors::Black);
     EXPECT_EQ(At(42 + 24 * 21 - 1, 566), sea);
+}
+
+TEST_F(SpaceStrategicView, ATwoCellShipIsDrawnWholeInTheSpaceView) {
+    StartSpace(40, 40);
+    const UnitId main = PlayerIdBase + 1;
+    PutUnit(main, 3, 2, true);
+    UnitObjects[main].TypeId = movement_test::Cruiser;
+    UnitObjects[main].Heading = 2;
+    PutUnit(CompanionIdOf(main), 2, 2, true, false);
+    UnitObjects[CompanionIdOf(main)].TypeId = movement_test::Cruiser;
+    ScrollX = ScrollY = 0;
+    Form1->sbtSTR.Caption = "TAC";
+    DrawStrategicMap();
+    for (int x : {2, 3}) {
+        ASSERT_TRUE(ComposeMapCell(x, 2));
+        const kit::Color tactical = CellBitmap.GetPixel(21, 21);
+        EXPECT_NE(tactical, Flat(1, 5)) << "cell " << x;
+        EXPECT_EQ(At(21 * (x - 1) + 10, 21 + 10), tactical) << "cell " << x;
+    }
 }
 
 // ---- a shipped scenario, as a player sees it ----
