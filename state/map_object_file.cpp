@@ -340,6 +340,8 @@ bool IN80_INIC_OSTRVA_ZONA_LUKA(std::uint16_t mapNumber) {
     try {
         path = kit::DataPath::Resolve(gamePath);
         const std::vector<std::string> lines = kit::ReadTextLines(path, MapObjectFileLimit);
+        if (!SpaceMode && (lines.empty() || FirstToken(lines[0]).empty()))
+            throw kit::FileError(path, "the file is empty: it gives no map size");
         if (SpaceMode)
             ReadSpace(lines);
         else
