@@ -1,6 +1,5 @@
 #include "screens/score_tables.h"
 
-#include <set>
 #include <string>
 
 #include "battle/view/game_screen.h"
@@ -29,14 +28,6 @@ std::string MenuFolder() {
 
 int ScaledSize(int points) { return static_cast<int>(points * FontScale + 0.5); }
 
-// A damaged table is told once per file in a run; afterwards it is only shown empty.
-void ReadTableReportingOnce(std::uint8_t n) {
-    static std::set<std::string> told;
-    const std::string problem = ReadScoreTable(n);
-    if (problem.empty() || !told.insert(ScoreTableFileName(n)).second) return;
-    kit::Dialogs::MessageBox(problem);
-}
-
 void SetupButton(kit::SpeedButton& b, kit::Color colour) {
     b.Font.name = "Courier New";
     b.Font.size = 10;
@@ -48,7 +39,7 @@ void SetupButton(kit::SpeedButton& b, kit::Color colour) {
 }  // namespace
 
 void DrawScoreTable(kit::Canvas& c, std::uint8_t n, const kit::ImageList& medals) {
-    ReadTableReportingOnce(n);
+    ReadScoreTable(n);  // tells the player itself about a damaged table
     c.pen = kit::Pen{kit::colors::Silver, 1, kit::PenMode::Copy};
     c.brush = kit::Brush{kit::colors::Silver, kit::BrushStyle::Solid};
     for (int i = 0; i <= 15; ++i) c.Rectangle(2, 66 + 34 * i, 798, 83 + 34 * i);
