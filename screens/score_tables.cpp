@@ -1,5 +1,6 @@
 #include "screens/score_tables.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/view/game_screen.h"
@@ -21,6 +22,13 @@ namespace {
 constexpr SoundCode ClickSound = 253;
 const char* const TableNames[4] = {"", "DEATH MATCH", "MISSION", "CAMPAIGN"};
 const char* const ClearNames[4] = {"", "Death Match", "Mission", "Campaign"};
+
+// A row's medals: 22 pixels wide every 24 from x 284, up to the SCORE column at 625.
+constexpr int MedalColumnLeft = 284;
+constexpr int MedalColumnRight = 622;
+constexpr int MedalWidth = 22;
+constexpr int MedalPitch = 24;
+constexpr int MostMedalsShown = 16;  // a campaign's 16 missions
 
 std::string MenuFolder() {
     return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
@@ -84,13 +92,20 @@ void DrawScoreTable(kit::Canvas& c, std::uint8_t n, const kit::ImageList& medals
         }
         const int counts[3] = {e.MajorVictories, e.Victories, e.MinorVictories};
         const bool axis = !SpaceMode && (e.Nation == 2 || e.Nation == 4 || e.Nation == 8);
+        // The row's medals in order, at most as many as a campaign of 16 missions earns; when
+        // they do not fit at their usual pitch they close up, so they never leave their column.
+        const int shown = std::min(counts[0] + counts[1] + counts[2], MostMedalsShown);
+        const int pitch = shown <= 1
+                              ? MedalPitch
+                              : std::min(MedalPitch, (MedalColumnRight - MedalWidth - MedalColumnLeft) / (shown - 1));
         int m = 0;
         for (int j = 1; j <= 3; ++j)
-            for (int k = 0; k < counts[j - 1] && m < 20; ++k) {
+            for (int k = 0; k < counts[j - 1] && m < shown; ++k) {
+                const int left = MedalColumnLeft + pitch * m;
                 ++m;
                 const int medal = j - 1 + (axis ? 3 : 0);
                 if (medal >= medals.Count()) continue;
-                c.StretchDraw(kit::Rect{260 + 24 * m, 61 + 34 * i, 282 + 24 * m, 92 + 34 * i}, medals.Cell(medal),
+                c.StretchDraw(kit::Rect{left, 61 + 34 * i, left + MedalWidth, 92 + 34 * i}, medals.Cell(medal),
                               kit::colors::White);
             }
     }
