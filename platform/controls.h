@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of controls the screens use. All share kit::Control's fields (position, size,
 // Visible, Enabled, Caption, Font, Color, Hint, Tag) and handlers.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/control.h"
+#include "platform/files.h"
 #include "platform/picture.h"
 
 namespace kit {
@@ -85,8 +87,9 @@ public:
     bool Border = true;
     kit::ScrollBars ScrollBars = kit::ScrollBars::None;
     int TopLine = 0;  // first shown line (after wrapping)
-    // Lines from a text file (kit::FileError naming it when it cannot be read).
-    void LoadFromFile(const std::string& path);
+    // Lines from a text file (kit::FileError naming it when it cannot be read or is larger than
+    // maxBytes).
+    void LoadFromFile(const std::string& path, std::uint64_t maxBytes = DefaultReadLimit);
     std::string Text() const;  // lines joined with CR LF
     void SetText(const std::string& text);
     bool CanFocus() const override { return true; }

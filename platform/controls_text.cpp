@@ -107,8 +107,8 @@ void Edit::Draw(Canvas& c) {
 
 Memo::Memo() { Color = colors::White; }
 
-void Memo::LoadFromFile(const std::string& path) {
-    Lines = ReadTextLines(path);
+void Memo::LoadFromFile(const std::string& path, std::uint64_t maxBytes) {
+    Lines = ReadTextLines(path, maxBytes);
     TopLine = 0;
 }
 

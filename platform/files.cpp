@@ -1,8 +1,11 @@
 #include "platform/files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,10 +25,15 @@ struct Fd {
     }
 };
 
+// Opens a regular file for reading. The path is looked at first and opened without waiting, so
+// a FIFO in a file's place can never block; the opened descriptor is looked at again, as the
+// name may have been replaced in between.
 int OpenForReading(const std::string& path, off_t& size) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError(path, "cannot open: " + ErrnoText());
     struct stat st;
+    if (::stat(path.c_str(), &st) != 0) throw FileError(path, "cannot open: " + ErrnoText());
+    if (!S_ISREG(st.st_mode)) throw FileError(path, "not a regular file");
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) throw FileError(path, "cannot open: " + ErrnoText());
     if (::fstat(fd, &st) != 0) {
         std::string why = ErrnoText();
         ::close(fd);
@@ -37,6 +45,42 @@ int OpenForReading(const std::string& path, off_t& size) {
     }
     size = st.st_size;
     return fd;
+}
+
+void CheckLimit(const std::string& path, off_t size, std::uint64_t maxBytes) {
+    if (static_cast<std::uint64_t>(size) > maxBytes)
+        throw FileError(path, std::to_string(size) + " bytes, larger than the " + std::to_string(maxBytes) +
+                                  " bytes this file may hold");
+}
+
+// Whether name is target's temporary: the target's name, ".tmp-" and the six characters mkstemp
+// puts in place of its pattern.
+bool IsTemporaryOf(const std::string& name, const std::string& target) {
+    const std::string prefix = target + ".tmp-";
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+// Removes the temporaries an earlier write of path left when it was killed before its rename.
+// Only regular files of exactly that form go; anything else in the folder stays.
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string target = slash == std::string::npos ? path : path.substr(slash + 1);
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return;  // the write itself reports a folder it cannot use
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (!IsTemporaryOf(name, target)) continue;
+        struct stat st;
+        const std::string full = dir + "/" + name;
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) stale.push_back(full);
+    }
+    ::closedir(d);
+    for (const std::string& f : stale) ::unlink(f.c_str());
 }
 
 void ReadExactly(int fd, const std::string& path, std::uint8_t* out, std::size_t n, off_t offset) {
@@ -94,15 +138,27 @@ namespace testing {
 void FailNextAtomicWrite() { g_failNextWrite = true; }
 }  // namespace testing
 
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path, std::uint64_t maxBytes) {
     off_t size = 0;
     Fd f{OpenForReading(path, size)};
+    CheckLimit(path, size, maxBytes);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     ReadExactly(f.fd, path, bytes.data(), bytes.size(), 0);
     return bytes;
 }
 
+FileHead ReadFileHead(const std::string& path, std::uint64_t maxBytes) {
+    off_t size = 0;
+    Fd f{OpenForReading(path, size)};
+    FileHead head;
+    head.size = static_cast<std::uint64_t>(size);
+    head.bytes.resize(static_cast<std::size_t>(std::min(head.size, maxBytes)));
+    ReadExactly(f.fd, path, head.bytes.data(), head.bytes.size(), 0);
+    return head;
+}
+
 void WriteFileAtomic(const std::string& path, const void* data, std::size_t n) {
+    RemoveStaleTemporaries(path);
     std::string tmp = path + ".tmp-XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) throw FileError(path, "cannot create temporary file: " + ErrnoText());
@@ -133,8 +189,8 @@ void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& b
     WriteFileAtomic(path, bytes.data(), bytes.size());
 }
 
-std::vector<std::string> ReadTextLines(const std::string& path) {
-    std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+std::vector<std::string> ReadTextLines(const std::string& path, std::uint64_t maxBytes) {
+    std::vector<std::uint8_t> bytes = ReadFileBytes(path, maxBytes);
     std::vector<std::string> lines;
     std::string line;
     bool open = false;  // a line has begun that no line end has closed yet
@@ -163,8 +219,9 @@ void WriteTextLines(const std::string& path, const std::vector<std::string>& lin
     WriteFileAtomic(path, text.data(), text.size());
 }
 
-std::vector<std::vector<std::uint8_t>> ReadRecords(const std::string& path, std::size_t recordSize) {
-    std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+std::vector<std::vector<std::uint8_t>> ReadRecords(const std::string& path, std::size_t recordSize,
+                                                   std::uint64_t maxBytes) {
+    std::vector<std::uint8_t> bytes = ReadFileBytes(path, maxBytes);
     std::size_t count = CheckedCount(path, static_cast<off_t>(bytes.size()), recordSize);
     std::vector<std::vector<std::uint8_t>> records;
     records.reserve(count);

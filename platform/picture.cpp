@@ -27,6 +27,9 @@ using Bytes = std::vector<unsigned char>;
 // No picture of the game is larger; a header that claims more is forged or damaged, and is
 // refused before any pixel memory is taken.
 constexpr unsigned long long kMaxSide = 4096;
+// The largest picture of any format taken: the largest side at 32 bits a pixel, uncompressed,
+// with room for headers, a palette and a compressor's overhead.
+constexpr std::uint64_t kMaxPictureFileBytes = kMaxSide * kMaxSide * 4 + (std::uint64_t(1) << 20);
 
 std::string SizeText(unsigned long long w, unsigned long long h) {
     return std::to_string(w) + " x " + std::to_string(h) + " pixels";
@@ -506,7 +509,7 @@ Format ByExtension(const std::string& path) {
 
 // The whole file; an empty one is refused as such, whatever its name promises.
 Bytes ReadPictureFile(const std::string& path) {
-    Bytes data = ReadFileBytes(path);
+    Bytes data = ReadFileBytes(path, kMaxPictureFileBytes);
     if (data.empty()) throw FileError(path, "file is empty");
     return data;
 }

@@ -18,6 +18,9 @@
 
 namespace {
 
+// A nation's text is a page of a briefing; a file of more than this is no such page.
+constexpr std::uint64_t NationTextLimit = std::uint64_t(64) << 10;
+
 constexpr SoundCode ButtonClick = 253;
 constexpr kit::Color ChartGrey{128, 128, 128};
 
@@ -121,7 +124,7 @@ void TF130_tekst_CIN::FormShow() {
     const int nation = PlayerNation;
     Memo.Font.size = ScaledPoints(nation == 2 ? 10 : 12);
     const std::string file = NationTextFile(nation);
-    if (!file.empty()) Memo.LoadFromFile(kit::DataPath::Resolve(AppFolder + file));
+    if (!file.empty()) Memo.LoadFromFile(kit::DataPath::Resolve(AppFolder + file), NationTextLimit);
 }
 
 void TF130_tekst_CIN::FormPaint() {

@@ -1,6 +1,6 @@
 #include "screens/score_tables.h"
 
-#include <set>
+#include <algorithm>
 #include <string>
 
 #include "battle/view/game_screen.h"
@@ -23,15 +23,14 @@ constexpr SoundCode ClickSound = 253;
 const char* const TableNames[4] = {"", "DEATH MATCH", "MISSION", "CAMPAIGN"};
 const char* const ClearNames[4] = {"", "Death Match", "Mission", "Campaign"};
 
-int ScaledSize(int points) { return static_cast<int>(points * FontScale + 0.5); }
+// A row's medals: 22 pixels wide every 24 from x 284, up to the SCORE column at 625.
+constexpr int MedalColumnLeft = 284;
+constexpr int MedalColumnRight = 622;
+constexpr int MedalWidth = 22;
+constexpr int MedalPitch = 24;
+constexpr int MostMedalsShown = 16;  // a campaign's 16 missions
 
-// A damaged table is told once per file in a run; afterwards it is only shown empty.
-void ReadTableReportingOnce(std::uint8_t n) {
-    static std::set<std::string> told;
-    const std::string problem = ReadScoreTable(n);
-    if (problem.empty() || !told.insert(ScoreTableFileName(n)).second) return;
-    kit::Dialogs::MessageBox(problem);
-}
+int ScaledSize(int points) { return static_cast<int>(points * FontScale + 0.5); }
 
 void SetupButton(kit::SpeedButton& b, kit::Color colour) {
     b.Font.name = "Courier New";
@@ -44,7 +43,7 @@ void SetupButton(kit::SpeedButton& b, kit::Color colour) {
 }  // namespace
 
 void DrawScoreTable(kit::Canvas& c, std::uint8_t n, const kit::ImageList& medals) {
-    ReadTableReportingOnce(n);
+    ReadScoreTable(n);  // tells the player itself about a damaged table
     c.pen = kit::Pen{kit::colors::Silver, 1, kit::PenMode::Copy};
     c.brush = kit::Brush{kit::colors::Silver, kit::BrushStyle::Solid};
     for (int i = 0; i <= 15; ++i) c.Rectangle(2, 66 + 34 * i, 798, 83 + 34 * i);
@@ -89,13 +88,20 @@ void DrawScoreTable(kit::Canvas& c, std::uint8_t n, const kit::ImageList& medals
         }
         const int counts[3] = {e.MajorVictories, e.Victories, e.MinorVictories};
         const bool axis = !SpaceMode && (e.Nation == 2 || e.Nation == 4 || e.Nation == 8);
+        // The row's medals in order, at most as many as a campaign of 16 missions earns; when
+        // they do not fit at their usual pitch they close up, so they never leave their column.
+        const int shown = std::min(counts[0] + counts[1] + counts[2], MostMedalsShown);
+        const int pitch = shown <= 1
+                              ? MedalPitch
+                              : std::min(MedalPitch, (MedalColumnRight - MedalWidth - MedalColumnLeft) / (shown - 1));
         int m = 0;
         for (int j = 1; j <= 3; ++j)
-            for (int k = 0; k < counts[j - 1] && m < 20; ++k) {
+            for (int k = 0; k < counts[j - 1] && m < shown; ++k) {
+                const int left = MedalColumnLeft + pitch * m;
                 ++m;
                 const int medal = j - 1 + (axis ? 3 : 0);
                 if (medal >= medals.Count()) continue;
-                c.StretchDraw(kit::Rect{260 + 24 * m, 61 + 34 * i, 282 + 24 * m, 92 + 34 * i}, medals.Cell(medal),
+                c.StretchDraw(kit::Rect{left, 61 + 34 * i, left + MedalWidth, 92 + 34 * i}, medals.Cell(medal),
                               kit::colors::White);
             }
     }

@@ -19,6 +19,10 @@
 
 namespace {
 
+// A key line and a forces line of 81 numbers of five digits for both sides of every scenario id
+// 10..513 come to about half of this.
+constexpr std::uint64_t InitialForcesFileLimit = std::uint64_t(1) << 20;
+
 // The first whole number of a line in the space program's reading, which skips to it.
 bool LeadingInteger(const std::string& line, long& out) {
     std::size_t i = line.find_first_not_of(" \t");
@@ -81,7 +85,7 @@ void ReadInitialForces(std::uint16_t scenarioKey, std::uint8_t side) {
     std::array<std::uint16_t, 81> numbers{};
     const long key = static_cast<long>(scenarioKey) + side;
     const std::string path = kit::DataPath::Resolve(InitialForcesFile);
-    const std::vector<std::string> lines = kit::ReadTextLines(path);
+    const std::vector<std::string> lines = kit::ReadTextLines(path, InitialForcesFileLimit);
     std::string forces;
     if (FindForcesLine(lines, key, path, forces)) DajBrojeveIzLinije81(forces, std::span<std::uint16_t, 81>(numbers));
 

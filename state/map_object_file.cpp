@@ -19,6 +19,10 @@
 
 namespace {
 
+// Room for an object line and an object-layer line on every cell of the largest map, at 48
+// characters a line, and the zone headers.
+constexpr std::uint64_t MapObjectFileLimit = std::uint64_t(1) << 20;
+
 struct LinePoints {
     int count = 0;
     int x1 = 0, y1 = 0;
@@ -335,7 +339,9 @@ bool IN80_INIC_OSTRVA_ZONA_LUKA(std::uint16_t mapNumber) {
     CurrentLine = 0;
     try {
         path = kit::DataPath::Resolve(gamePath);
-        const std::vector<std::string> lines = kit::ReadTextLines(path);
+        const std::vector<std::string> lines = kit::ReadTextLines(path, MapObjectFileLimit);
+        if (!SpaceMode && (lines.empty() || FirstToken(lines[0]).empty()))
+            throw kit::FileError(path, "the file is empty: it gives no map size");
         if (SpaceMode)
             ReadSpace(lines);
         else

@@ -13,10 +13,11 @@ std::string MapObjectFileName(std::uint16_t mapNumber);
 
 // Reads the map object file into MapCells, layer 3 of MapLayers, PortList, the zone headers,
 // SeaZoneCount, MapCols, MapRows and NameCellCount. Map number 0 does nothing (true). A file
-// that is missing or broken, or a map above 100 x 100, is reported and gives false: what was
-// read before the fault stays, and the caller stops its set-up. The naval message names the file
-// and the line; the space one is the fixed "FATAL ERROR LOADING FILE". An object line of a code
-// the map ignores whose cell lies outside 1..100 is skipped, with one message per reading.
+// that is missing, empty (its first line gives no map size), larger than 1 MiB or broken, or a
+// map above 100 x 100, is reported and gives false: what was read before the fault stays, and
+// the caller stops its set-up. The naval message names the file and the line; the space one is
+// the fixed "FATAL ERROR LOADING FILE". An object line of a code the map ignores whose cell lies
+// outside 1..100 is skipped, with one message per reading.
 bool IN80_INIC_OSTRVA_ZONA_LUKA(std::uint16_t mapNumber);
 
 // Extent, origin and links of every zone to 0 and MajorPower to 1; sectors and ZonePort stay.

@@ -470,7 +470,7 @@ std::string CheckSaveGame(const std::vector<std::uint8_t>& bytes) {
 std::string ReadSaveGameFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = kit::ReadFileBytes(path);
+        bytes = kit::ReadFileBytes(path, (FixedSaveRecords + 4 * SideSlots) * UnitRecordSizeFor(SpaceMode != 0));
     } catch (const kit::FileError& e) {
         return e.what();
     }

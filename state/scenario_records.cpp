@@ -248,7 +248,10 @@ std::string ScenarioFileName() {
 
 std::vector<ScenarioRecord> ReadScenarioFile() {
     const std::string path = kit::DataPath::Resolve(ScenarioFileName());
-    const auto blocks = kit::ReadRecords(path, ScenarioRecordSizeFor(SpaceMode != 0));
+    // The writer puts at most the table's slots 1..139 into the file.
+    const std::size_t size = ScenarioRecordSizeFor(SpaceMode != 0);
+    const auto blocks = kit::ReadRecords(path, size, std::uint64_t(ScenarioSlotCount - 1) * size);
+    if (blocks.empty()) throw kit::FileError(path, "the file is empty: it holds no scenario");
     std::vector<ScenarioRecord> records;
     records.reserve(blocks.size());
     for (const auto& b : blocks) {

@@ -91,9 +91,9 @@ inline ScenarioRecord CurrentMission;
 
 // The game path of the scenario list file of the running program and edition.
 std::string ScenarioFileName();
-// Every record of the file, in file order. A missing, unreadable or truncated file, or a record
-// whose string length byte is beyond the string's capacity, throws kit::FileError naming the
-// file; nothing is returned half-read.
+// Every record of the file, in file order. A missing, unreadable, empty or truncated file, one
+// of more records than the table's 139, or a record whose string length byte is beyond the
+// string's capacity, throws kit::FileError naming the file; nothing is returned half-read.
 std::vector<ScenarioRecord> ReadScenarioFile();
 // The n-th record (1-based) into out. False when the file holds fewer records; out is written
 // only on success (a failing read throws and leaves it as it was).

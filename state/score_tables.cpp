@@ -1,6 +1,9 @@
 #include "state/score_tables.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "platform/files.h"
 #include "state/campaign_state.h"
@@ -8,6 +11,7 @@
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/rounding.h"
+#include "state/rule_messages.h"
 #include "state/scenario_records.h"
 
 namespace {
@@ -171,33 +175,104 @@ std::string ScoreTableFileName(int n) {
     return GlobalConfig.ScoreFolder + name;
 }
 
-std::string ReadScoreTable(int n) {
-    EmptyTable();
-    const std::string file = ScoreTableFileName(n);
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        // A table never written yet starts empty, and its file is made for the next time.
-        WriteScoreTable(n);
-        return {};
-    }
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = kit::ReadFileBytes(file);
-    } catch (const kit::FileError& e) {
-        return e.what();
-    }
+namespace {
+
+// What became of the last reading of a table: whole, mended from a damaged file, or unreadable
+// (its file is left as it is, and nothing is written over it).
+enum class TableRead { Whole, Mended, Unreadable };
+
+std::size_t TableBytesSize() { return EntrySize(SpaceMode != 0) * ScoreEntryCount; }
+
+// Fills ScoreEntries from the whole entries at the start of bytes; how many there were.
+std::size_t DecodeEntries(const std::vector<std::uint8_t>& bytes) {
     const std::size_t size = EntrySize(SpaceMode != 0);
-    if (bytes.size() != size * ScoreEntryCount)
-        return file + ": " + std::to_string(bytes.size()) + " bytes, not a score table of " +
-               std::to_string(ScoreEntryCount) + " entries; it is shown empty";
-    for (int i = 1; i <= ScoreEntryCount; ++i) {
-        ScoreEntry e = DecodeScoreEntry(bytes.data() + size * static_cast<std::size_t>(i - 1), size, SpaceMode != 0);
+    const std::size_t whole = std::min<std::size_t>(bytes.size() / size, ScoreEntryCount);
+    for (std::size_t i = 0; i < whole; ++i) {
+        ScoreEntry e = DecodeScoreEntry(bytes.data() + size * i, size, SpaceMode != 0);
         if (e.Nation > NationCount()) e.Nation = 0;
         if (e.Rank > LowestRank) e.Rank = 0;
         if (e.EntryGameType > 3) e.EntryGameType = 0;
-        ScoreEntries[i] = e;
+        ScoreEntries[static_cast<int>(i) + 1] = e;
+    }
+    return whole;
+}
+
+// The first free name beside the file for its damaged copy: ".bad", then ".bad2" and on.
+std::string FreeBadName(const std::string& file) {
+    constexpr int MostKept = 99;
+    for (int k = 1; k <= MostKept; ++k) {
+        const std::string name = file + ".bad" + (k == 1 ? std::string() : std::to_string(k));
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(name, ec))) return name;
     }
     return {};
+}
+
+// Tells the player, once per file in a run, what is wrong with a table that cannot be read.
+void TellOnce(const std::string& file, const std::string& text) {
+    static std::set<std::string> told;
+    if (told.insert(file).second) ShowRuleMessage(text);
+}
+
+TableRead ReadTable(int n, std::string& problem) {
+    EmptyTable();
+    problem.clear();
+    const std::string file = ScoreTableFileName(n);
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        // A table never written yet starts empty, and its file is made for the next time.
+        WriteScoreTable(n);
+        return TableRead::Whole;
+    }
+    const std::size_t expected = TableBytesSize();
+    std::string wrong;
+    std::size_t kept = 0;
+    if (status.type() != std::filesystem::file_type::regular) {
+        wrong = "is not a regular file";
+    } else {
+        kit::FileHead head;
+        try {
+            head = kit::ReadFileHead(file, expected);
+        } catch (const kit::FileError& e) {
+            problem = e.what();
+            TellOnce(file, problem);
+            return TableRead::Unreadable;
+        }
+        kept = DecodeEntries(head.bytes);
+        if (head.size == expected) return TableRead::Whole;
+        wrong = std::to_string(head.size) + " bytes, " + (head.size > expected ? "larger than" : "not") +
+                " a score table of " + std::to_string(ScoreEntryCount) + " entries of " +
+                std::to_string(EntrySize(SpaceMode != 0)) + " bytes";
+    }
+    // The damaged file goes aside under a name of its own before the mended table is written.
+    const std::string bad = FreeBadName(file);
+    const std::string what = kit::FileSystemText(file) + ": the score table is damaged: " + wrong;
+    if (bad.empty() || std::rename(file.c_str(), bad.c_str()) != 0) {
+        problem = what + "; it is shown as far as it can be read and left as it is";
+        TellOnce(file, problem);
+        return TableRead::Unreadable;
+    }
+    try {
+        WriteScoreTable(n);
+    } catch (const kit::FileError& e) {
+        std::rename(bad.c_str(), file.c_str());
+        problem = what + "; it cannot be mended: " + e.what();
+        TellOnce(file, problem);
+        return TableRead::Unreadable;
+    }
+    problem = what + ". The " + std::to_string(kept) + " whole entries it held are kept; the damaged file is kept as " +
+              kit::FileSystemText(bad);
+    ShowRuleMessage(problem);
+    return TableRead::Mended;
+}
+
+}  // namespace
+
+std::string ReadScoreTable(int n) {
+    std::string problem;
+    ReadTable(n, problem);
+    return problem;
 }
 
 void WriteScoreTable(int n) {
@@ -213,7 +288,8 @@ void ClearScoreTable(int n) {
 }
 
 std::uint8_t FindScorePlace(std::uint16_t score) {
-    ReadScoreTable(GameType);
+    std::string problem;
+    if (ReadTable(GameType, problem) == TableRead::Unreadable) return 0;
     for (int i = 1; i <= ScoreEntryCount; ++i)
         if (ScoreEntries[i].EntryScore < score) return static_cast<std::uint8_t>(i);
     return 0;
@@ -223,7 +299,8 @@ std::uint8_t InsertScore(int n, const std::string& playerName, std::uint32_t mis
     const bool campaign = GameType == 3;
     const std::uint8_t place = FindScorePlace(campaign ? CampaignState.CampaignScore : MissionScore);
     if (place == 0) return 0;
-    ReadScoreTable(n);
+    std::string problem;
+    if (ReadTable(n, problem) == TableRead::Unreadable) return 0;
     for (int i = ScoreEntryCount - 1; i >= place; --i) ScoreEntries[i + 1] = ScoreEntries[i];
     ScoreEntry e;
     e.PlayerName = CleanPlayerName(playerName);

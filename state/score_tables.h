@@ -35,16 +35,20 @@ ScoreEntry DecodeScoreEntry(const std::uint8_t* data, std::size_t size, bool spa
 
 // The real path of table n's file.
 std::string ScoreTableFileName(int n);
-// Reads table n into ScoreEntries. A missing file is made with 15 empty entries; a file of the
-// wrong size is read as an empty table. What was wrong, naming the file, or empty. Nations and
-// ranks outside their ranges read as 0, so they index no flag and no title.
+// Reads table n into ScoreEntries. A missing file is made with 15 empty entries. A damaged one
+// (of another size, or not a regular file) keeps every whole entry it holds, up to 15: the file
+// is renamed to "<file>.bad" (".bad2" and on when that name is taken), the table is written
+// again with those entries, and the player is told, naming both files. A file that cannot be
+// read at all is told once in a run, shown empty and never written over. What was wrong, naming
+// the file, or empty. Nations and ranks outside their ranges read as 0, so they index no flag
+// and no title. Only the first 15 entries' bytes are ever read, whatever the file's size.
 std::string ReadScoreTable(int n);
 // Writes ScoreEntries as table n through a temporary file renamed over it. Raises kit::FileError.
 void WriteScoreTable(int n);
 // Rewrites table n with 15 empty entries.
 void ClearScoreTable(int n);
 // The first place (1..15) of the current GameType's table whose score is lower than score; 0
-// when none is.
+// when none is, or when the table cannot be read (so nothing is written over it).
 std::uint8_t FindScorePlace(std::uint16_t score);
 // Inserts the finished game into table n when its score earns a place; the place, or 0. A
 // mission's rank is taken against its maximum score.

@@ -16,6 +16,10 @@
 
 namespace {
 
+// A title line and, for every type number up to 255, a list line and four lines of five names of
+// 16 characters come to about a tenth of this.
+constexpr std::uint64_t ShipNameFileLimit = std::uint64_t(1) << 20;
+
 // Player slots 1..89 and computer slots 1..100: the ids a unit may be created in.
 bool IsSideSlot(UnitId id) {
     return (id > PlayerIdBase && id <= PlayerIdBase + PlayerSlots) ||
@@ -146,7 +150,8 @@ void PickUnitName(UnitId id) {
     const int side = id < EnemyIdBase ? 1 : 2;
     const int nation = side == 1 ? PlayerNation : EnemyNation;
     const std::string file = ShipNameFileName(nation);
-    const std::vector<std::string> lines = kit::ReadTextLines(kit::DataPath::Resolve("\\BAZE\\IME\\" + file));
+    const std::vector<std::string> lines =
+        kit::ReadTextLines(kit::DataPath::Resolve("\\BAZE\\IME\\" + file), ShipNameFileLimit);
     const std::vector<std::string> names = ShipNamesOfList(lines, NameListOfType(u.TypeId));
 
     // Only the names actually read are candidates, each tried at most once; one reseeding, as

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,62 @@ TEST_F(FilesTest, MissingOrUnreadableFileNamesTheFile) {
     expectNamed(folder, [&] { kit::ReadFileBytes(folder); });
 }
 
+// A FIFO opened for reading waits for a writer for ever; every reader refuses it, as it does a
+// folder, by name and at once.
+TEST_F(FilesTest, AFifoOrFolderIsRefusedByNameWithoutWaitingForAWriter) {
+    const std::string fifo = (dir_ / "SK1.OBJ").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = (dir_ / "BAZE").string();
+    fs::create_directories(folder);
+    for (const std::string& path : {fifo, folder}) {
+        const std::function<void()> readers[] = {
+            [&] { kit::ReadFileBytes(path); },   [&] { kit::ReadTextLines(path); },
+            [&] { kit::ReadRecords(path, 54); }, [&] { kit::ReadRecord(path, 54, 0); },
+            [&] { kit::RecordCount(path, 54); },
+        };
+        for (const auto& read : readers) {
+            try {
+                read();
+                ADD_FAILURE() << "read " << path;
+            } catch (const kit::FileError& e) {
+                EXPECT_EQ(e.path, path);
+                EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
+// The size decides before any reading: a sparse file of 5 GiB is refused at once (a size cut to
+// 32 bits would look small); a file of exactly the limit is read; a head is cut to its limit.
+TEST_F(FilesTest, AFileLargerThanItsReadersLimitIsRefusedFromItsSizeAlone) {
+    const std::string huge = (dir_ / "huge.sav").string();
+    { std::ofstream(huge, std::ios::binary) << "ABCD"; }
+    fs::resize_file(huge, std::uintmax_t(5) << 30);
+    const std::function<void()> readers[] = {
+        [&] { kit::ReadFileBytes(huge, 1 << 20); },
+        [&] { kit::ReadTextLines(huge, 1 << 20); },
+        [&] { kit::ReadRecords(huge, 4, 1 << 20); },
+        [&] { kit::ReadFileBytes(huge); },
+    };
+    for (const auto& read : readers) {
+        try {
+            read();
+            ADD_FAILURE() << "a file of 5 GiB was read";
+        } catch (const kit::FileError& e) {
+            EXPECT_EQ(e.path, huge);
+            EXPECT_NE(std::string(e.what()).find("5368709120 bytes, larger than"), std::string::npos) << e.what();
+        }
+    }
+    const kit::FileHead head = kit::ReadFileHead(huge, 6);
+    EXPECT_EQ(head.size, std::uint64_t(5) << 30);
+    EXPECT_EQ(head.bytes, (std::vector<std::uint8_t>{'A', 'B', 'C', 'D', 0, 0}));
+
+    const std::string ten = Put("ten.dat", "0123456789");
+    EXPECT_EQ(kit::ReadFileBytes(ten, 10).size(), 10u);
+    EXPECT_THROW(kit::ReadFileBytes(ten, 9), kit::FileError);
+    EXPECT_EQ(kit::ReadFileHead(ten, 810).bytes.size(), 10u);
+}
+
 TEST_F(FilesTest, RecordsAreWholeOrRefused) {
     std::string good = Put("good.dat", std::string("AAAABBBBCCCC"));
     EXPECT_EQ(kit::RecordCount(good, 4), 3u);
@@ -207,6 +265,23 @@ TEST_F(FilesTest, FailedWriteLeavesOldFileWholeAndNoTemporary) {
     kit::WriteTextLines(path, {"new"});
     EXPECT_EQ(Slurp(path), "new\r\n");
     EXPECT_EQ(Listing(), std::vector<std::string>{"SCORE.TXT"});
+}
+
+// A write killed before its rename leaves its temporary beside the target; the next write of the
+// same target takes it away, and leaves other targets' temporaries and look-alike names alone.
+TEST_F(FilesTest, AWriteTakesAwayTheTemporariesAKilledWriteOfItsTargetLeft) {
+    const std::string path = Put("save1.sav", "old");
+    Put("save1.sav.tmp-a1B2c3", "half");
+    Put("save1.sav.tmp-Zz9Yy8", "half");
+    Put("save2.sav.tmp-a1B2c3", "another save's");
+    Put("save1.sav.tmp-notes.txt", "the player's");
+    fs::create_directories(dir_ / "save1.sav.tmp-q1w2e3");  // not a file: not ours
+    kit::WriteFileAtomic(path, std::vector<std::uint8_t>{'n', 'e', 'w'});
+    EXPECT_EQ(Slurp(path), "new");
+    std::vector<std::string> left = Listing();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"save1.sav", "save1.sav.tmp-notes.txt", "save1.sav.tmp-q1w2e3",
+                                              "save2.sav.tmp-a1B2c3"}));
 }
 
 TEST_F(FilesTest, WriteIntoMissingFolderFailsNamingTarget) {

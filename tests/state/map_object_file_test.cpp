@@ -205,6 +205,27 @@ TEST_F(MapObjectFile, MissingBrokenOrOversizedFilesAreReportedAndRefused) {
     EXPECT_EQ(PortList[0].X, 2);
 }
 
+// A file that gives no map size would leave an all-sea map; it is refused as a missing one is,
+// by name in the naval program and with the space program's fixed message.
+TEST_F(MapObjectFile, AFileWithNoMapSizeIsRefusedAsAMissingOneIs) {
+    struct Case {
+        bool space;
+        const char* body;
+    };
+    for (const Case& c :
+         {Case{false, ""}, Case{false, "\r\n"}, Case{false, "\n1 13 5 5\n"}, Case{false, " 20 20\n"}, Case{true, ""}}) {
+        SCOPED_TRACE(::testing::Message() << "'" << c.body << "'" << (c.space ? " space" : ""));
+        SpaceMode = c.space ? 1 : 0;
+        root_.Write(std::string("BAZE/ZEM/") + (c.space ? "A" : "F") + "7_OST.TXT", c.body);
+        MapCols = 50;
+        EXPECT_FALSE(IN80_INIC_OSTRVA_ZONA_LUKA(7));
+        EXPECT_EQ(MapCols, 50);
+        const std::vector<std::string> told = Messages();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(c.space ? "FATAL ERROR LOADING FILE" : "F7_OST.TXT"), std::string::npos) << told[0];
+    }
+}
+
 TEST_F(MapObjectFile, AnIgnoredCodeOffTheGridIsSkippedWithOneMessageNamingFileAndLine) {
     WriteMap(14, "20 20\n1 13 4 4\n1 61 0 5\n1 13 5 5\n1 200 150 3\n1 13 6 6\n");
     ASSERT_TRUE(IN80_INIC_OSTRVA_ZONA_LUKA(14));

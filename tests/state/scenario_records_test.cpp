@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -456,6 +457,27 @@ TEST_F(ScenarioFileTest, TruncatedOrMissingFileIsRefusedWithItsName) {
 
     std::filesystem::remove(root_.Path() / "BAZE/SCEN/SCENARIO2.FLS");
     EXPECT_THROW(ReadScenarioFile(), kit::FileError);
+}
+
+// An empty list would offer no game and say nothing; it is refused by name, as a missing one is.
+TEST_F(ScenarioFileTest, AnEmptyFileIsRefusedNamingItAsAMissingOneIs) {
+    for (const bool space : {false, true}) {
+        SpaceMode = space ? 1 : 0;
+        const std::string name = space ? "SCENARIO.FLS" : "SCENARIO2.FLS";
+        root_.WriteBytes("BAZE/SCEN/" + name, {});
+        ScenarioRecord out;
+        out.ScenarioId = 7;
+        for (const std::function<void()>& read :
+             std::vector<std::function<void()>>{[] { ReadScenarioFile(); }, [&] { ReadScenarioRecord(1, out); }}) {
+            try {
+                read();
+                ADD_FAILURE() << "an empty " << name << " was read";
+            } catch (const kit::FileError& e) {
+                EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_EQ(out.ScenarioId, 7);
+    }
 }
 
 TEST_F(ScenarioFileTest, WriterStopsAtFirstEmptySlotAndNeverWritesSlot140) {

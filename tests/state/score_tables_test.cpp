@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "state/campaign_state.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/scenario_records.h"
+#include "tests/support/headless_scope.h"
 #include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
 
@@ -40,6 +42,7 @@ protected:
         WriteScoreTable(2);
     }
     TempDataRoot root_;
+    HeadlessScope headless_;
     StateScope state_;
 };
 
@@ -81,7 +84,7 @@ TEST_F(ScoreTables, AnEntryLiesAtItsOffsetsInBothLayouts) {
     EXPECT_EQ(DecodeScoreEntry(n.data(), n.size(), false).EntryScore, 0x0304);
 }
 
-TEST_F(ScoreTables, AMissingTableIsMadeEmptyAndADamagedOneReadsEmptyNamingTheFile) {
+TEST_F(ScoreTables, AMissingTableIsMadeEmptyInBothLayouts) {
     EXPECT_EQ(ReadScoreTable(1), "");
     const std::string file = ScoreTableFileName(1);
     EXPECT_EQ(kit::ReadFileBytes(file), std::vector<std::uint8_t>(810, 0));
@@ -89,13 +92,85 @@ TEST_F(ScoreTables, AMissingTableIsMadeEmptyAndADamagedOneReadsEmptyNamingTheFil
     AppFolder = root_.Path().string();
     EXPECT_EQ(ReadScoreTable(3), "");
     EXPECT_EQ(kit::ReadFileBytes(ScoreTableFileName(3)).size(), 780u);
-    SpaceMode = 0;
+    EXPECT_TRUE(kit::Headless::RecordsOf("messagebox").empty());
+}
 
-    kit::WriteFileAtomic(file, std::vector<std::uint8_t>(100, 7));
-    const std::string problem = ReadScoreTable(1);
-    EXPECT_NE(problem.find("SK1.OBJ"), std::string::npos) << problem;
-    EXPECT_EQ(ScoreEntries[1].EntryGameType, 0);
-    EXPECT_EQ(ScoreEntries[1].EntryScore, 0);
+// A table of the wrong size keeps every whole entry it holds (the first 15 of a longer one), the
+// player is told once by the file's name, and the damaged file stays beside the new one as .bad,
+// so the end screen's road neither empties the table nor loses the file.
+TEST_F(ScoreTables, ADamagedTableKeepsItsWholeEntriesTellsOnceAndIsKeptAsBad) {
+    struct Case {
+        bool space;
+        std::size_t entries, extraBytes, kept;
+    };
+    const Case cases[] = {
+        {false, 7, 20, 7}, {false, 15, 3, 15}, {false, 17, 0, 15}, {false, 0, 0, 0},
+        {false, 0, 53, 0}, {true, 4, 51, 4},   {true, 16, 0, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.entries << " entries + " << c.extraBytes << (c.space ? " space" : ""));
+        SpaceMode = c.space ? 1 : 0;
+        AppFolder = root_.Path().string();
+        std::filesystem::remove_all(root_.Path() / "skor");
+        std::filesystem::remove_all(root_.Path() / "BAZE");
+        std::filesystem::create_directories(root_.Path() / "skor");
+        std::filesystem::create_directories(root_.Path() / "BAZE");
+        std::vector<std::uint8_t> bytes;
+        for (std::size_t i = 0; i < c.entries; ++i) {
+            ScoreEntry e;
+            e.PlayerName = "E" + std::to_string(i + 1);
+            e.EntryGameType = 2;
+            e.EntryScore = static_cast<std::uint16_t>(2000 - 100 * i);
+            e.Nation = 1;
+            e.Rank = 20;
+            const std::vector<std::uint8_t> b = EncodeScoreEntry(e, c.space);
+            bytes.insert(bytes.end(), b.begin(), b.end());
+        }
+        bytes.insert(bytes.end(), c.extraBytes, 0x5A);
+        const std::string file = ScoreTableFileName(2);
+        kit::WriteFileAtomic(file, bytes);
+        kit::Headless::ClearRecords();
+
+        // The end screen's road: the place first, then the entry.
+        MissionScore = 2050;
+        MissionResult = 2;
+        PlayerNation = 1;
+        ASSERT_EQ(FindScorePlace(2050), 1);
+        ASSERT_EQ(InsertScore(2, "NEW", 1300), 1);
+
+        const std::vector<std::string> told = kit::Headless::RecordsOf("messagebox");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(file), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(file + ".bad"), std::string::npos) << told[0];
+        EXPECT_EQ(kit::ReadFileBytes(file + ".bad"), bytes);
+
+        ASSERT_EQ(ReadScoreTable(2), "");
+        EXPECT_EQ(kit::ReadFileBytes(file).size(), (c.space ? 52u : 54u) * 15);
+        EXPECT_EQ(ScoreEntries[1].PlayerName.Str(), "NEW");
+        for (std::size_t i = 0; i < 14; ++i) {
+            const ScoreEntry& e = ScoreEntries[int(i) + 2];
+            if (i < c.kept) {
+                EXPECT_EQ(e.PlayerName.Str(), "E" + std::to_string(i + 1));
+                EXPECT_EQ(e.EntryScore, 2000 - 100 * i);
+            } else {
+                EXPECT_EQ(e.EntryGameType, 0) << "place " << i + 2;
+            }
+        }
+        EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 1u);  // told once only
+    }
+}
+
+// A second damaged table does not take the place of the first one kept.
+TEST_F(ScoreTables, ASecondDamagedTableIsKeptBesideTheFirst) {
+    const std::string file = ScoreTableFileName(1);
+    std::filesystem::create_directories(root_.Path() / "skor");
+    kit::WriteFileAtomic(file, std::vector<std::uint8_t>(100, 1));
+    ReadScoreTable(1);
+    kit::WriteFileAtomic(file, std::vector<std::uint8_t>(200, 2));
+    ReadScoreTable(1);
+    EXPECT_EQ(kit::ReadFileBytes(file + ".bad"), std::vector<std::uint8_t>(100, 1));
+    EXPECT_EQ(kit::ReadFileBytes(file + ".bad2"), std::vector<std::uint8_t>(200, 2));
+    EXPECT_EQ(kit::ReadFileBytes(file).size(), 810u);
 }
 
 TEST_F(ScoreTables, ANationOrRankOutOfRangeReadsAsZero) {
