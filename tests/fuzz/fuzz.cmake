@@ -8,13 +8,15 @@
 set(FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB FUZZ_HARNESS_SOURCES CONFIGURE_DEPENDS ${FUZZ_DIR}/*_fuzz.cpp)
 set(FUZZ_HARNESS_NAMES scenario_file map_objects initial_forces ship_names number_lines
-    bmp jpeg png sprite_sheet)
+    bmp jpeg png sprite_sheet saved_game)
 
 option(ENGINE_FUZZ "Build the libFuzzer harnesses (needs clang 19)" OFF)
 
 if(ENGINE_TESTS)
   add_executable(tests_fuzz_replay ${FUZZ_DIR}/replay_main.cpp ${FUZZ_DIR}/harness.cpp ${FUZZ_HARNESS_SOURCES})
   target_link_libraries(tests_fuzz_replay PRIVATE app_forms)
+  # The saved-game harness rebuilds missions from this build's naval data tree.
+  target_compile_definitions(tests_fuzz_replay PRIVATE FUZZ_NAVAL_DATA_DIR="${ENGINE_DATA_DIR}/marvesh")
   add_test(NAME FuzzReplay.EveryKeptInputThroughEveryHarness
            COMMAND tests_fuzz_replay ${FUZZ_DIR}/corpus)
   # An input that makes a reader ask for more than 2 GB at once fails, as under libFuzzer.
@@ -44,6 +46,10 @@ if(ENGINE_FUZZ)
   add_library(fuzz_harness_objects OBJECT ${FUZZ_DIR}/harness.cpp ${FUZZ_HARNESS_SOURCES})
   target_compile_options(fuzz_harness_objects PRIVATE -fsanitize=fuzzer-no-link -Wno-error)
   target_link_libraries(fuzz_harness_objects PUBLIC app_forms)
+  # make fuzz builds the release data tree first; the saved-game harness loads missions from it
+  # (run_fuzzers passes the tree it was given through FUZZ_NAVAL_DATA).
+  target_compile_definitions(fuzz_harness_objects PRIVATE
+    FUZZ_NAVAL_DATA_DIR="${CMAKE_SOURCE_DIR}/build/data/marvesh")
   add_custom_target(fuzz_harnesses)
   foreach(name ${FUZZ_HARNESS_NAMES})
     add_executable(fuzz_${name} ${FUZZ_DIR}/libfuzzer_entry.cpp $<TARGET_OBJECTS:fuzz_harness_objects>)
