@@ -528,12 +528,7 @@ void RestoreFixedRecords(const SaveLayout& layout) {
         if (b <= MaxPorts && layout.ports[i][1].Owner != 0) restorePort(b, layout.ports[i][1]);
     }
 
-    for (std::size_t i = 0; i < MarkerRecordCount; ++i) {
-        const MarkerFields& m = layout.markers[i];
-        WreckList[int(i)] = m.entry;
-        if (i >= 1 && int(i) <= layout.markers[0].entry.X && m.entry.X * m.entry.Y != 0)
-            MapCells[m.entry.X][m.entry.Y] = m.MapCell;
-    }
+    for (std::size_t i = 0; i < MarkerRecordCount; ++i) WreckList[int(i)] = layout.markers[i].entry;
 
     for (std::size_t c = 0; c < TechRecordCount; ++c) {
         TechBonusTable[1][int(c + 1)] = layout.tech[c][0];
@@ -567,6 +562,17 @@ void RestoreUnits(const SaveLayout& layout) {
     }
 }
 
+// Each last-seen marker's cell gets its saved code back at the bottom of its chain, under a
+// unit standing there: a hidden ship on its own marker covers the marker again, which shows
+// once the ship moves on.
+void RestoreMarkerCells(const SaveLayout& layout) {
+    const int count = layout.markers[0].entry.X;
+    for (int i = 1; i <= count; ++i) {
+        const MarkerFields& m = layout.markers[std::size_t(i)];
+        if (m.entry.X * m.entry.Y != 0) BottomTerrainWord(m.entry.X, m.entry.Y) = m.MapCell;
+    }
+}
+
 // A saved game keeps no overlay: the corner pieces of diagonal two-cell ships are drawn again
 // when the game screen first shows the loaded game. The counts the saved codes still carry go,
 // so every cell's count matches its (empty) overlay until then.
@@ -590,6 +596,8 @@ std::string LowerCase(std::string s) {
 
 std::uint16_t WreckBackground(UnitId id) {
     const UnitObject& u = UnitObjects[id];
+    // A unit standing over another keeps that unit's id: the marker lies at the bottom.
+    if (!IsTerrainCode(u.Background)) return NoMarkerBackground;
     int last = 0;
     for (int i = 1; i <= 29; ++i)
         if (WreckList[i].X == u.X && WreckList[i].Y == u.Y && u.X != 0) last = i;
@@ -674,6 +682,7 @@ std::string ReadSaveGameFile(const std::string& path) {
         if (!LoadScenarioRecord(ScenarioRecordNumber)) throw std::runtime_error("its scenario record cannot be read");
         RestoreFixedRecords(layout);
         RestoreUnits(layout);
+        RestoreMarkerCells(layout);
         DropSavedCornerCounts();
         LoadTerrainTexture(CurrentMission.GeographyNumber);
         DrawGeographyLabels(CurrentMission.GeographyNumber);

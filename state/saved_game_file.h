@@ -57,8 +57,10 @@ struct SaveRecordFields {
 };
 std::vector<SaveRecordFields> ListSaveGameFields(const std::vector<std::uint8_t>& bytes);
 
-// The background code a unit standing on a last-seen marker's cell is saved with, so the marker
-// reappears once the unit moves on after loading; 65000 when no marker lies on its cell.
+// The background code a unit standing on a last-seen marker's cell is saved with: the class the
+// cell had before the marker, with the code's last two digits; 65000 when no marker lies on its
+// cell or the unit stands over another unit. Loading puts the marker's own saved cell code back
+// under the unit, so the marker reappears once the unit moves on.
 std::uint16_t WreckBackground(UnitId id);
 
 // The file name the save dialog proposes: in a campaign a prefix by nation, the mission's name,

@@ -13,14 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "battle/combat.h"
 #include "platform/data_path.h"
 #include "platform/files.h"
 #include "state/ai_groups.h"
 #include "state/campaign_state.h"
+#include "state/cell_chain.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/losses.h"
+#include "state/map_cells.h"
 #include "state/map_grid.h"
+#include "state/map_invariants.h"
 #include "state/map_objects.h"
 #include "state/mission_setup.h"
 #include "state/objectives.h"
@@ -81,6 +85,72 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+    // A computer ship of one cell on open water, hidden on the last-seen marker it left there, as
+    // the end of the player's phase leaves it; 0 when the mission has none.
+    UnitId HideAShipOnItsMarker() {
+        for (int slot = 1; slot <= EnemyUnitCount; ++slot) {
+            const UnitId id = static_cast<UnitId>(EnemyIdBase + slot);
+            UnitObject& u = UnitObjects[id];
+            if (!u.InUse || u.X == 0 || !IsShipOfOneCell(u.TypeId) || MapCells[u.X][u.Y] != id) continue;
+            if (!IsTerrainCode(u.Background) || u.Background / 100 != 0) continue;
+            const int before = WreckList[0].X;
+            u.Visible = 0;
+            const std::uint16_t code = MarkLastSeenPosition(id);
+            if (WreckList[0].X == before) continue;  // no marker picture for the type
+            BottomTerrainWord(u.X, u.Y) = code;
+            return id;
+        }
+        return 0;
+    }
+    static bool IsShipOfOneCell(int type) { return type >= 1 && type < 50; }
+
+    // The record of unit id in a saved game's bytes; 0 when it holds none.
+    static std::size_t RecordOf(const std::vector<std::uint8_t>& b, UnitId id) {
+        for (std::size_t r = FixedSaveRecords; r < b.size() / Rec; ++r)
+            if (Word(b, r, 0) == id) return r;
+        return 0;
+    }
+    // The first player unit of one cell in use on the map, and a second one.
+    std::pair<UnitId, UnitId> TwoPlacedPlayerUnits() const {
+        UnitId first = 0;
+        for (int slot = 1; slot <= PlayerUnitCount; ++slot) {
+            const UnitId id = static_cast<UnitId>(PlayerIdBase + slot);
+            const UnitObject& u = UnitObjects[id];
+            if (!u.InUse || u.X == 0 || !IsShipOfOneCell(u.TypeId) || MapCells[u.X][u.Y] != id) continue;
+            if (first == 0)
+                first = id;
+            else
+                return {first, id};
+        }
+        return {0, 0};
+    }
+    // A two-cell ship of the player in use on the map; 0 when there is none.
+    UnitId PlacedTwoCellShip() const {
+        for (int slot = 1; slot <= PlayerUnitCount; ++slot) {
+            const UnitId id = static_cast<UnitId>(PlayerIdBase + slot);
+            if (UnitObjects[id].InUse && UnitObjects[id].X != 0 && IsTwoCellType(UnitObjects[id].TypeId)) return id;
+        }
+        return 0;
+    }
+
+    // Writes bad as a file and loads it: it must be refused naming the file, with the game in
+    // progress exactly as it was.
+    void ExpectRefusedWithTheGameUntouched(const std::vector<std::uint8_t>& bad, const std::string& what) {
+        const std::string file = Path("bad.sav");
+        kit::WriteFileAtomic(file, bad);
+        const std::vector<std::uint8_t> before = EncodeSaveGame();
+        const auto map = MapCells;
+        const auto overlay = OverlayMap;
+        const std::string result = ReadSaveGameFile(file);
+        EXPECT_NE(result.find("bad.sav"), std::string::npos) << what << ": " << result;
+        EXPECT_EQ(EncodeSaveGame(), before) << what;
+        bool same = true;
+        for (int x = 1; x <= MapSide; ++x)
+            for (int y = 1; y <= MapSide; ++y)
+                same = same && MapCells[x][y] == map[x][y] && OverlayMap[x][y] == overlay[x][y];
+        EXPECT_TRUE(same) << what;
+    }
 
     fs::path folder_;
     std::string previousRoot_;
@@ -510,6 +580,47 @@ TEST_F(SavedGame, AUnitOnALastSeenMarkerIsSavedWithTheMarkersClass) {
     EXPECT_EQ(WreckBackground(id), 5005);
     const std::vector<std::uint8_t> b = EncodeSaveGame();
     EXPECT_EQ(Word(b, FixedSaveRecords, 42), 5005);  // the unit record's background
+}
+
+TEST_F(SavedGame, AUnitStandingOverAnotherOnAMarkerKeepsThatUnitAsItsBackground) {
+    const UnitId ship = PlayerIdBase + 1, plane = PlayerIdBase + 2;
+    PlayerUnitCount = 2;
+    UnitObjects[ship].InUse = UnitObjects[plane].InUse = 1;
+    UnitObjects[ship].X = UnitObjects[plane].X = 5;
+    UnitObjects[ship].Y = UnitObjects[plane].Y = 6;
+    UnitObjects[ship].Background = 4405;  // a marker's class over the sea
+    UnitObjects[plane].Background = ship;
+    MapCells[5][6] = plane;
+    WreckList[0].X = 1;
+    WreckList[1] = {5, 6, 0};
+    EXPECT_EQ(WreckBackground(ship), 5);
+    EXPECT_EQ(WreckBackground(plane), 65000);
+    const std::vector<std::uint8_t> b = EncodeSaveGame();
+    EXPECT_EQ(Word(b, FixedSaveRecords + 1, 42), ship);
+}
+
+TEST_F(SavedGame, AHiddenShipOnItsOwnLastSeenMarkerKeepsTheMarkerThroughASaveAndALoad) {
+    StartMission();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const UnitId ship = HideAShipOnItsMarker();
+    ASSERT_NE(ship, 0);
+    const int x = UnitObjects[ship].X, y = UnitObjects[ship].Y;
+    const MapCellCode marker = BottomTerrainCode(x, y);
+    ASSERT_EQ(UnitObjects[ship].Background, marker);
+    const std::string file = Path("marker.sav");
+    WriteSaveGameFile(file);
+    const std::vector<std::uint8_t> first = kit::ReadFileBytes(file);
+
+    ClearGameState();
+    ASSERT_EQ(ReadSaveGameFile(file), "");
+    // The ship stands on its marker again, and the game saves as it was saved.
+    EXPECT_EQ(MapCells[x][y], ship);
+    EXPECT_EQ(BottomTerrainCode(x, y), marker);
+    EXPECT_EQ(MapInvariantViolation(), "");
+    EXPECT_EQ(EncodeSaveGame(), first);
+    // When the ship moves on, the marker shows where it was last seen.
+    ASSERT_TRUE(TakeUnitFromChain(ship, x, y));
+    EXPECT_EQ(MapCells[x][y], marker);
 }
 
 TEST_F(SavedGame, TheProposedAndTheFinalFileNames) {
