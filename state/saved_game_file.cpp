@@ -194,6 +194,12 @@ void WalkPorts(F& f, P& a, P& b) {
     f.u8(54, "SecondPlayerHeld", b.PlayerHeld);
 }
 
+// What the map cell under a last-seen marker may hold: a terrain code the map decoder reads.
+std::string MarkerCellProblem(long code) {
+    if (IsUnitCode(code)) return "is a unit, not terrain";
+    return UnitBackgroundProblem(code);
+}
+
 // One WreckList entry (entry 0 holds the count in X) and the map cell under it.
 struct MarkerFields {
     WreckEntry entry;
@@ -205,7 +211,7 @@ void WalkMarker(F& f, M& m) {
     f.u8(2, "X", m.entry.X);
     f.u8(3, "Y", m.entry.Y);
     f.u16(42, "SavedClass", m.entry.SavedClass);
-    f.u16(44, "MapCell", m.MapCell);
+    f.u16(44, "MapCell", m.MapCell, MarkerCellProblem);
 }
 
 // One category's bonuses of both sides, kinds 1..5 (armour, fire, speed, radar, fifth).
@@ -494,7 +500,6 @@ std::string CheckOnMap(const SaveLayout& layout) {
         const int x = m.entry.X, y = m.entry.Y;
         if (x * y == 0) continue;
         if (!onMap(x, y)) return "a last-seen marker lies off the map";
-        if (!IsTerrainCode(m.MapCell)) return "a last-seen marker's cell holds no terrain";
     }
     return {};
 }

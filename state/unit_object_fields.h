@@ -8,6 +8,7 @@
 // RecordId, X, Y, Heading, Visible, TypeId, Background, PictureRow and Beneath; its other bytes
 // are 0.
 #include <cstddef>
+#include <exception>
 #include <string>
 
 #include "state/game_state.h"
@@ -15,6 +16,19 @@
 #include "state/map_grid.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
+
+// What a unit's Background may hold: the id of a unit beneath it, or a terrain code that the
+// map decoder reads by its own rules. "" when it is sound.
+inline std::string UnitBackgroundProblem(long code) {
+    if (IsUnitCode(code)) return "";
+    if (!IsTerrainCode(code)) return "is neither terrain nor a unit";
+    try {
+        DecodeTerrainCode(static_cast<std::uint16_t>(code), SpaceMode != 0);
+    } catch (const std::exception& e) {
+        return std::string("is refused by the map decoder: ") + e.what();
+    }
+    return "";
+}
 
 template <typename Codec, typename Unit>
 void WalkUnitObject(Codec& c, Unit& u, bool space, bool companion = false) {
@@ -48,7 +62,7 @@ void WalkUnitObject(Codec& c, Unit& u, bool space, bool companion = false) {
     if (all) c.u8(38 - d, "Armour", u.Armour);
     if (all) c.u8(39 - d, "FirePoints", u.FirePoints);
     c.u8(40 - d, "TypeId", u.TypeId, {0, MaxUnitTypeId});
-    c.u16(42 - d, "Background", u.Background);
+    c.u16(42 - d, "Background", u.Background, UnitBackgroundProblem);
     c.u16(44 - d, "PictureRow", u.PictureRow);
     if (all) c.u8(46 - d, "Reserved46", u.Reserved46);
     if (all) c.u8(47 - d, "Reserved47", u.Reserved47);

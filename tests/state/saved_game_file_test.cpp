@@ -623,6 +623,41 @@ TEST_F(SavedGame, AHiddenShipOnItsOwnLastSeenMarkerKeepsTheMarkerThroughASaveAnd
     EXPECT_EQ(MapCells[x][y], marker);
 }
 
+TEST_F(SavedGame, ACodeTheMapDecoderRefusesIsRefusedByTheLoader) {
+    StartMission();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const UnitId hidden = HideAShipOnItsMarker();
+    const UnitId big = PlacedTwoCellShip();
+    const UnitId unit = TwoPlacedPlayerUnits().first;
+    ASSERT_NE(hidden, 0);
+    ASSERT_NE(big, 0);
+    ASSERT_NE(unit, 0);
+    const std::vector<std::uint8_t> good = EncodeSaveGame();
+    const std::size_t onMarker = RecordOf(good, hidden), player = RecordOf(good, unit);
+    const std::size_t companion = RecordOf(good, CompanionIdOf(big));
+    const std::size_t firstMarker = FirstMarkerRecordIndex + 1;
+    struct Case {
+        const char* what;
+        std::size_t record;
+        std::size_t offset;
+        std::uint16_t code;
+    };
+    const Case cases[] = {
+        {"a unit's background of object class 300", player, 42, 30000},
+        {"a unit's background of object class 256", player, 42, 25600},
+        {"a unit's background that is neither terrain nor a unit", player, 42, 59950},
+        {"a companion's background of object class 300", companion, 42, 30000},
+        {"the background of the ship on its marker, neither terrain nor a unit", onMarker, 42, 59950},
+        {"a last-seen marker's cell of object class 300", firstMarker, 44, 30000},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bad = good;
+        bad[c.record * Rec + c.offset] = static_cast<std::uint8_t>(c.code);
+        bad[c.record * Rec + c.offset + 1] = static_cast<std::uint8_t>(c.code >> 8);
+        ExpectRefusedWithTheGameUntouched(bad, c.what);
+    }
+}
+
 TEST_F(SavedGame, TheProposedAndTheFinalFileNames) {
     GameType = 3;
     PlayerNation = 1;
