@@ -124,6 +124,9 @@ struct FieldValue {
     std::string text;
 };
 
+// A byte that the file holds in a 16-bit field, zero-extended.
+inline constexpr FieldCheck ByteInWord{0, 255};
+
 // The two directions of one field list. A record that is a file has one template
 // Walk(codec, record) naming each field once with its offset; run with a FieldEncoder it writes
 // the record, with a FieldDecoder it reads it, so the two directions cannot drift apart.
@@ -181,11 +184,14 @@ struct FieldDecoder {
     void u8as16(std::size_t at, const char* name, std::uint8_t& v, FieldCheck check = {}) {
         const std::uint16_t word = r.U16(at);
         v = static_cast<std::uint8_t>(word);
+        Note(at, name, word, ByteInWord);
         Note(at, name, word, check);
     }
+    // The length byte is at most the capacity.
     template <std::size_t N>
-    void str(std::size_t at, const char*, ShortString<N>& s) {
+    void str(std::size_t at, const char* name, ShortString<N>& s) {
         r.Str(at, s);
+        Note(at, name, s.LengthByte(), FieldCheck{0, static_cast<long>(N)});
     }
 
 private:

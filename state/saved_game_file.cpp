@@ -14,12 +14,14 @@
 #include "state/ai_groups.h"
 #include "state/campaign_state.h"
 #include "state/cell_chain.h"
+#include "state/engine_calls.h"
 #include "state/game_globals.h"
 #include "state/game_state.h"
 #include "state/geography_labels.h"
 #include "state/losses.h"
 #include "state/map_cells.h"
 #include "state/map_grid.h"
+#include "state/map_invariants.h"
 #include "state/map_object_file.h"
 #include "state/map_objects.h"
 #include "state/mission_setup.h"
@@ -117,14 +119,14 @@ void WalkGame(F& f, G& g) {
     f.u8(5, "ScenarioRecordNumberHigh", g.ScenarioRecordNumberHigh);
     f.u8(22, "AiGroupCount", g.AiGroupCount, {0, MaxAiGroups});
     f.u8(23, "ScenarioRecordNumber", g.ScenarioRecordNumber);
-    f.u8(24, "PointsNegative", g.PointsNegative);
+    f.u8(24, "PointsNegative", g.PointsNegative, {0, 1});
     f.u8(28, "Difficulty", g.Difficulty);
     f.u16(30, "ScenarioId", g.ScenarioId);
     f.u8(38, "PlayerNation", g.PlayerNation, {1, nations});
     f.u8(39, "EnemyNation", g.EnemyNation, {1, nations});
     f.u16(42, "PlayerProductionPoints", g.PlayerProductionPoints);
     f.u16(44, "EnemyProductionPoints", g.EnemyProductionPoints);
-    f.u16(46, "PlayerProductionPointsHigh", g.PlayerProductionPointsHigh);
+    f.u16(46, "PlayerProductionPointsHigh", g.PlayerProductionPointsHigh, {0, INT32_MAX >> 16});
     f.u16(52, "MapNumber", g.MapNumber, {1, 65535});
     f.u8(55, "PlayerUnitCount", g.PlayerUnitCount, {0, SideSlots});
     f.u8(56, "EnemyUnitCount", g.EnemyUnitCount, {0, SideSlots});
@@ -184,14 +186,14 @@ void WalkCampaignMission(F& f, M& m) {
 // Two ports a record: a = 2i + 1 and b = 2i + 2. A port the map lacks is stored as zeros.
 template <typename F, typename P>
 void WalkPorts(F& f, P& a, P& b) {
-    f.u8(40, "FirstOwner", a.Owner);
-    f.u8as16(42, "FirstStartOwner", a.StartOwner);
-    f.u8(2, "FirstPortClass", a.PortClass);
-    f.u8(49, "FirstPlayerHeld", a.PlayerHeld);
-    f.u8as16(44, "SecondOwner", b.Owner);
-    f.u8(46, "SecondStartOwner", b.StartOwner);
-    f.u8(3, "SecondPortClass", b.PortClass);
-    f.u8(54, "SecondPlayerHeld", b.PlayerHeld);
+    f.u8(40, "FirstOwner", a.Owner, {0, ComputerOwner});
+    f.u8as16(42, "FirstStartOwner", a.StartOwner, {0, ComputerOwner});
+    f.u8(2, "FirstPortClass", a.PortClass, {0, OrdinaryPortClass});
+    f.u8(49, "FirstPlayerHeld", a.PlayerHeld, {0, 1});
+    f.u8as16(44, "SecondOwner", b.Owner, {0, ComputerOwner});
+    f.u8(46, "SecondStartOwner", b.StartOwner, {0, ComputerOwner});
+    f.u8(3, "SecondPortClass", b.PortClass, {0, OrdinaryPortClass});
+    f.u8(54, "SecondPlayerHeld", b.PlayerHeld, {0, 1});
 }
 
 // What the map cell under a last-seen marker may hold: a terrain code the map decoder reads.
@@ -208,9 +210,9 @@ struct MarkerFields {
 
 template <typename F, typename M>
 void WalkMarker(F& f, M& m) {
-    f.u8(2, "X", m.entry.X);
-    f.u8(3, "Y", m.entry.Y);
-    f.u16(42, "SavedClass", m.entry.SavedClass);
+    f.u8(2, "X", m.entry.X, {0, MapSide});
+    f.u8(3, "Y", m.entry.Y, {0, MapSide});
+    f.u16(42, "SavedClass", m.entry.SavedClass, {0, LastTerrainCode / 100});
     f.u16(44, "MapCell", m.MapCell, MarkerCellProblem);
 }
 
@@ -255,12 +257,20 @@ std::vector<FieldValue> ListRecord(Walk walk) {
 }
 
 // Reads one record through its list; what is wrong with it, or "": a field outside what it may
-// hold.
+// hold, or a byte that no field covers and is not 0 (a record is written from zeros).
 template <typename Walk>
 std::string DecodeRecord(const std::uint8_t* data, Walk walk) {
-    FieldDecoder d{FieldReader(data, RecordSize())};
+    const std::size_t rs = RecordSize();
+    FieldDecoder d{FieldReader(data, rs)};
     walk(d);
-    return d.problem;
+    if (!d.problem.empty()) return d.problem;
+    std::vector<bool> covered(rs, false);
+    for (const FieldValue& v : ListRecord(walk))
+        for (std::size_t k = 0; k < v.width; ++k) covered.at(v.offset + k) = true;
+    for (std::size_t k = 0; k < rs; ++k)
+        if (!covered[k] && data[k] != 0)
+            return "byte " + std::to_string(k) + " holds " + std::to_string(data[k]) + " where no field lies";
+    return "";
 }
 
 // ---- the game's state as the records hold it ----
@@ -333,12 +343,20 @@ std::uint16_t TerrainAt(int x, int y) {
     return BottomTerrainCode(x, y);
 }
 
+// A cell code as saved: the reach shown for the selected unit is not part of the game, so a
+// range mark is left out.
+std::uint16_t WithoutRangeMark(std::uint16_t code) {
+    if (!IsTerrainCode(code) || SplitCellCode(code).Range == 0) return code;
+    return static_cast<std::uint16_t>(code - RangeMarkStep);
+}
+
 // The unit's record as saved: its id, and on a last-seen marker's cell the marker's background.
 UnitObject SavedUnit(UnitId id) {
     UnitObject u = UnitObjects[id];
     u.RecordId = id;
     const std::uint16_t marker = WreckBackground(id);
     if (marker != NoMarkerBackground) u.Background = marker;
+    u.Background = WithoutRangeMark(u.Background);
     return u;
 }
 
@@ -422,7 +440,7 @@ SaveLayout LayoutOfState(std::uint16_t turn) {
     }
     for (std::size_t i = 0; i < MarkerRecordCount; ++i) {
         const WreckEntry& w = WreckList[int(i)];
-        l.markers[i] = {w, i == 0 ? std::uint16_t(0) : TerrainAt(w.X, w.Y)};
+        l.markers[i] = {w, i == 0 ? std::uint16_t(0) : WithoutRangeMark(TerrainAt(w.X, w.Y))};
     }
     for (std::size_t c = 0; c < TechRecordCount; ++c) {
         l.tech[c][0] = TechBonusTable[1][int(c + 1)];
@@ -541,19 +559,23 @@ void RestoreFixedRecords(const SaveLayout& layout) {
     }
 }
 
+// Copies the unit records back and puts every placed unit on its cell. Units sharing a cell (an
+// aircraft back over its carrier) stand as their backgrounds chain them, whatever their order in
+// the file: the cell names the one that no other unit there stands beneath.
 void RestoreUnits(const SaveLayout& layout) {
+    std::vector<UnitId> placed;
     for (std::size_t i = 0; i < layout.units.size(); ++i) {
         const UnitObject& u = layout.units[i];
         UnitObjects[u.RecordId] = u;
         // A unit not yet placed (an aircraft waiting for its cell) stands on no cell.
-        if (u.InUse && u.X != 0) MapCells[u.X][u.Y] = u.RecordId;
+        if (u.InUse && u.X != 0) placed.push_back(u.RecordId);
         if (!IsTwoCellType(u.TypeId)) continue;
         const UnitObject& stored = layout.units[++i];
         UnitObject& c = UnitObjects[stored.RecordId];
         if (u.InUse) {
             c.X = stored.X;
             c.Y = stored.Y;
-            if (c.X != 0) MapCells[c.X][c.Y] = stored.RecordId;
+            if (c.X != 0) placed.push_back(stored.RecordId);
         } else {
             c.X = 0;
             c.Y = 0;
@@ -564,6 +586,14 @@ void RestoreUnits(const SaveLayout& layout) {
         c.Background = stored.Background;
         c.PictureRow = stored.PictureRow;
         c.Beneath = stored.Beneath;
+    }
+    for (const UnitId id : placed) {
+        const UnitObject& u = UnitObjects[id];
+        const bool beneath = std::any_of(placed.begin(), placed.end(), [&](UnitId other) {
+            const UnitObject& o = UnitObjects[other];
+            return other != id && o.X == u.X && o.Y == u.Y && o.Background == id;
+        });
+        if (!beneath) MapCells[u.X][u.Y] = id;
     }
 }
 
@@ -578,9 +608,19 @@ void RestoreMarkerCells(const SaveLayout& layout) {
     }
 }
 
-// A saved game keeps no overlay: the corner pieces of diagonal two-cell ships are drawn again
-// when the game screen first shows the loaded game. The counts the saved codes still carry go,
-// so every cell's count matches its (empty) overlay until then.
+// Where two saved games first differ, by record and byte; "" when they are the same.
+std::string FirstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    if (a == b) return "";
+    const std::size_t rs = RecordSize();
+    const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    const std::size_t p = static_cast<std::size_t>(at.first - a.begin()), k = p / rs;
+    const std::string name =
+        k < FixedSaveRecords ? "the " + FixedRecordName(k) + " record" : "record " + std::to_string(k);
+    return name + ", byte " + std::to_string(p % rs);
+}
+
+// A saved game keeps no overlay: the counts the saved codes carry go, and the corner pieces of
+// the diagonal two-cell ships are placed again by their own rule, which counts them afresh.
 void DropSavedCornerCounts() {
     for (int x = 1; x <= MapCols; ++x)
         for (int y = 1; y <= MapRows; ++y) {
@@ -625,7 +665,13 @@ std::vector<std::uint8_t> EncodeSaveGame(std::uint16_t turn) {
 std::vector<std::uint8_t> EncodeSaveGame() { return EncodeSaveGame(TurnNumber); }
 
 void WriteSaveGameFile(const std::string& path, std::uint16_t turn) {
-    kit::WriteFileAtomic(path, EncodeSaveGame(turn));
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = EncodeSaveGame(turn);
+    } catch (const std::exception& e) {
+        throw kit::FileError(path, std::string("the game cannot be saved: ") + e.what());
+    }
+    kit::WriteFileAtomic(path, bytes);
 }
 
 void WriteSaveGameFile(const std::string& path) { WriteSaveGameFile(path, TurnNumber); }
@@ -689,6 +735,12 @@ std::string ReadSaveGameFile(const std::string& path) {
         RestoreUnits(layout);
         RestoreMarkerCells(layout);
         DropSavedCornerCounts();
+        PlaceCornerPiecesOfDiagonalShips();
+        // What loads must be a game the rules can play and that saves again as it was read.
+        if (std::string broken = MapInvariantViolation(); !broken.empty())
+            throw std::runtime_error("its map is not consistent: " + broken);
+        if (std::string differs = FirstDifference(EncodeSaveGame(TurnNumber), bytes); !differs.empty())
+            throw std::runtime_error("it does not save again as it was read: " + differs);
         LoadTerrainTexture(CurrentMission.GeographyNumber);
         DrawGeographyLabels(CurrentMission.GeographyNumber);
     } catch (const std::exception& e) {

@@ -33,17 +33,20 @@ static_assert(FixedSaveRecords == 91);
 std::vector<std::uint8_t> EncodeSaveGame(std::uint16_t turn);
 std::vector<std::uint8_t> EncodeSaveGame();  // at TurnNumber
 // Writes them to path through a temporary file renamed over it, so a failed write leaves an
-// existing save whole. Raises kit::FileError naming the file.
+// existing save whole. Raises kit::FileError naming the file, also when the game in progress
+// cannot be written as records.
 void WriteSaveGameFile(const std::string& path, std::uint16_t turn);
 void WriteSaveGameFile(const std::string& path);  // at TurnNumber
 
 // What is wrong with a saved game's bytes, checked before anything is restored; empty when the
-// layout is whole and every index in it lies in range.
+// layout is whole, every field holds what its list allows (cell codes by the map decoder's own
+// rules), every byte no field covers is 0, and the scenario record and map it names exist.
 std::string CheckSaveGame(const std::vector<std::uint8_t>& bytes);
 // Loads a saved game: the file is checked whole, the state cleared, the mission rebuilt from its
-// scenario record and map, and the saved state restored over it. On any problem the game in
-// progress is left exactly as it was and the result says what is wrong (naming the file); empty
-// on success.
+// scenario record and map, and the saved state restored over it. A game loads only when its map
+// then passes the map checker (state/map_invariants.h) and it encodes again to the very bytes
+// read. On any problem the game in progress is left exactly as it was and the result says what
+// is wrong (naming the file); empty on success.
 std::string ReadSaveGameFile(const std::string& path);
 
 // Every record of a saved game's bytes with its fields by name, offset, width and value, in file

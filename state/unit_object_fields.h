@@ -17,8 +17,13 @@
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
 
+// The highest corner-piece row: the row and the computer's 5 make the tens digit of a piece code.
+inline constexpr long MaxPieceRow = 4;
+inline constexpr long MaxHeading = 7;
+
 // What a unit's Background may hold: the id of a unit beneath it, or a terrain code that the
-// map decoder reads by its own rules. "" when it is sound.
+// map decoder reads by its own rules, with no range mark (a saved game keeps no shown reach) and
+// no more corner pieces than a cell holds. "" when it is sound.
 inline std::string UnitBackgroundProblem(long code) {
     if (IsUnitCode(code)) return "";
     if (!IsTerrainCode(code)) return "is neither terrain nor a unit";
@@ -27,17 +32,20 @@ inline std::string UnitBackgroundProblem(long code) {
     } catch (const std::exception& e) {
         return std::string("is refused by the map decoder: ") + e.what();
     }
+    const CellCodeDigits d = SplitCellCode(static_cast<MapCellCode>(code));
+    if (d.Range != 0) return "carries a range mark";
+    if (d.Ones > MaxCornerDigit) return "counts more corner pieces than a cell holds";
     return "";
 }
 
 template <typename Codec, typename Unit>
 void WalkUnitObject(Codec& c, Unit& u, bool space, bool companion = false) {
     const bool all = !companion;
-    c.u16(0, "RecordId", u.RecordId);
-    c.u8(2, "X", u.X);
-    c.u8(3, "Y", u.Y);
-    c.u8(4, "Heading", u.Heading);
-    if (all) c.u8(5, "PieceRow", u.PieceRow);
+    c.u16(0, "RecordId", u.RecordId, {FirstUnitId, LastUnitId});
+    c.u8(2, "X", u.X, {0, MapSide});
+    c.u8(3, "Y", u.Y, {0, MapSide});
+    c.u8(4, "Heading", u.Heading, {0, MaxHeading});
+    if (all) c.u8(5, "PieceRow", u.PieceRow, {0, MaxPieceRow});
     if (all) c.str(6, "Name", u.Name);
     if (all) c.u8(22, "AiState", u.AiState);
     if (all) c.u8(23, "DestX", u.DestX);

@@ -658,6 +658,72 @@ TEST_F(SavedGame, ACodeTheMapDecoderRefusesIsRefusedByTheLoader) {
     }
 }
 
+TEST_F(SavedGame, AGameThatLoadsPassesTheMapCheckerAndSavesAgainAsItWasElseItIsRefused) {
+    StartMission();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_NE(HideAShipOnItsMarker(), 0);
+    const auto [a, b] = TwoPlacedPlayerUnits();
+    const UnitId big = PlacedTwoCellShip();
+    ASSERT_NE(b, 0);
+    ASSERT_NE(big, 0);
+    const std::vector<std::uint8_t> good = EncodeSaveGame();
+    const std::size_t ra = RecordOf(good, a) * Rec, rb = RecordOf(good, b) * Rec, rbig = RecordOf(good, big) * Rec;
+    const std::size_t unused = EnemyIdBase + SideSlots;  // no computer unit stands in the last slot
+    ASSERT_GT(unused, EnemyIdBase + std::size_t(EnemyUnitCount));
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"a corner-piece row of 255", [&](auto& f) { f[rbig + 5] = 255; }},
+        {"a heading of 200", [&](auto& f) { f[rbig + 4] = 200; }},
+        {"two units on one cell", [&](auto& f) { f[rb + 2] = f[ra + 2], f[rb + 3] = f[ra + 3]; }},
+        {"a background naming an unused unit",
+         [&](auto& f) { f[ra + 42] = std::uint8_t(unused & 0xFF), f[ra + 43] = std::uint8_t(unused >> 8); }},
+        {"a range mark in a unit's background", [&](auto& f) { f[ra + 42] = std::uint8_t(f[ra + 42] + 50); }},
+        {"a byte no field of the game record names", [](auto& f) { f[0] = 7; }},
+        {"a loss byte with a high byte in its word field", [](auto& f) { f[FirstLossRecordIndex * Rec + 31] = 1; }},
+        {"a sign flag of 2", [](auto& f) { f[GameRecordIndex * Rec + 24] = 2; }},
+        {"a companion record with a name", [&](auto& f) { f[rbig + Rec + 6] = 3; }},
+        {"a port the map lacks with an owner", [](auto& f) { f[(FirstPortRecordIndex + 12) * Rec + 40] = 1; }},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bad = good;
+        c.damage(bad);
+        ExpectRefusedWithTheGameUntouched(bad, c.what);
+    }
+    // The undamaged file loads, passes the checker and saves as it was read.
+    const std::string file = Path("good.sav");
+    kit::WriteFileAtomic(file, good);
+    ClearGameState();
+    ASSERT_EQ(ReadSaveGameFile(file), "");
+    EXPECT_EQ(MapInvariantViolation(), "");
+    EXPECT_EQ(EncodeSaveGame(), good);
+}
+
+TEST_F(SavedGame, ASaveThatCannotBeEncodedFailsAsAFileErrorNamingTheFile) {
+    const UnitId id = PlayerIdBase + 1;
+    PlayerUnitCount = 1;
+    UnitObject& u = UnitObjects[id];
+    u.InUse = 1;
+    u.X = 5;
+    u.Y = 6;
+    u.Background = 59950;  // neither terrain nor a unit: the cell cannot be decoded
+    MapCells[5][6] = id;
+    WreckList[0].X = 1;
+    WreckList[1] = {5, 6, 50};
+    const std::string file = Path("broken.sav");
+    try {
+        WriteSaveGameFile(file);
+        ADD_FAILURE() << "the save did not fail";
+    } catch (const kit::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("broken.sav"), std::string::npos) << e.what();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "not a file error: " << e.what();
+    }
+    EXPECT_FALSE(fs::exists(file));
+}
+
 TEST_F(SavedGame, TheProposedAndTheFinalFileNames) {
     GameType = 3;
     PlayerNation = 1;
