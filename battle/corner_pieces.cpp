@@ -1,6 +1,7 @@
 #include "battle/corner_pieces.h"
 
 #include "state/cell_chain.h"
+#include "state/engine_calls.h"
 #include "state/map_cells.h"
 #include "state/ship_geometry.h"
 
@@ -58,4 +59,17 @@ int UpdateCornerPieces(UnitId id, bool remove, std::array<CornerCellChange, 2>& 
         out[n++] = CornerCellChange{c.x, c.y, unit, static_cast<MapCellCode>(b)};
     }
     return n;
+}
+
+void PlaceCornerPiecesOfDiagonalShips() {
+    for (const UnitId base : {PlayerIdBase, EnemyIdBase}) {
+        const int count = base == PlayerIdBase ? PlayerUnitCount : EnemyUnitCount;
+        for (int slot = 1; slot <= count && slot <= SideSlots; ++slot) {
+            const UnitId id = static_cast<UnitId>(base + slot);
+            const UnitObject& u = UnitObjects[id];
+            if (!u.InUse || u.X == 0 || !IsTwoCellType(u.TypeId) || u.Heading % 2 == 0) continue;
+            std::array<CornerCellChange, 2> cells;
+            UpdateCornerPieces(id, false, cells);
+        }
+    }
 }

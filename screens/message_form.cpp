@@ -532,7 +532,9 @@ void SaveFromReport(std::uint8_t target) {
             ReportSeams.writer(turn);
         else
             WriteSaveGame(turn);  // the saved-game writer; it asks for the file in DLsave
-    } catch (const kit::FileError& e) {
+    } catch (const std::exception& e) {
+        // Whatever stopped the save (the file, or a game that cannot be written), the player
+        // reads it in words and may try again.
         failed = true;
         failure = e.what();
     }

@@ -1,7 +1,9 @@
 #include "state/saved_game_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -12,12 +14,14 @@
 #include "state/ai_groups.h"
 #include "state/campaign_state.h"
 #include "state/cell_chain.h"
+#include "state/engine_calls.h"
 #include "state/game_globals.h"
 #include "state/game_state.h"
 #include "state/geography_labels.h"
 #include "state/losses.h"
 #include "state/map_cells.h"
 #include "state/map_grid.h"
+#include "state/map_invariants.h"
 #include "state/map_object_file.h"
 #include "state/map_objects.h"
 #include "state/mission_setup.h"
@@ -26,63 +30,291 @@
 #include "state/scenario_records.h"
 #include "state/ship_geometry.h"
 #include "state/tech_bonus.h"
+#include "state/unit_object_fields.h"
 #include "state/unit_types.h"
 
 namespace {
 
-constexpr std::size_t LossRecords = 17;
-constexpr std::size_t CampaignMissionRecords = 16;
-constexpr std::size_t PortRecords = 13;
-constexpr std::size_t MarkerRecords = 30;
 constexpr std::size_t LossBytes = 2 + 2 * 101;  // count, reserved byte, 101 (type, side) pairs
+constexpr std::size_t LossSliceBytes = 12;      // the bytes of the loss list one record carries
 constexpr std::uint16_t NoMarkerBackground = 65000;
-
-// Where each of the twelve bytes of a slice of the loss list lies in its record (the fourth to
-// seventh in word fields).
-constexpr int LossOffsets[12] = {2, 3, 23, 30, 42, 44, 52, 38, 39, 55, 56, 22};
-constexpr bool LossWord[12] = {false, false, false, true, true, true, true, false, false, false, false, false};
-// Where a side's five technology bytes lie in a category's record, and which are word fields.
-constexpr int PlayerTechOffsets[5] = {2, 3, 23, 28, 30};
-constexpr bool PlayerTechWord[5] = {false, false, false, false, true};
-constexpr int EnemyTechOffsets[5] = {42, 24, 44, 52, 38};
-constexpr bool EnemyTechWord[5] = {true, false, true, true, false};
+static_assert(LossRecordCount * LossSliceBytes == LossBytes);
 
 std::size_t RecordSize() { return UnitRecordSizeFor(SpaceMode != 0); }
 
-// One record, addressed by the naval offsets. The space layout stores the word at 30 as one byte
-// at 29 and every field from 32 on two bytes lower.
-class SaveRecord {
-public:
-    SaveRecord() : bytes_(RecordSize(), 0) {}
-    explicit SaveRecord(const std::uint8_t* data) : bytes_(data, data + RecordSize()) {}
+// The fixed records are laid out by their naval offsets. The space layout stores the word at 30
+// as one byte at 29 and every field from 32 on two bytes lower.
+constexpr std::size_t NarrowWordAt = 30;
+constexpr std::size_t SpaceNarrowByteAt = 29;
 
-    void Put8(int offset, std::uint8_t v) { bytes_.at(Place(offset)) = v; }
-    void Put16(int offset, std::uint16_t v) {
-        if (SpaceMode && offset == 30) {
-            Put8(offset, static_cast<std::uint8_t>(v));
-            return;
-        }
-        bytes_.at(Place(offset)) = static_cast<std::uint8_t>(v & 0xFF);
-        bytes_.at(Place(offset) + 1) = static_cast<std::uint8_t>(v >> 8);
+template <typename Codec>
+class SaveFields {
+public:
+    SaveFields(Codec& c, bool space) : c_(c), space_(space) {}
+
+    template <typename V>
+    void u8(std::size_t at, const char* name, V& v, FieldCheck check = {}) {
+        c_.u8(Place(at), name, v, check);
     }
-    std::uint8_t Get8(int offset) const { return bytes_.at(Place(offset)); }
-    std::uint16_t Get16(int offset) const {
-        if (SpaceMode && offset == 30) return Get8(offset);
-        return static_cast<std::uint16_t>(bytes_.at(Place(offset)) | (bytes_.at(Place(offset) + 1) << 8));
+    template <typename V>
+    void u16(std::size_t at, const char* name, V& v, FieldCheck check = {}) {
+        if (space_ && at == NarrowWordAt)
+            c_.u16as8(SpaceNarrowByteAt, name, v, check);
+        else
+            c_.u16(Place(at), name, v, check);
     }
-    void PutField(int offset, bool word, std::uint8_t v) { word ? Put16(offset, v) : Put8(offset, v); }
-    std::uint8_t GetField(int offset, bool word) const {
-        return word ? static_cast<std::uint8_t>(Get16(offset)) : Get8(offset);
+    // A byte the naval layout holds in a word field.
+    template <typename V>
+    void u8as16(std::size_t at, const char* name, V& v, FieldCheck check = {}) {
+        if (space_ && at == NarrowWordAt)
+            c_.u8(SpaceNarrowByteAt, name, v, check);
+        else
+            c_.u8as16(Place(at), name, v, check);
     }
-    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    template <typename S>
+    void str(std::size_t at, const char* name, S& s) {
+        c_.str(Place(at), name, s);
+    }
 
 private:
-    static std::size_t Place(int offset) {
-        if (!SpaceMode || offset < 30) return static_cast<std::size_t>(offset);
-        return static_cast<std::size_t>(offset == 30 ? 29 : offset - 2);
+    std::size_t Place(std::size_t at) const {
+        if (!space_ || at < NarrowWordAt) return at;
+        return at == NarrowWordAt ? SpaceNarrowByteAt : at - 2;
     }
-    std::vector<std::uint8_t> bytes_;
+    Codec& c_;
+    bool space_;
 };
+
+// ---- the field lists, one per record ----
+
+// The game record's fields as the file holds them. Turns above 255, record numbers above 255
+// and points above 65535 keep their high parts in bytes the layout leaves zero, so files
+// written before read the same.
+struct GameFields {
+    std::uint8_t GameType = 0;
+    std::uint8_t TurnNumber = 0;
+    std::uint8_t TurnNumberHigh = 0;
+    std::uint8_t ScenarioRecordNumberHigh = 0;
+    std::uint8_t AiGroupCount = 0;
+    std::uint8_t ScenarioRecordNumber = 0;
+    std::uint8_t PointsNegative = 0;
+    std::uint8_t Difficulty = 0;
+    std::uint16_t ScenarioId = 0;
+    std::uint8_t PlayerNation = 0;
+    std::uint8_t EnemyNation = 0;
+    std::uint16_t PlayerProductionPoints = 0;  // the magnitude's low word
+    std::uint16_t EnemyProductionPoints = 0;
+    std::uint16_t PlayerProductionPointsHigh = 0;
+    std::uint16_t MapNumber = 0;
+    std::uint8_t PlayerUnitCount = 0;
+    std::uint8_t EnemyUnitCount = 0;
+};
+
+template <typename F, typename G>
+void WalkGame(F& f, G& g) {
+    const long nations = NationCount();
+    f.u8(2, "GameType", g.GameType, {1, 3});
+    f.u8(3, "TurnNumber", g.TurnNumber);
+    f.u8(4, "TurnNumberHigh", g.TurnNumberHigh);
+    f.u8(5, "ScenarioRecordNumberHigh", g.ScenarioRecordNumberHigh);
+    f.u8(22, "AiGroupCount", g.AiGroupCount, {0, MaxAiGroups});
+    f.u8(23, "ScenarioRecordNumber", g.ScenarioRecordNumber);
+    f.u8(24, "PointsNegative", g.PointsNegative, {0, 1});
+    f.u8(28, "Difficulty", g.Difficulty);
+    f.u16(30, "ScenarioId", g.ScenarioId);
+    f.u8(38, "PlayerNation", g.PlayerNation, {1, nations});
+    f.u8(39, "EnemyNation", g.EnemyNation, {1, nations});
+    f.u16(42, "PlayerProductionPoints", g.PlayerProductionPoints);
+    f.u16(44, "EnemyProductionPoints", g.EnemyProductionPoints);
+    f.u16(46, "PlayerProductionPointsHigh", g.PlayerProductionPointsHigh, {0, INT32_MAX >> 16});
+    f.u16(52, "MapNumber", g.MapNumber, {1, 65535});
+    f.u8(55, "PlayerUnitCount", g.PlayerUnitCount, {0, SideSlots});
+    f.u8(56, "EnemyUnitCount", g.EnemyUnitCount, {0, SideSlots});
+}
+
+struct ScoreFields {
+    std::uint8_t ObjectiveProgress = 0;  // of the player's objective block
+    std::uint16_t MissionScore = 0;
+    std::uint16_t EnemySpentPoints = 0;
+};
+
+template <typename F, typename S>
+void WalkScore(F& f, S& s) {
+    f.u8(3, "ObjectiveProgress", s.ObjectiveProgress);
+    f.u16(42, "MissionScore", s.MissionScore);
+    f.u16(44, "EnemySpentPoints", s.EnemySpentPoints);
+}
+
+// Twelve bytes of the loss list, the fourth to seventh in word fields.
+using LossSlice = std::array<std::uint8_t, LossSliceBytes>;
+
+template <typename F, typename L>
+void WalkLoss(F& f, L& b) {
+    f.u8(2, "Byte0", b[0]);
+    f.u8(3, "Byte1", b[1]);
+    f.u8(23, "Byte2", b[2]);
+    f.u8as16(30, "Byte3", b[3]);
+    f.u8as16(42, "Byte4", b[4]);
+    f.u8as16(44, "Byte5", b[5]);
+    f.u8as16(52, "Byte6", b[6]);
+    f.u8(38, "Byte7", b[7]);
+    f.u8(39, "Byte8", b[8]);
+    f.u8(55, "Byte9", b[9]);
+    f.u8(56, "Byte10", b[10]);
+    f.u8(22, "Byte11", b[11]);
+}
+
+template <typename F, typename C>
+void WalkCampaign(F& f, C& c) {
+    f.u16(0, "CampaignId", c.CampaignId);
+    f.u8(2, "CampaignNumber", c.CampaignNumber);
+    f.u8(3, "MissionNumber", c.MissionNumber, {0, long(CampaignMissionRecordCount)});
+    f.str(6, "CampaignName", c.CampaignName);
+    f.u16(42, "CarriedPoints", c.CarriedPoints);
+    f.u16(44, "CampaignScore", c.CampaignScore);
+    f.u8(49, "CampaignFinished", c.CampaignFinished);
+    f.u16(52, "CampaignSpare", c.CampaignSpare);
+}
+
+template <typename F, typename M>
+void WalkCampaignMission(F& f, M& m) {
+    f.u8(2, "Result", m.Result);
+    f.u16(42, "Score", m.Score);
+    f.u16(52, "Maximum", m.Maximum);
+}
+
+// Two ports a record: a = 2i + 1 and b = 2i + 2. A port the map lacks is stored as zeros.
+template <typename F, typename P>
+void WalkPorts(F& f, P& a, P& b) {
+    f.u8(40, "FirstOwner", a.Owner, {0, ComputerOwner});
+    f.u8as16(42, "FirstStartOwner", a.StartOwner, {0, ComputerOwner});
+    f.u8(2, "FirstPortClass", a.PortClass, {0, OrdinaryPortClass});
+    f.u8(49, "FirstPlayerHeld", a.PlayerHeld, {0, 1});
+    f.u8as16(44, "SecondOwner", b.Owner, {0, ComputerOwner});
+    f.u8(46, "SecondStartOwner", b.StartOwner, {0, ComputerOwner});
+    f.u8(3, "SecondPortClass", b.PortClass, {0, OrdinaryPortClass});
+    f.u8(54, "SecondPlayerHeld", b.PlayerHeld, {0, 1});
+}
+
+// What the map cell under a last-seen marker may hold: a terrain code the map decoder reads.
+std::string MarkerCellProblem(long code) {
+    if (IsUnitCode(code)) return "is a unit, not terrain";
+    return UnitBackgroundProblem(code);
+}
+
+// One WreckList entry (entry 0 holds the count in X) and the map cell under it.
+struct MarkerFields {
+    WreckEntry entry;
+    std::uint16_t MapCell = 0;
+};
+
+template <typename F, typename M>
+void WalkMarker(F& f, M& m) {
+    f.u8(2, "X", m.entry.X, {0, MapSide});
+    f.u8(3, "Y", m.entry.Y, {0, MapSide});
+    f.u16(42, "SavedClass", m.entry.SavedClass, {0, LastTerrainCode / 100});
+    f.u16(44, "MapCell", m.MapCell, MarkerCellProblem);
+}
+
+// One category's bonuses of both sides, kinds 1..5 (armour, fire, speed, radar, fifth).
+template <typename F, typename T>
+void WalkTech(F& f, T& player, T& enemy) {
+    f.u8(2, "PlayerArmour", player[0]);
+    f.u8(3, "PlayerFire", player[1]);
+    f.u8(23, "PlayerSpeed", player[2]);
+    f.u8(28, "PlayerRadar", player[3]);
+    f.u8as16(30, "PlayerFifth", player[4]);
+    f.u8as16(42, "EnemyArmour", enemy[0]);
+    f.u8(24, "EnemyFire", enemy[1]);
+    f.u8as16(44, "EnemySpeed", enemy[2]);
+    f.u8as16(52, "EnemyRadar", enemy[3]);
+    f.u8(38, "EnemyFifth", enemy[4]);
+}
+
+// ---- running a field list ----
+
+// Runs walk(codec) over the codec with the fixed records' layout.
+template <typename Walk>
+auto Fixed(Walk walk) {
+    return [walk](auto& codec) mutable {
+        SaveFields<std::remove_reference_t<decltype(codec)>> f(codec, SpaceMode != 0);
+        walk(f);
+    };
+}
+
+template <typename Walk>
+std::vector<std::uint8_t> EncodeRecord(Walk walk) {
+    FieldEncoder e{FieldWriter(RecordSize())};
+    walk(e);
+    return e.w.Take();
+}
+
+template <typename Walk>
+std::vector<FieldValue> ListRecord(Walk walk) {
+    FieldLister l;
+    walk(l);
+    return std::move(l.fields);
+}
+
+// Reads one record through its list; what is wrong with it, or "": a field outside what it may
+// hold, or a byte that no field covers and is not 0 (a record is written from zeros).
+template <typename Walk>
+std::string DecodeRecord(const std::uint8_t* data, Walk walk) {
+    const std::size_t rs = RecordSize();
+    FieldDecoder d{FieldReader(data, rs)};
+    walk(d);
+    if (!d.problem.empty()) return d.problem;
+    std::vector<bool> covered(rs, false);
+    for (const FieldValue& v : ListRecord(walk))
+        for (std::size_t k = 0; k < v.width; ++k) covered.at(v.offset + k) = true;
+    for (std::size_t k = 0; k < rs; ++k)
+        if (!covered[k] && data[k] != 0)
+            return "byte " + std::to_string(k) + " holds " + std::to_string(data[k]) + " where no field lies";
+    return "";
+}
+
+// ---- the game's state as the records hold it ----
+
+GameFields GameOfState(std::uint16_t turn) {
+    GameFields g;
+    const long pp = PlayerProductionPoints;
+    const unsigned long magnitude = static_cast<unsigned long>(std::labs(pp));
+    g.GameType = GameType;
+    g.TurnNumber = static_cast<std::uint8_t>(turn & 0xFF);
+    g.TurnNumberHigh = static_cast<std::uint8_t>(turn >> 8);
+    g.ScenarioRecordNumberHigh = static_cast<std::uint8_t>(ScenarioRecordNumber >> 8);
+    g.AiGroupCount = AiGroupCount;
+    g.ScenarioRecordNumber = static_cast<std::uint8_t>(ScenarioRecordNumber & 0xFF);
+    g.PointsNegative = pp < 0 ? 1 : 0;
+    g.Difficulty = Difficulty;
+    g.ScenarioId = ScenarioId;
+    g.PlayerNation = PlayerNation;
+    g.EnemyNation = EnemyNation;
+    g.PlayerProductionPoints = static_cast<std::uint16_t>(magnitude & 0xFFFF);
+    g.EnemyProductionPoints = EnemyProductionPoints;
+    g.PlayerProductionPointsHigh = static_cast<std::uint16_t>(magnitude >> 16);
+    g.MapNumber = MapNumber;
+    g.PlayerUnitCount = PlayerUnitCount;
+    g.EnemyUnitCount = EnemyUnitCount;
+    return g;
+}
+
+void RestoreGame(const GameFields& g) {
+    GameType = g.GameType;
+    TurnNumber = static_cast<std::uint16_t>(g.TurnNumber | (g.TurnNumberHigh << 8));
+    ScenarioRecordNumber = static_cast<std::uint16_t>(g.ScenarioRecordNumber | (g.ScenarioRecordNumberHigh << 8));
+    Difficulty = g.Difficulty;
+    ScenarioId = g.ScenarioId;
+    const long magnitude = long(g.PlayerProductionPoints) | (long(g.PlayerProductionPointsHigh) << 16);
+    PlayerProductionPoints = static_cast<std::int32_t>(g.PointsNegative == 1 ? -magnitude : magnitude);
+    EnemyProductionPoints = g.EnemyProductionPoints;
+    MapNumber = g.MapNumber;
+    PlayerNation = g.PlayerNation;
+    EnemyNation = g.EnemyNation;
+    PlayerUnitCount = g.PlayerUnitCount;
+    EnemyUnitCount = g.EnemyUnitCount;
+    AiGroupCount = g.AiGroupCount;
+}
 
 // The loss list as the 204 bytes it is saved as.
 std::vector<std::uint8_t> LossListBytes() {
@@ -111,97 +343,164 @@ std::uint16_t TerrainAt(int x, int y) {
     return BottomTerrainCode(x, y);
 }
 
-void AppendUnit(std::vector<std::uint8_t>& out, UnitId id) {
+// A cell code as saved: the reach shown for the selected unit is not part of the game, so a
+// range mark is left out.
+std::uint16_t WithoutRangeMark(std::uint16_t code) {
+    if (!IsTerrainCode(code) || SplitCellCode(code).Range == 0) return code;
+    return static_cast<std::uint16_t>(code - RangeMarkStep);
+}
+
+// The unit's record as saved: its id, and on a last-seen marker's cell the marker's background.
+UnitObject SavedUnit(UnitId id) {
     UnitObject u = UnitObjects[id];
     u.RecordId = id;
     const std::uint16_t marker = WreckBackground(id);
     if (marker != NoMarkerBackground) u.Background = marker;
-    const std::vector<std::uint8_t> bytes = EncodeUnitObject(u, SpaceMode != 0);
-    out.insert(out.end(), bytes.begin(), bytes.end());
-    if (!IsTwoCellType(u.TypeId)) return;
-    // The companion record carries only the fields of the second cell.
-    const UnitId cid = CompanionIdOf(id);
-    const UnitObject& c = UnitObjects[cid];
-    UnitObject part;
-    part.RecordId = cid;
-    part.X = c.X;
-    part.Y = c.Y;
-    part.Heading = c.Heading;
-    part.Visible = c.Visible;
-    part.TypeId = c.TypeId;
-    part.Background = c.Background;
-    const std::uint16_t cmarker = WreckBackground(cid);
-    if (cmarker != NoMarkerBackground) part.Background = cmarker;
-    part.PictureRow = c.PictureRow;
-    part.Beneath = c.Beneath;
-    const std::vector<std::uint8_t> cbytes = EncodeUnitObject(part, SpaceMode != 0);
-    out.insert(out.end(), cbytes.begin(), cbytes.end());
+    u.Background = WithoutRangeMark(u.Background);
+    return u;
 }
 
-// The file's records split, for the reader and the checks alike.
+// A companion record carries only the fields of the second cell; the list writes no others.
+UnitObject SavedCompanion(UnitId cid) { return SavedUnit(cid); }
+
+void Append(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& record) {
+    out.insert(out.end(), record.begin(), record.end());
+}
+
+void AppendUnit(std::vector<std::uint8_t>& out, UnitId id) {
+    const bool space = SpaceMode != 0;
+    const UnitObject u = SavedUnit(id);
+    Append(out, EncodeRecord([&](auto& c) { WalkUnitObject(c, u, space); }));
+    if (!IsTwoCellType(u.TypeId)) return;
+    const UnitObject part = SavedCompanion(CompanionIdOf(id));
+    Append(out, EncodeRecord([&](auto& c) { WalkUnitObject(c, part, space, true); }));
+}
+
+// ---- reading ----
+
+// The file's records decoded, for the reader and the checks alike.
 struct SaveLayout {
-    std::vector<SaveRecord> fixed;
+    GameFields game;
+    ScoreFields score;
+    std::array<LossSlice, LossRecordCount> loss{};
+    CampaignStateRecord campaign;
+    std::array<std::array<PortRecord, 2>, PortRecordCount> ports{};
+    std::array<MarkerFields, MarkerRecordCount> markers{};
+    std::array<std::array<TechBonusBytes, 2>, TechRecordCount> tech{};
     std::vector<UnitObject> units;  // in file order, companions after their ship
 };
 
 std::string Problem(const std::string& path, const std::string& what) { return path + ": " + what; }
 
+// The name of record k of the fixed records, for messages and the field lists.
+std::string FixedRecordName(std::size_t k) {
+    if (k == GameRecordIndex) return "game";
+    if (k == ScoreRecordIndex) return "score";
+    if (k < CampaignRecordIndex) return "loss " + std::to_string(k - FirstLossRecordIndex);
+    if (k == CampaignRecordIndex) return "campaign";
+    if (k < FirstPortRecordIndex) return "campaign mission " + std::to_string(k - CampaignRecordIndex);
+    if (k < FirstMarkerRecordIndex) return "port " + std::to_string(k - FirstPortRecordIndex);
+    if (k < FirstTechRecordIndex) return "marker " + std::to_string(k - FirstMarkerRecordIndex);
+    return "technology " + std::to_string(k - FirstTechRecordIndex + 1);
+}
+
+// Runs record k's field list over the layout with the given codec-runner: the one place that
+// says which list reads which record.
+template <typename Run>
+auto RunFixedRecord(std::size_t k, SaveLayout& l, Run run) {
+    if (k == GameRecordIndex) return run(Fixed([&](auto& f) { WalkGame(f, l.game); }));
+    if (k == ScoreRecordIndex) return run(Fixed([&](auto& f) { WalkScore(f, l.score); }));
+    if (k < CampaignRecordIndex)
+        return run(Fixed([&, i = k - FirstLossRecordIndex](auto& f) { WalkLoss(f, l.loss[i]); }));
+    if (k == CampaignRecordIndex) return run(Fixed([&](auto& f) { WalkCampaign(f, l.campaign); }));
+    if (k < FirstPortRecordIndex)
+        return run(Fixed([&, m = int(k - CampaignRecordIndex)](auto& f) {
+            WalkCampaignMission(f, l.campaign.CampaignMissions[m]);
+        }));
+    if (k < FirstMarkerRecordIndex)
+        return run(Fixed([&, i = k - FirstPortRecordIndex](auto& f) { WalkPorts(f, l.ports[i][0], l.ports[i][1]); }));
+    if (k < FirstTechRecordIndex)
+        return run(Fixed([&, i = k - FirstMarkerRecordIndex](auto& f) { WalkMarker(f, l.markers[i]); }));
+    return run(Fixed([&, i = k - FirstTechRecordIndex](auto& f) { WalkTech(f, l.tech[i][0], l.tech[i][1]); }));
+}
+
+// The game's state in the fixed records' form.
+SaveLayout LayoutOfState(std::uint16_t turn) {
+    SaveLayout l;
+    l.game = GameOfState(turn);
+    l.score = {ObjectiveBlocks[1].ObjectiveProgress, MissionScore, EnemySpentPoints};
+    const std::vector<std::uint8_t> loss = LossListBytes();
+    for (std::size_t i = 0; i < LossRecordCount; ++i)
+        for (std::size_t k = 0; k < LossSliceBytes; ++k) l.loss[i][k] = loss[LossSliceBytes * i + k];
+    l.campaign = CampaignState;
+    for (std::size_t i = 0; i < PortRecordCount; ++i) {
+        const int a = int(2 * i + 1), b = int(2 * i + 2);
+        if (PortList[a].X != 0) l.ports[i][0] = PortList[a];
+        if (b <= MaxPorts && PortList[b].X != 0) l.ports[i][1] = PortList[b];
+    }
+    for (std::size_t i = 0; i < MarkerRecordCount; ++i) {
+        const WreckEntry& w = WreckList[int(i)];
+        l.markers[i] = {w, i == 0 ? std::uint16_t(0) : WithoutRangeMark(TerrainAt(w.X, w.Y))};
+    }
+    for (std::size_t c = 0; c < TechRecordCount; ++c) {
+        l.tech[c][0] = TechBonusTable[1][int(c + 1)];
+        l.tech[c][1] = TechBonusTable[2][int(c + 1)];
+    }
+    return l;
+}
+
 // Splits and checks the bytes; what is wrong, or empty.
 std::string SplitSaveGame(const std::vector<std::uint8_t>& bytes, SaveLayout& layout) {
     const std::size_t rs = RecordSize();
+    const bool space = SpaceMode != 0;
     if (bytes.size() % rs != 0)
         return "the file is " + std::to_string(bytes.size()) + " bytes, not a whole number of " + std::to_string(rs) +
                "-byte records";
     const std::size_t records = bytes.size() / rs;
     if (records < FixedSaveRecords) return "the file holds " + std::to_string(records) + " records, too few for a game";
-    for (std::size_t i = 0; i < FixedSaveRecords; ++i) layout.fixed.emplace_back(bytes.data() + i * rs);
-    const SaveRecord& game = layout.fixed[0];
-    const int gameType = game.Get8(2);
-    if (gameType < 1 || gameType > 3) return "the game type " + std::to_string(gameType) + " is unknown";
-    for (int offset : {38, 39}) {
-        const int nation = game.Get8(offset);
-        if (nation < 1 || nation > NationCount()) return "the nation " + std::to_string(nation) + " is unknown";
+    for (std::size_t k = 0; k < FixedSaveRecords; ++k) {
+        const std::string wrong =
+            RunFixedRecord(k, layout, [&](auto walk) { return DecodeRecord(bytes.data() + k * rs, walk); });
+        if (!wrong.empty()) return "the " + FixedRecordName(k) + " record: " + wrong;
     }
-    const int recordNumber = game.Get8(23) | (game.Get8(5) << 8);
+    const GameFields& game = layout.game;
+    const int recordNumber = game.ScenarioRecordNumber | (game.ScenarioRecordNumberHigh << 8);
     ScenarioRecord scenario;
     if (recordNumber == 0 || !ReadScenarioRecord(static_cast<std::size_t>(recordNumber), scenario))
         return "the scenario record " + std::to_string(recordNumber) + " is not in the scenario list";
-    if (scenario.ScenarioId != game.Get16(30))
+    if (scenario.ScenarioId != game.ScenarioId)
         return "the scenario record " + std::to_string(recordNumber) + " is not the saved scenario";
-    const int mapNumber = game.Get16(52);
-    if (mapNumber == 0 || !kit::DataPath::Exists(MapObjectFileName(static_cast<std::uint16_t>(mapNumber))))
-        return "the map " + std::to_string(mapNumber) + " does not exist";
-    if (game.Get8(22) > MaxAiGroups) return "the group count " + std::to_string(game.Get8(22)) + " is too large";
-    const int counts[2] = {game.Get8(55), game.Get8(56)};
-    if (counts[0] > SideSlots || counts[1] > SideSlots) return "a side has more than 100 units";
-    // The loss list's count, the campaign's mission number and the marker count index tables.
-    if (layout.fixed[2].Get8(2) > 101) return "the loss count is too large";
-    if (layout.fixed[19].Get8(3) > CampaignMissionRecords) return "the campaign mission number is too large";
-    if (layout.fixed[20 + CampaignMissionRecords + PortRecords].Get8(2) > MarkerRecords - 1)
-        return "the marker count is too large";
+    if (!kit::DataPath::Exists(MapObjectFileName(game.MapNumber)))
+        return "the map " + std::to_string(game.MapNumber) + " does not exist";
+    // The loss list's count and the marker count index tables.
+    if (layout.loss[0][0] > 101) return "the loss count is too large";
+    if (layout.markers[0].entry.X > MarkerRecordCount - 1) return "the marker count is too large";
     // The last port record's second half would be port 26, beyond the port list.
-    const SaveRecord& lastPort = layout.fixed[19 + CampaignMissionRecords + PortRecords];
-    if (lastPort.Get16(44) != 0 || lastPort.Get8(3) != 0 || lastPort.Get8(46) != 0)
+    const PortRecord& beyond = layout.ports[PortRecordCount - 1][1];
+    if (beyond.Owner != 0 || beyond.StartOwner != 0 || beyond.PortClass != 0 || beyond.PlayerHeld != 0)
         return "a port index lies beyond 25";
     // The unit records: each side's slots in order, a two-cell ship followed by its companion.
     std::size_t next = FixedSaveRecords;
     const UnitId bases[2] = {PlayerIdBase, EnemyIdBase};
+    const int counts[2] = {game.PlayerUnitCount, game.EnemyUnitCount};
+    auto read = [&](UnitId id, bool companion) -> std::string {
+        if (next >= records)
+            return companion ? "the file ends before a ship's second cell" : "the file ends before its last unit";
+        UnitObject u;
+        const std::string wrong =
+            DecodeRecord(bytes.data() + next * rs, [&](auto& c) { WalkUnitObject(c, u, space, companion); });
+        ++next;
+        if (u.RecordId != id) return "the unit record " + std::to_string(u.RecordId) + " is out of place";
+        if (!wrong.empty()) return "the unit record " + std::to_string(id) + ": " + wrong;
+        layout.units.push_back(u);
+        return "";
+    };
     for (int side = 0; side < 2; ++side) {
         for (int slot = 1; slot <= counts[side]; ++slot) {
-            if (next >= records) return "the file ends before its last unit";
-            UnitObject u = DecodeUnitObject(bytes.data() + next * rs, rs, SpaceMode != 0);
-            ++next;
             const UnitId id = static_cast<UnitId>(bases[side] + slot);
-            if (u.RecordId != id) return "the unit record " + std::to_string(u.RecordId) + " is out of place";
-            if (u.TypeId > MaxUnitTypeId) return "the unit type " + std::to_string(u.TypeId) + " is unknown";
-            layout.units.push_back(u);
-            if (!IsTwoCellType(u.TypeId)) continue;
-            if (next >= records) return "the file ends before a ship's second cell";
-            UnitObject c = DecodeUnitObject(bytes.data() + next * rs, rs, SpaceMode != 0);
-            ++next;
-            if (c.RecordId != CompanionIdOf(id))
-                return "the unit record " + std::to_string(c.RecordId) + " is out of place";
-            layout.units.push_back(c);
+            if (std::string wrong = read(id, false); !wrong.empty()) return wrong;
+            if (!IsTwoCellType(layout.units.back().TypeId)) continue;
+            if (std::string wrong = read(CompanionIdOf(id), true); !wrong.empty()) return wrong;
         }
     }
     if (next != records) return "the file holds " + std::to_string(records - next) + " records past its last unit";
@@ -213,98 +512,70 @@ std::string CheckOnMap(const SaveLayout& layout) {
     auto onMap = [](int x, int y) { return x >= 1 && x <= MapCols && y >= 1 && y <= MapRows; };
     for (const UnitObject& u : layout.units)
         if (u.X != 0 && !onMap(u.X, u.Y)) return "a unit lies off the map";
-    const std::size_t markers = 20 + CampaignMissionRecords + PortRecords;
-    const int count = layout.fixed[markers].Get8(2);
+    const int count = layout.markers[0].entry.X;
     for (int i = 1; i <= count; ++i) {
-        const SaveRecord& r = layout.fixed[markers + size_t(i)];
-        const int x = r.Get8(2), y = r.Get8(3);
+        const MarkerFields& m = layout.markers[size_t(i)];
+        const int x = m.entry.X, y = m.entry.Y;
         if (x * y == 0) continue;
         if (!onMap(x, y)) return "a last-seen marker lies off the map";
-        if (!IsTerrainCode(r.Get16(44))) return "a last-seen marker's cell holds no terrain";
     }
     return {};
 }
 
 void RestoreFixedRecords(const SaveLayout& layout) {
-    const SaveRecord& score = layout.fixed[1];
-    ObjectiveBlocks[1].ObjectiveProgress = score.Get8(3);
-    MissionScore = score.Get16(42);
-    EnemySpentPoints = score.Get16(44);
+    ObjectiveBlocks[1].ObjectiveProgress = layout.score.ObjectiveProgress;
+    MissionScore = layout.score.MissionScore;
+    EnemySpentPoints = layout.score.EnemySpentPoints;
 
     std::vector<std::uint8_t> loss(LossBytes, 0);
-    for (std::size_t i = 0; i < LossRecords; ++i)
-        for (int k = 0; k < 12; ++k)
-            if (12 * i + size_t(k) < LossBytes)
-                loss[12 * i + size_t(k)] = layout.fixed[2 + i].GetField(LossOffsets[k], LossWord[k]);
+    for (std::size_t i = 0; i < LossRecordCount; ++i)
+        for (std::size_t k = 0; k < LossSliceBytes; ++k) loss[LossSliceBytes * i + k] = layout.loss[i][k];
     SetLossListBytes(loss);
 
-    const SaveRecord& camp = layout.fixed[2 + LossRecords];
-    CampaignState.CampaignId = camp.Get16(0);
-    CampaignState.CampaignNumber = camp.Get8(2);
-    CampaignState.MissionNumber = camp.Get8(3);
-    std::string name;
-    const int length = std::min<int>(camp.Get8(6), 15);
-    for (int i = 1; i <= length; ++i) name.push_back(static_cast<char>(camp.Get8(6 + i)));
-    CampaignState.CampaignName = name;
-    CampaignState.CarriedPoints = camp.Get16(42);
-    CampaignState.CampaignScore = camp.Get16(44);
-    CampaignState.CampaignFinished = camp.Get8(49);
-    CampaignState.CampaignSpare = camp.Get16(52);
-    for (int k = 1; k <= int(CampaignMissionRecords); ++k) {
-        const SaveRecord& r = layout.fixed[2 + LossRecords + size_t(k)];
-        CampaignState.CampaignMissions[k] = {r.Get8(2), r.Get16(42), r.Get16(52)};
-    }
+    CampaignState = layout.campaign;
 
     // Ports, two to a record; each restored port's cell shows its owner again.
-    const std::size_t ports = 3 + LossRecords + CampaignMissionRecords;
-    auto restorePort = [](int p, std::uint8_t owner, std::uint8_t start, std::uint8_t cls, std::uint8_t held) {
+    auto restorePort = [](int p, const PortRecord& saved) {
         PortRecord& port = PortList[p];
-        port.Owner = owner;
-        port.StartOwner = start;
-        port.PortClass = cls;
-        port.PlayerHeld = held;
+        port.Owner = saved.Owner;
+        port.StartOwner = saved.StartOwner;
+        port.PortClass = saved.PortClass;
+        port.PlayerHeld = saved.PlayerHeld;
         if (port.X == 0 || !IsOnGrid(port.X, port.Y)) return;
-        const bool major = cls == MajorPortClass, player = owner == PlayerOwner;
+        const bool major = saved.PortClass == MajorPortClass, player = saved.Owner == PlayerOwner;
         MapCells[port.X][port.Y] = static_cast<MapCellCode>(major ? (player ? 3700 : 3800) : (player ? 3900 : 4000));
     };
-    for (std::size_t i = 0; i < PortRecords; ++i) {
-        const SaveRecord& r = layout.fixed[ports + i];
+    for (std::size_t i = 0; i < PortRecordCount; ++i) {
         const int a = int(2 * i + 1), b = int(2 * i + 2);
-        if (r.Get8(40) != 0) restorePort(a, r.Get8(40), static_cast<std::uint8_t>(r.Get16(42)), r.Get8(2), r.Get8(49));
-        if (b <= MaxPorts && r.Get16(44) != 0)
-            restorePort(b, static_cast<std::uint8_t>(r.Get16(44)), r.Get8(46), r.Get8(3), r.Get8(54));
+        if (layout.ports[i][0].Owner != 0) restorePort(a, layout.ports[i][0]);
+        if (b <= MaxPorts && layout.ports[i][1].Owner != 0) restorePort(b, layout.ports[i][1]);
     }
 
-    const std::size_t markers = ports + PortRecords;
-    for (int i = 0; i < int(MarkerRecords); ++i) {
-        const SaveRecord& r = layout.fixed[markers + size_t(i)];
-        WreckList[i] = {r.Get8(2), r.Get8(3), r.Get16(42)};
-        if (i >= 1 && i <= WreckList[0].X && r.Get8(2) * r.Get8(3) != 0) MapCells[r.Get8(2)][r.Get8(3)] = r.Get16(44);
-    }
+    for (std::size_t i = 0; i < MarkerRecordCount; ++i) WreckList[int(i)] = layout.markers[i].entry;
 
-    const std::size_t tech = markers + MarkerRecords;
-    for (int c = 1; c <= TechCategoryMax; ++c) {
-        const SaveRecord& r = layout.fixed[tech + size_t(c - 1)];
-        for (int k = 0; k < 5; ++k) {
-            TechBonusTable[1][c][k] = r.GetField(PlayerTechOffsets[k], PlayerTechWord[k]);
-            TechBonusTable[2][c][k] = r.GetField(EnemyTechOffsets[k], EnemyTechWord[k]);
-        }
+    for (std::size_t c = 0; c < TechRecordCount; ++c) {
+        TechBonusTable[1][int(c + 1)] = layout.tech[c][0];
+        TechBonusTable[2][int(c + 1)] = layout.tech[c][1];
     }
 }
 
+// Copies the unit records back and puts every placed unit on its cell. Units sharing a cell (an
+// aircraft back over its carrier) stand as their backgrounds chain them, whatever their order in
+// the file: the cell names the one that no other unit there stands beneath.
 void RestoreUnits(const SaveLayout& layout) {
+    std::vector<UnitId> placed;
     for (std::size_t i = 0; i < layout.units.size(); ++i) {
         const UnitObject& u = layout.units[i];
         UnitObjects[u.RecordId] = u;
         // A unit not yet placed (an aircraft waiting for its cell) stands on no cell.
-        if (u.InUse && u.X != 0) MapCells[u.X][u.Y] = u.RecordId;
+        if (u.InUse && u.X != 0) placed.push_back(u.RecordId);
         if (!IsTwoCellType(u.TypeId)) continue;
         const UnitObject& stored = layout.units[++i];
         UnitObject& c = UnitObjects[stored.RecordId];
         if (u.InUse) {
             c.X = stored.X;
             c.Y = stored.Y;
-            if (c.X != 0) MapCells[c.X][c.Y] = stored.RecordId;
+            if (c.X != 0) placed.push_back(stored.RecordId);
         } else {
             c.X = 0;
             c.Y = 0;
@@ -316,11 +587,40 @@ void RestoreUnits(const SaveLayout& layout) {
         c.PictureRow = stored.PictureRow;
         c.Beneath = stored.Beneath;
     }
+    for (const UnitId id : placed) {
+        const UnitObject& u = UnitObjects[id];
+        const bool beneath = std::any_of(placed.begin(), placed.end(), [&](UnitId other) {
+            const UnitObject& o = UnitObjects[other];
+            return other != id && o.X == u.X && o.Y == u.Y && o.Background == id;
+        });
+        if (!beneath) MapCells[u.X][u.Y] = id;
+    }
 }
 
-// A saved game keeps no overlay: the corner pieces of diagonal two-cell ships are drawn again
-// when the game screen first shows the loaded game. The counts the saved codes still carry go,
-// so every cell's count matches its (empty) overlay until then.
+// Each last-seen marker's cell gets its saved code back at the bottom of its chain, under a
+// unit standing there: a hidden ship on its own marker covers the marker again, which shows
+// once the ship moves on.
+void RestoreMarkerCells(const SaveLayout& layout) {
+    const int count = layout.markers[0].entry.X;
+    for (int i = 1; i <= count; ++i) {
+        const MarkerFields& m = layout.markers[std::size_t(i)];
+        if (m.entry.X * m.entry.Y != 0) BottomTerrainWord(m.entry.X, m.entry.Y) = m.MapCell;
+    }
+}
+
+// Where two saved games first differ, by record and byte; "" when they are the same.
+std::string FirstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    if (a == b) return "";
+    const std::size_t rs = RecordSize();
+    const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    const std::size_t p = static_cast<std::size_t>(at.first - a.begin()), k = p / rs;
+    const std::string name =
+        k < FixedSaveRecords ? "the " + FixedRecordName(k) + " record" : "record " + std::to_string(k);
+    return name + ", byte " + std::to_string(p % rs);
+}
+
+// A saved game keeps no overlay: the counts the saved codes carry go, and the corner pieces of
+// the diagonal two-cell ships are placed again by their own rule, which counts them afresh.
 void DropSavedCornerCounts() {
     for (int x = 1; x <= MapCols; ++x)
         for (int y = 1; y <= MapRows; ++y) {
@@ -341,6 +641,8 @@ std::string LowerCase(std::string s) {
 
 std::uint16_t WreckBackground(UnitId id) {
     const UnitObject& u = UnitObjects[id];
+    // A unit standing over another keeps that unit's id: the marker lies at the bottom.
+    if (!IsTerrainCode(u.Background)) return NoMarkerBackground;
     int last = 0;
     for (int i = 1; i <= 29; ++i)
         if (WreckList[i].X == u.X && WreckList[i].Y == u.Y && u.X != 0) last = i;
@@ -352,103 +654,9 @@ std::uint16_t WreckBackground(UnitId id) {
 
 std::vector<std::uint8_t> EncodeSaveGame(std::uint16_t turn) {
     std::vector<std::uint8_t> out;
-    auto add = [&](const SaveRecord& r) { out.insert(out.end(), r.Bytes().begin(), r.Bytes().end()); };
-
-    SaveRecord game;
-    const long pp = PlayerProductionPoints;
-    const unsigned long magnitude = static_cast<unsigned long>(std::labs(pp));
-    game.Put8(2, GameType);
-    game.Put8(3, static_cast<std::uint8_t>(turn & 0xFF));
-    // Turns above 255, record numbers above 255 and points above 65535 keep their high parts in
-    // bytes the layout leaves zero, so files written before read the same.
-    game.Put8(4, static_cast<std::uint8_t>(turn >> 8));
-    game.Put8(5, static_cast<std::uint8_t>(ScenarioRecordNumber >> 8));
-    game.Put8(22, AiGroupCount);
-    game.Put8(23, static_cast<std::uint8_t>(ScenarioRecordNumber & 0xFF));
-    game.Put8(24, pp < 0 ? 1 : 0);
-    game.Put8(28, Difficulty);
-    game.Put16(30, ScenarioId);
-    game.Put8(38, PlayerNation);
-    game.Put8(39, EnemyNation);
-    game.Put16(42, static_cast<std::uint16_t>(magnitude & 0xFFFF));
-    game.Put16(44, EnemyProductionPoints);
-    game.Put16(46, static_cast<std::uint16_t>(magnitude >> 16));
-    game.Put16(52, MapNumber);
-    game.Put8(55, PlayerUnitCount);
-    game.Put8(56, EnemyUnitCount);
-    add(game);
-
-    SaveRecord score;
-    score.Put8(3, ObjectiveBlocks[1].ObjectiveProgress);
-    score.Put16(42, MissionScore);
-    score.Put16(44, EnemySpentPoints);
-    add(score);
-
-    const std::vector<std::uint8_t> loss = LossListBytes();
-    for (std::size_t i = 0; i < LossRecords; ++i) {
-        SaveRecord r;
-        for (int k = 0; k < 12; ++k) r.PutField(LossOffsets[k], LossWord[k], loss[12 * i + size_t(k)]);
-        add(r);
-    }
-
-    SaveRecord camp;
-    camp.Put16(0, CampaignState.CampaignId);
-    camp.Put8(2, CampaignState.CampaignNumber);
-    camp.Put8(3, CampaignState.MissionNumber);
-    const std::string name = CampaignState.CampaignName.Str();
-    camp.Put8(6, static_cast<std::uint8_t>(name.size()));
-    for (std::size_t i = 0; i < name.size(); ++i) camp.Put8(7 + int(i), static_cast<std::uint8_t>(name[i]));
-    camp.Put16(42, CampaignState.CarriedPoints);
-    camp.Put16(44, CampaignState.CampaignScore);
-    camp.Put8(49, CampaignState.CampaignFinished);
-    camp.Put16(52, CampaignState.CampaignSpare);
-    add(camp);
-    for (int k = 1; k <= int(CampaignMissionRecords); ++k) {
-        SaveRecord r;
-        const CampaignMissionEntry& e = CampaignState.CampaignMissions[k];
-        r.Put8(2, e.Result);
-        r.Put16(42, e.Score);
-        r.Put16(52, e.Maximum);
-        add(r);
-    }
-
-    for (std::size_t i = 0; i < PortRecords; ++i) {
-        SaveRecord r;
-        const int a = int(2 * i + 1), b = int(2 * i + 2);
-        if (PortList[a].X != 0) {
-            r.Put8(40, PortList[a].Owner);
-            r.Put16(42, PortList[a].StartOwner);
-            r.Put8(2, PortList[a].PortClass);
-            r.Put8(49, PortList[a].PlayerHeld);
-        }
-        if (b <= MaxPorts && PortList[b].X != 0) {
-            r.Put16(44, PortList[b].Owner);
-            r.Put8(46, PortList[b].StartOwner);
-            r.Put8(3, PortList[b].PortClass);
-            r.Put8(54, PortList[b].PlayerHeld);
-        }
-        add(r);
-    }
-
-    for (int i = 0; i < int(MarkerRecords); ++i) {
-        SaveRecord r;
-        const WreckEntry& w = WreckList[i];
-        r.Put8(2, w.X);
-        r.Put8(3, w.Y);
-        r.Put16(42, w.SavedClass);
-        r.Put16(44, i == 0 ? 0 : TerrainAt(w.X, w.Y));
-        add(r);
-    }
-
-    for (int c = 1; c <= TechCategoryMax; ++c) {
-        SaveRecord r;
-        for (int k = 0; k < 5; ++k) {
-            r.PutField(PlayerTechOffsets[k], PlayerTechWord[k], TechBonusTable[1][c][k]);
-            r.PutField(EnemyTechOffsets[k], EnemyTechWord[k], TechBonusTable[2][c][k]);
-        }
-        add(r);
-    }
-
+    SaveLayout layout = LayoutOfState(turn);
+    for (std::size_t k = 0; k < FixedSaveRecords; ++k)
+        Append(out, RunFixedRecord(k, layout, [](auto walk) { return EncodeRecord(walk); }));
     for (int slot = 1; slot <= PlayerUnitCount; ++slot) AppendUnit(out, static_cast<UnitId>(PlayerIdBase + slot));
     for (int slot = 1; slot <= EnemyUnitCount; ++slot) AppendUnit(out, static_cast<UnitId>(EnemyIdBase + slot));
     return out;
@@ -457,7 +665,13 @@ std::vector<std::uint8_t> EncodeSaveGame(std::uint16_t turn) {
 std::vector<std::uint8_t> EncodeSaveGame() { return EncodeSaveGame(TurnNumber); }
 
 void WriteSaveGameFile(const std::string& path, std::uint16_t turn) {
-    kit::WriteFileAtomic(path, EncodeSaveGame(turn));
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = EncodeSaveGame(turn);
+    } catch (const std::exception& e) {
+        throw kit::FileError(path, std::string("the game cannot be saved: ") + e.what());
+    }
+    kit::WriteFileAtomic(path, bytes);
 }
 
 void WriteSaveGameFile(const std::string& path) { WriteSaveGameFile(path, TurnNumber); }
@@ -465,6 +679,35 @@ void WriteSaveGameFile(const std::string& path) { WriteSaveGameFile(path, TurnNu
 std::string CheckSaveGame(const std::vector<std::uint8_t>& bytes) {
     SaveLayout layout;
     return SplitSaveGame(bytes, layout);
+}
+
+std::vector<SaveRecordFields> ListSaveGameFields(const std::vector<std::uint8_t>& bytes) {
+    std::vector<SaveRecordFields> out;
+    const std::size_t rs = RecordSize();
+    const bool space = SpaceMode != 0;
+    const std::size_t records = bytes.size() / rs;
+    SaveLayout layout;
+    auto list = [&](std::size_t k, const std::string& name, auto walk) {
+        FieldDecoder d{FieldReader(bytes.data() + k * rs, rs)};
+        walk(d);
+        out.push_back({name, ListRecord(walk)});
+    };
+    for (std::size_t k = 0; k < FixedSaveRecords && k < records; ++k)
+        RunFixedRecord(k, layout, [&](auto walk) { list(k, FixedRecordName(k), walk); });
+    // The units as the game record counts them, each two-cell ship followed by its companion.
+    std::size_t next = FixedSaveRecords;
+    const int counts[2] = {layout.game.PlayerUnitCount, layout.game.EnemyUnitCount};
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 1; slot <= counts[side] && next < records; ++slot) {
+            UnitObject u;
+            list(next++, "", [&](auto& c) { WalkUnitObject(c, u, space); });
+            out.back().record = "unit " + std::to_string(u.RecordId);
+            if (!IsTwoCellType(u.TypeId) || next >= records) continue;
+            UnitObject part;
+            list(next++, "", [&](auto& c) { WalkUnitObject(c, part, space, true); });
+            out.back().record = "companion " + std::to_string(part.RecordId);
+        }
+    return out;
 }
 
 std::string ReadSaveGameFile(const std::string& path) {
@@ -480,21 +723,7 @@ std::string ReadSaveGameFile(const std::string& path) {
     GameStateSnapshot before;
     try {
         ClearGameState();
-        const SaveRecord& game = layout.fixed[0];
-        GameType = game.Get8(2);
-        TurnNumber = static_cast<std::uint16_t>(game.Get8(3) | (game.Get8(4) << 8));
-        ScenarioRecordNumber = static_cast<std::uint16_t>(game.Get8(23) | (game.Get8(5) << 8));
-        Difficulty = game.Get8(28);
-        ScenarioId = game.Get16(30);
-        const long magnitude = long(game.Get16(42)) | (long(game.Get16(46)) << 16);
-        PlayerProductionPoints = static_cast<std::int32_t>(game.Get8(24) == 1 ? -magnitude : magnitude);
-        EnemyProductionPoints = game.Get16(44);
-        MapNumber = game.Get16(52);
-        PlayerNation = game.Get8(38);
-        EnemyNation = game.Get8(39);
-        PlayerUnitCount = game.Get8(55);
-        EnemyUnitCount = game.Get8(56);
-        AiGroupCount = game.Get8(22);
+        RestoreGame(layout.game);
 
         // The map again from its object file and checked against the saved cells before any
         // picture changes; then the scenario record, and the saved state over both.
@@ -504,7 +733,14 @@ std::string ReadSaveGameFile(const std::string& path) {
         if (!LoadScenarioRecord(ScenarioRecordNumber)) throw std::runtime_error("its scenario record cannot be read");
         RestoreFixedRecords(layout);
         RestoreUnits(layout);
+        RestoreMarkerCells(layout);
         DropSavedCornerCounts();
+        PlaceCornerPiecesOfDiagonalShips();
+        // What loads must be a game the rules can play and that saves again as it was read.
+        if (std::string broken = MapInvariantViolation(); !broken.empty())
+            throw std::runtime_error("its map is not consistent: " + broken);
+        if (std::string differs = FirstDifference(EncodeSaveGame(TurnNumber), bytes); !differs.empty())
+            throw std::runtime_error("it does not save again as it was read: " + differs);
         LoadTerrainTexture(CurrentMission.GeographyNumber);
         DrawGeographyLabels(CurrentMission.GeographyNumber);
     } catch (const std::exception& e) {

@@ -514,10 +514,15 @@ TEST_F(MessageForm, AFailedSaveKeepsTheTurnTellsThePlayerAndLeavesTheReportOpen)
     EXPECT_EQ(TurnNumber, 10);
     EXPECT_TRUE(Form1->pnlPoruka.Visible);
     EXPECT_TRUE(Form1->sbtSaveGame.Visible);
-    // Any other failure of the writer goes on to the caller, with the turn back as it was.
+    // Any other failure of the writer is told in words the same way, with the turn as it was.
     ReportSeams.writer = [](std::uint16_t) { throw std::runtime_error("Range check error"); };
-    EXPECT_THROW(SaveFromReport(1), std::runtime_error);
+    EXPECT_NO_THROW(SaveFromReport(1));
     EXPECT_EQ(TurnNumber, 10);
+    EXPECT_TRUE(Form1->sbtSaveGame.Visible);
+    const auto told = kit::Headless::RecordsOf("messagebox");
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_NE(told[2].find("The game could not be saved."), std::string::npos) << told[2];
+    EXPECT_NE(told[2].find("Range check error"), std::string::npos) << told[2];
     // A save that succeeds hides the save button; the panel stays until it is clicked.
     ReportSeams.writer = [](std::uint16_t) {};
     SaveFromReport(1);
