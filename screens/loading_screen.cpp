@@ -65,41 +65,6 @@ int ScaledPoints(int points) { return std::max(1, static_cast<int>(points * Font
 
 }  // namespace
 
-void SplashTitleSet::Setup(kit::Form* form, const std::string& suffix, const std::string& title,
-                           const std::string& subtitle, int titleSize, int subtitleSize) {
-    Title.Setup(form, "lbSplashTitle" + suffix, 0, 0, 0, 0, title);
-    Title.Font.name = "Times New Roman";
-    Title.Font.size = titleSize;
-    Title.Font.style = kit::fsBold;
-    Title.Font.color = Gold;
-    Title.AdjustSize();
-    Rule.Setup(form, "shSplashRule" + suffix, 0, 0, 0, 2);
-    Rule.Pen.color = Gold;
-    Rule.Brush.color = Gold;
-    Subtitle.Setup(form, "lbSplashSubtitle" + suffix, 0, 0, 0, 0, subtitle);
-    Subtitle.Font.name = "Arial";
-    Subtitle.Font.size = subtitleSize;
-    Subtitle.Font.style = kit::fsBold;
-    Subtitle.Font.color = Ivory;
-    Subtitle.AdjustSize();
-    Rule.Width = std::max(Title.Width, Subtitle.Width);
-}
-
-void SplashTitleSet::Place(int centreX, int top) {
-    Title.Left = centreX - Title.Width / 2;
-    Title.Top = top;
-    Rule.Left = centreX - Rule.Width / 2;
-    Rule.Top = top + Title.Height + 2;
-    Subtitle.Left = centreX - Subtitle.Width / 2;
-    Subtitle.Top = Rule.Top + Rule.Height + 4;
-}
-
-void SplashTitleSet::SetVisible(bool on) {
-    Title.Visible = on;
-    Rule.Visible = on;
-    Subtitle.Visible = on;
-}
-
 TF0_KARA::TF0_KARA() : kit::Form("F0_KARA") {
     Width = 1024;
     Height = 768;
@@ -107,11 +72,17 @@ TF0_KARA::TF0_KARA() : kit::Form("F0_KARA") {
     BorderStyle = kit::BorderStyle::None;
     WindowState = kit::WindowState::Maximized;
 
-    Edition0Titles.Setup(this, "0", "IRONVALE", "NAVAL WAR IN THE NORTH", 34, 12);
-    Edition1Titles.Setup(this, "1", "CORVANE 1939", "THE FIRST SALVOES", 30, 12);
-    Edition2Titles.Setup(this, "2", "MARVESH", "SALTMERE FLEET COMMAND", 36, 12);
-    RetailTitles.Setup(this, "Retail", "MARVESH", "FLEET EDITION", 18, 9);
-    CarrierTitles.Setup(this, "Carrier", "DUSKHOLD", "CARRIERS AT DAWN", 34, 12);
+    // A gilt serif title, a gilt rule and an ivory subtitle, without shadows.
+    auto look = [](int titleSize, int subtitleSize) {
+        return TitleLook{.title = {"Times New Roman", titleSize, kit::fsBold, Gold},
+                         .subtitle = {"Arial", subtitleSize, kit::fsBold, Ivory},
+                         .rule = Gold};
+    };
+    Edition0Titles.Setup(this, "lbSplash0", look(34, 12), "IRONVALE", "NAVAL WAR IN THE NORTH");
+    Edition1Titles.Setup(this, "lbSplash1", look(30, 12), "CORVANE 1939", "THE FIRST SALVOES");
+    Edition2Titles.Setup(this, "lbSplash2", look(36, 12), "MARVESH", "SALTMERE FLEET COMMAND");
+    RetailTitles.Setup(this, "lbSplashRetail", look(18, 9), "MARVESH", "FLEET EDITION");
+    CarrierTitles.Setup(this, "lbSplashCarrier", look(34, 12), "DUSKHOLD", "CARRIERS AT DAWN");
 
     ProgressBar1.Setup(this, "ProgressBar1", 0, 0, 281, 17);
     ProgressBar1.Visible = false;
@@ -155,15 +126,15 @@ void TF0_KARA::LayoutSplashTitles(std::uint8_t edition) {
     // layout (after a fall-back) starts afresh; only the edition's own set is shown.
     const int offset = SpaceMode ? 0 : DisplayMode.TitleOffset;
     const int centre = SpaceMode ? w / 2 : EmblemCentre + offset;
-    Edition0Titles.Place(centre, DesignTitleTop);
+    Edition0Titles.Centre(centre, DesignTitleTop);
     // The edition-1 set is designed 323 pixels further left and moved that much more.
     const int edition1Design = EmblemCentre - Edition1ExtraShift;
-    Edition1Titles.Place(SpaceMode ? centre : edition1Design + offset + Edition1ExtraShift, DesignTitleTop);
-    Edition2Titles.Place(centre, DesignEdition2Top - Edition2Rise);
-    RetailTitles.Place(centre, DesignRetailTop - RetailRise);
-    CarrierTitles.Place(centre, DesignCarrierTop - CarrierRise);
+    Edition1Titles.Centre(SpaceMode ? centre : edition1Design + offset + Edition1ExtraShift, DesignTitleTop);
+    Edition2Titles.Centre(centre, DesignEdition2Top - Edition2Rise);
+    RetailTitles.Centre(centre, DesignRetailTop - RetailRise);
+    CarrierTitles.Centre(centre, DesignCarrierTop - CarrierRise);
 
-    for (SplashTitleSet* set : {&Edition0Titles, &Edition1Titles, &Edition2Titles, &RetailTitles, &CarrierTitles})
+    for (TitleSet* set : {&Edition0Titles, &Edition1Titles, &Edition2Titles, &RetailTitles, &CarrierTitles})
         set->SetVisible(false);
     if (SpaceMode || edition > 2) return;
     const bool retail = GlobalConfig.RetailTitleSet[edition] != 0;

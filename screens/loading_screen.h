@@ -11,18 +11,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/timer.h"
-
-// One title set of the splash: a main title, a rule under it and a subtitle, shown or hidden and
-// placed together, centred on one line.
-struct SplashTitleSet {
-    kit::Label Title;
-    kit::Shape Rule;
-    kit::Label Subtitle;
-    void Setup(kit::Form* form, const std::string& suffix, const std::string& title, const std::string& subtitle,
-               int titleSize, int subtitleSize);
-    void Place(int centreX, int top);
-    void SetVisible(bool on);
-};
+#include "screens/title_set.h"
 
 class TF0_KARA : public kit::Form {
 public:
@@ -32,7 +21,7 @@ public:
     kit::Label lBLOAD;     // "LOADING..."
     kit::Label LBverzija;  // the version text
     // One title set per edition, the retailer's and the carrier's.
-    SplashTitleSet Edition0Titles, Edition1Titles, Edition2Titles, RetailTitles, CarrierTitles;
+    TitleSet Edition0Titles, Edition1Titles, Edition2Titles, RetailTitles, CarrierTitles;
     kit::Timer Timer1;
 
     void FormCreate();

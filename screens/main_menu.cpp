@@ -71,53 +71,6 @@ std::string HelpPagePath() {
     return AppFolder + "\\help" + std::to_string(EditionIndex) + "\\help.htm";
 }
 
-void MenuTitleSet::Setup(kit::Form* form, const std::string& prefix, int x, int y, const std::string& title,
-                         const std::string& subtitle, bool besideTitle) {
-    kit::Font big{"Times New Roman", -76, kit::fsBold, TitleColor};
-    kit::Font small{"Times New Roman", -32, kit::fsBold, TitleColor};
-    const int tw = kit::fonts::TextWidth(big, title);
-    const int sw = kit::fonts::TextWidth(small, subtitle);
-    // The subtitle sits under the emblem, which the paint centres over it at row 109, or on the
-    // title's line.
-    int sx = x + (tw - sw) / 2, sy = y + 280;
-    if (besideTitle) {
-        sx = x + tw + 24;
-        sy = y + 44;
-    }
-    TitleShadow.Setup(form, prefix + "TitleShadow", x + 4, y + 4, tw, 0, title);
-    Title.Setup(form, prefix + "Title", x, y, tw, 0, title);
-    SubtitleShadow.Setup(form, prefix + "SubtitleShadow", sx + 2, sy + 2, sw, 0, subtitle);
-    Subtitle.Setup(form, prefix + "Subtitle", sx, sy, sw, 0, subtitle);
-    Rule.Setup(form, prefix + "Rule", x + 12, y + 86, tw - 24, 3);
-    for (kit::Label* l : {&TitleShadow, &Title, &SubtitleShadow, &Subtitle}) {
-        l->Font = l == &Title || l == &TitleShadow ? big : small;
-        l->AdjustSize();
-    }
-    TitleShadow.Font.color = SubtitleShadow.Font.color = ShadowColor;
-    Rule.Pen.color = RuleColor;
-    Rule.Brush.color = RuleColor;
-    int i = 0;
-    for (kit::Control* c :
-         std::initializer_list<kit::Control*>{&TitleShadow, &Title, &SubtitleShadow, &Subtitle, &Rule})
-        stored_[i++] = {c->Left, c->Top};
-}
-
-void MenuTitleSet::PlaceAt(int dx, int dy) {
-    int i = 0;
-    for (kit::Control* c :
-         std::initializer_list<kit::Control*>{&TitleShadow, &Title, &SubtitleShadow, &Subtitle, &Rule}) {
-        c->Left = stored_[i].x + dx;
-        c->Top = stored_[i].y + dy;
-        ++i;
-    }
-}
-
-void MenuTitleSet::SetVisible(bool visible) {
-    for (kit::Control* c :
-         std::initializer_list<kit::Control*>{&TitleShadow, &Title, &SubtitleShadow, &Subtitle, &Rule})
-        c->Visible = visible;
-}
-
 TF2_MENI::TF2_MENI() : kit::Form("F2_MENI") {
     BorderStyle = kit::BorderStyle::None;
     Color = kit::colors::Gray;
@@ -126,12 +79,24 @@ TF2_MENI::TF2_MENI() : kit::Form("F2_MENI") {
     // The title sets at their stored places: each is moved to its place for the edition by the
     // create handler (edition 2 up by 350, edition 1 right by 323, the retailer's up by 435, the
     // carrier's up by 100), and all start hidden.
-    Title0.Setup(this, "lbT0", 300, 14, "MARVESH", "IRONVALE");
-    Title1.Setup(this, "lbT1", 7, 14, "MARVESH", "CORVANE 1939");
-    Title2.Setup(this, "lbT2", 300, 364, "MARVESH", "SALTMERE");
-    TitleRetail.Setup(this, "lbTR", 300, 449, "MARVESH", "FLEET COMMAND", true);
-    TitleCarrier.Setup(this, "lbTC", 300, 114, "MARVESH", "DUSKHOLD");
-    for (MenuTitleSet* t : {&Title0, &Title1, &Title2, &TitleRetail, &TitleCarrier}) t->SetVisible(false);
+    const TitleLook look{.title = {"Times New Roman", -76, kit::fsBold, TitleColor},
+                         .subtitle = {"Times New Roman", -32, kit::fsBold, TitleColor},
+                         .rule = RuleColor,
+                         .ruleHeight = 3,
+                         .castsShadows = true,
+                         .shadow = ShadowColor,
+                         .titleShadowOffset = 4,
+                         .subtitleShadowOffset = 2};
+    Title0.Setup(this, "lbT0", look, "MARVESH", "IRONVALE");
+    Title0.LayOut(300, 14);
+    Title1.Setup(this, "lbT1", look, "MARVESH", "CORVANE 1939");
+    Title1.LayOut(7, 14);
+    Title2.Setup(this, "lbT2", look, "MARVESH", "SALTMERE");
+    Title2.LayOut(300, 364);
+    TitleRetail.Setup(this, "lbTR", look, "MARVESH", "FLEET COMMAND");
+    TitleRetail.LayOut(300, 449, true);
+    TitleCarrier.Setup(this, "lbTC", look, "MARVESH", "DUSKHOLD");
+    TitleCarrier.LayOut(300, 114);
 
     // The button column at the left edge, in its stored places.
     struct Stored {
@@ -180,7 +145,7 @@ void TF2_MENI::FormCreate() {
     if (SpaceMode) {
         // The space menu is 800 x 600 and its artwork is its pictures: the title sets stay
         // hidden, parked at the top-left corner.
-        for (MenuTitleSet* t : {&Title0, &Title1, &Title2, &TitleRetail, &TitleCarrier}) {
+        for (TitleSet* t : {&Title0, &Title1, &Title2, &TitleRetail, &TitleCarrier}) {
             t->PlaceAt(0, 0);
             t->PlaceAt(-t->Title.Left, -t->Title.Top);
         }
@@ -194,11 +159,11 @@ void TF2_MENI::FormCreate() {
 
 void TF2_MENI::LayoutMenu() {
     const int offset = DisplayMode.TitleOffset;
-    for (MenuTitleSet* t : {&Title0, &Title1, &Title2, &TitleRetail, &TitleCarrier}) {
+    for (TitleSet* t : {&Title0, &Title1, &Title2, &TitleRetail, &TitleCarrier}) {
         t->PlaceAt(0, 0);
         t->SetVisible(false);
     }
-    MenuTitleSet* shown = nullptr;
+    TitleSet* shown = nullptr;
     if (EditionIndex == 0) {
         if (CarrierTitleFlag[0]) {
             TitleCarrier.PlaceAt(offset, -100);

@@ -10,25 +10,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
-
-// One title set of the menu's artwork: the program's name and a subtitle, each over a shadow
-// label, and a rule between them. Which set shows, and where, follows the edition.
-struct MenuTitleSet {
-    kit::Label TitleShadow, Title, SubtitleShadow, Subtitle;
-    kit::Shape Rule;
-
-    // Lays the set out on the form with the title's top-left at (x, y), the subtitle under the
-    // emblem or beside the title.
-    void Setup(kit::Form* form, const std::string& prefix, int x, int y, const std::string& title,
-               const std::string& subtitle, bool besideTitle = false);
-    // Puts the set at its stored places moved by (dx, dy).
-    void PlaceAt(int dx, int dy);
-    void SetVisible(bool visible);
-    bool Visible() const { return Title.Visible; }
-
-private:
-    kit::Point stored_[5];
-};
+#include "screens/title_set.h"
 
 class TF2_MENI : public kit::Form {
 public:
@@ -45,7 +27,7 @@ public:
     kit::SpeedButton SBtEXIT;   // EXIT GAME
     kit::Label lbVERZIJA;       // version text
     // One title set per edition, the retailer's and the carrier edition's.
-    MenuTitleSet Title0, Title1, Title2, TitleRetail, TitleCarrier;
+    TitleSet Title0, Title1, Title2, TitleRetail, TitleCarrier;
     kit::OpenDialog DLload;  // the saved-game loader's file dialog
 
     void FormCreate();

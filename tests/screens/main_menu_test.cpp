@@ -175,8 +175,7 @@ TEST_F(MainMenu, ButtonColumnAndTitlePerDisplayEntry) {
         EXPECT_EQ(m.lbVERZIJA.Font.color, e.slot == 12 ? kit::colors::Blue : kit::colors::Yellow);
         // Edition 2's title set alone, moved right by the entry's offset and up by 350.
         EXPECT_TRUE(m.Title2.Visible());
-        for (const MenuTitleSet* t : {&m.Title0, &m.Title1, &m.TitleRetail, &m.TitleCarrier})
-            EXPECT_FALSE(t->Visible());
+        for (const TitleSet* t : {&m.Title0, &m.Title1, &m.TitleRetail, &m.TitleCarrier}) EXPECT_FALSE(t->Visible());
         EXPECT_EQ(m.Title2.Title.Left, stored.Title2.Title.Left + e.titleOffset);
         EXPECT_EQ(m.Title2.Title.Top, stored.Title2.Title.Top - 350);
         EXPECT_EQ(m.Title2.Subtitle.Top, stored.Title2.Subtitle.Top - 350);
