@@ -202,16 +202,29 @@ void ShipFromAbove(cairo_t* cr, double cx, double cy, double len, double heading
     Color(cr, SteelDark);
     cairo_stroke(cr);
     if (carrier) {
-        Color(cr, Rgb{110, 104, 96});
-        cairo_rectangle(cr, -len * 0.46, -beam * 0.42, len * 0.9, beam * 0.84);
-        cairo_fill(cr);
-        Color(cr, Rgb{226, 222, 210}, 0.8);
+        // The flight deck, wider than the hull and squared at both ends, with its edge lines,
+        // the dashed centre line and the island to starboard.
+        Color(cr, Rgb{78, 82, 88});
+        cairo_rectangle(cr, -len * 0.47, -beam * 0.6, len * 0.9, beam * 1.2);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1);
+        Color(cr, SteelDark);
+        cairo_stroke(cr);
+        Color(cr, Rgb{226, 222, 210}, 0.85);
         cairo_set_line_width(cr, 0.8);
-        cairo_move_to(cr, -len * 0.42, 0);
+        for (const double side : {-0.48, 0.48}) {
+            cairo_move_to(cr, -len * 0.44, beam * side);
+            cairo_line_to(cr, len * 0.4, beam * side);
+        }
+        cairo_stroke(cr);
+        const double dash[] = {4, 3};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_move_to(cr, -len * 0.44, 0);
         cairo_line_to(cr, len * 0.4, 0);
         cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
         Color(cr, SteelDark);
-        cairo_rectangle(cr, -len * 0.02, beam * 0.2, len * 0.14, beam * 0.32);
+        cairo_rectangle(cr, -len * 0.02, beam * 0.62, len * 0.16, beam * 0.3);
         cairo_fill(cr);
     } else {
         Color(cr, SteelDark);
