@@ -136,6 +136,23 @@ TEST_F(MissionEnd, AfterTheNameTheResultAndScoresStayHiddenWhenTheTableCloses) {
     }
 }
 
+// An aborted mission shows the nation's harbour with its caption and neither rank nor score;
+// OK goes straight back to the menu without a name.
+TEST_F(MissionEnd, AnAbortedMissionShowsTheHarbourAndOkGoesStraightBack) {
+    MissionResult = 100;
+    PlayerNation = 3;
+    MissionScore = 500;
+    Driver::OnModal("F85_KRAJ", [] {
+        EXPECT_EQ(Caption("lbTEXT"), "MISSION ABORTED");
+        for (const char* hidden : {"lbRANK", "lbmisSCORE", "LBcamSCORE"}) EXPECT_FALSE(Shown(hidden)) << hidden;
+        Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/mission_end_aborted.png");
+        Driver::Click("F85_KRAJ", "SBtOK");
+    });
+    ShowMissionEndScreen();
+    EXPECT_FALSE(F85_KRAJ->edIME.Visible);
+    EXPECT_TRUE(F2_MENI->Visible());
+}
+
 TEST_F(MissionEnd, ADeathMatchWithNoScoreGoesStraightOn) {
     GameType = 1;
     MissionResult = 1;
