@@ -227,11 +227,9 @@ TEST_F(MissionFlows, AMissionWonBySinkingItsTargetPutsTheNameAtItsPlaceInTheMiss
     EXPECT_EQ(e.MinorVictories, 0);
     EXPECT_EQ(e.Rank, RankOfMission(687, maximum));
     for (const std::string& m : kit::Headless::RecordsOf("messagebox")) ADD_FAILURE() << m;
-    // Once the name is entered the end screen hides the result, the rank and the score; the
-    // screen's activation after the table closes shows them again. Until the end screen keeps
-    // them hidden, the flow is reported as skipped here, after every other check has run.
-    if (!resultStillShown.empty())
-        GTEST_SKIP() << "the end screen shows" << resultStillShown << " again after the name is entered";
+    // Once the name is entered the end screen keeps the result, the rank and the score hidden,
+    // also when it comes back to the top as the table closes.
+    EXPECT_EQ(resultStillShown, "") << "the end screen shows them again after the name is entered";
 }
 
 TEST_F(MissionFlows, AnEscortLostWithItsLastTransportEndsWithNoNameAndAnUnchangedTable) {
