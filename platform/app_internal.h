@@ -212,9 +212,11 @@ void RepaintIfChanged(bool& pending, bool& painting, Look& painted, Look now, bo
     MarkDirty();
 }
 // Hints: each CR, LF or CR LF starts a new line; the box lies below the mouse, or above it when
-// there is no room, and never leaves the screen.
+// there is no room or when below it would cover one of the kept-clear rectangles (the showing
+// controls that keep hints away), and never leaves the screen.
 std::vector<std::string> HintLines(const std::string& text);
-Rect HintBox(const Font& f, const std::string& text, Point mouse, int screenW, int screenH);
+Rect HintBox(const Font& f, const std::string& text, Point mouse, int screenW, int screenH,
+             const std::vector<Rect>& keepClear = {});
 void DrawHintBox(Bitmap& screen, const std::string& text, Point mouse);
 
 }  // namespace kit::detail
