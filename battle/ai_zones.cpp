@@ -233,7 +233,7 @@ void AssignGroupRails(std::uint8_t g) {
         ++n;
         const int t = UnitObjects[id].TypeId;
         if (t >= 1 && t <= 49) weight += 1;
-        if (t >= 50 && t <= 79) weight += 2;
+        if (IsTwoCellType(t)) weight += 2;
     }
     int place = 0;
     for (int k = 1; k <= 4; ++k) {
@@ -254,7 +254,7 @@ void AssignSectorToGroup(std::uint8_t g) {
     Zone& zone = Zones[z];
     if (FreeFittingSectors(z, group.MemberCount) == 0) {
         for (int k = 1; k <= 4; ++k)
-            if (MemberIdIsComputerSlot(group.Members[k])) UnitObjects[group.Members[k]].AiState = 20;
+            if (MemberIdIsComputerSlot(group.Members[k])) UnitObjects[group.Members[k]].AiState = AiStateNoFreeSector;
         return;
     }
     // Only a sector this group holds in this zone is released; a stale number from a zone the
@@ -289,7 +289,7 @@ void SendGroupToSector(std::uint8_t g) {
         const UnitId id = group.Members[k];
         if (!MemberIdIsComputerSlot(id)) continue;
         UnitObject& u = UnitObjects[id];
-        if (u.AiState != 20) u.AiState = 1;
+        if (u.AiState != AiStateNoFreeSector) u.AiState = AiStateSailingToRailEnd;
         u.SectorNumber = group.GroupSector;
         u.AiCounter = 0;
         const SectorRail* rail = RailOfSector(SectorZoneOfGroup(group), group.GroupSector, u.RailNumber);

@@ -30,8 +30,6 @@
 namespace {
 
 constexpr int MarkerClassBase = 36;  // a marker's tile class is 36 + its picture number
-constexpr std::uint8_t ScoreComputerLoss = 30;
-constexpr std::uint8_t ScorePlayerLoss = 40;
 constexpr std::uint8_t HitByShoreFire = 4;
 constexpr int MaxLosses = decltype(LossList.Entries)::High;
 constexpr int MaxMarkers = decltype(WreckList)::High;
@@ -173,7 +171,7 @@ std::string AttackKindWord(UnitTypeId t) {
     if (SpaceMode) {
         if (IsSubmarineType(t)) return " stealth ";
         if (IsWarstarType(t)) return " WarStar ";
-        if (t >= 20 && t <= 69) return " ship ";
+        if (IsSurfaceWarshipType(t)) return " ship ";
         if (t >= 70 && t <= 81) return " fighter ";
         if (t >= 82 && t <= 85) return " interceptor ";
         if (t >= 86 && t <= 89) return " bomber ";
@@ -181,8 +179,8 @@ std::string AttackKindWord(UnitTypeId t) {
         return " ";
     }
     if (IsSubmarineType(t)) return " torpedo ";
-    if (t >= 20 && t <= 69) return " artillery ";
-    if (t >= 70 && t <= 89) return " air ";
+    if (IsSurfaceWarshipType(t)) return " artillery ";
+    if (IsCarrierOrAircraftType(t)) return " air ";
     if (IsPortInstallationType(t)) return " port artillery ";
     return " ";
 }
@@ -191,11 +189,11 @@ int PauseAfterAttack(UnitTypeId t, bool destroyed) {
     if (IsTransportType(t) || IsAuxiliaryType(t)) return 0;
     if (destroyed) return SpaceMode ? 1560 : 1060;
     if (IsSubmarineType(t)) return SpaceMode ? 1080 : 580;
-    if (t >= 20 && t <= 39) return 322;
+    if (IsEscortType(t)) return 322;
     if (IsDestroyerType(t)) return SpaceMode ? 466 : 416;
     if (IsCruiserType(t)) return SpaceMode ? 416 : 356;
     if (IsBattleshipType(t)) return SpaceMode ? 484 : 424;
-    if (t >= 70 && t <= 89) return SpaceMode ? 1000 : 500;
+    if (IsCarrierOrAircraftType(t)) return SpaceMode ? 1000 : 500;
     if (IsPortInstallationType(t)) return 420;
     return 0;
 }
@@ -275,7 +273,7 @@ std::int32_t DestroyUnit(UnitId id) {
     UnitObject& u = UnitObjects[id];
     const bool player = PlayerSide(id);
     const UnitTypeId type = u.TypeId;
-    const std::int32_t change = ApplyScoreEvent(player ? ScorePlayerLoss : ScoreComputerLoss, type);
+    const std::int32_t change = ApplyScoreEvent(player ? ScorePlayerUnitLost : ScoreComputerUnitLost, type);
 
     if (player) {
         const std::string what = IsAircraftType(type) ? "destroyed" : "sank";

@@ -290,8 +290,8 @@ void RecordAttackMarks(UnitId attacker, UnitId target) {
     int h = t.AttackMarks / 100, tens = (t.AttackMarks / 10) % 10, o = t.AttackMarks % 10;
     const int type = UnitObjects[attacker].TypeId;
     if (IsSubmarineType(type)) o = 3;
-    if (type >= 20 && type <= 69) tens = 2;
-    if (type >= 70 && type <= 89) h = 1;
+    if (IsSurfaceWarshipType(type)) tens = 2;
+    if (IsCarrierOrAircraftType(type)) h = 1;
     if (IsPortInstallationType(type) && target <= EnemyIdBase) t.ShoreFireMark = 4;
     t.AttackMarks = static_cast<std::uint8_t>(100 * h + 10 * tens + o);
 }

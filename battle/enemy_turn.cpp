@@ -99,7 +99,7 @@ bool SendFittingUnits(std::uint8_t x, std::uint8_t y, Fits fits, StopHunt stop) 
         for (int s = 1; s <= LastEnemySlot(); ++s) {
             const UnitId id = EnemyId(s);
             UnitObject& u = UnitObjects[id];
-            if (!u.InUse || u.Acted || u.AiState == 12 || u.X == 0 || !fits(u)) continue;
+            if (!u.InUse || u.Acted || u.AiState == AiStateSailingToPort || u.X == 0 || !fits(u)) continue;
             if (!UnitRecordIsSound(id) || UnitReach(id, x, y) == 0) continue;
             const ApproachCell c = FindApproachCell(id, x, y);
             if (c.X == 0) continue;
@@ -124,14 +124,14 @@ void LeaveSector(UnitId id, AiGroup& group, std::uint8_t g) {
     for (int k = 1; k <= 4; ++k)
         if (IsMemberSlot(group.Members[k])) before[k] = UnitObjects[group.Members[k]].AiState;
     AssignSectorToGroup(g);
-    if (UnitObjects[id].AiState != 20) {
+    if (UnitObjects[id].AiState != AiStateNoFreeSector) {
         SendGroupToSector(g);
         return;
     }
     for (int k = 1; k <= 4; ++k) {
         if (!IsMemberSlot(group.Members[k])) continue;
         UnitObject& m = UnitObjects[group.Members[k]];
-        m.AiState = group.GroupSector != 0 ? 2 : before[k];
+        m.AiState = group.GroupSector != 0 ? AiStatePatrollingRail : before[k];
         m.AiCounter = 0;
     }
 }
@@ -147,38 +147,40 @@ void RunUnitOrders(UnitId id) {
     AiGroup* group = GroupOfUnit(id);
     if (group == nullptr) return;
     const std::uint8_t g = u.GroupNumber;
-    if (u.AiState < 10 && ShouldChangeZone(id)) {
+    if (u.AiState < AiStateSailingToZone && ShouldChangeZone(id)) {
         // A group that found no link to take stays where it is, on its orders: sent to its own
         // zone's centre, a group in a home zone would sail for the map's corner.
         const std::uint8_t before = group->GroupZone;
         PickNewZone(id);
         if (group->GroupZone != before) SendGroupToZone(g);
     }
-    if (u.AiCounter > 4 && u.AiState != 11 && u.AiState != 12 && u.AiState != 20) LeaveSector(id, *group, g);
+    if (u.AiCounter > 4 && u.AiState != AiStateNeedsSector && u.AiState != AiStateSailingToPort &&
+        u.AiState != AiStateNoFreeSector)
+        LeaveSector(id, *group, g);
     switch (u.AiState) {
-        case 1:
+        case AiStateSailingToRailEnd:
             MoveToHome(id);
             CheckRailReached(id);
             break;
-        case 2:
+        case AiStatePatrollingRail:
             PatrolRail(id);
             MoveToHome(id);
             break;
-        case 10:
+        case AiStateSailingToZone:
             MoveToHome(id);
             CheckZoneReached(id);
             break;
-        case 11:
+        case AiStateNeedsSector:
             AssignSectorToGroup(g);
-            if (u.AiState != 20) SendGroupToSector(g);
+            if (u.AiState != AiStateNoFreeSector) SendGroupToSector(g);
             MoveToHome(id);
             break;
-        case 12: {
+        case AiStateSailingToPort: {
             const Zone* zone = ZoneByNumber(u.ZoneNumber);
             const int port = zone != nullptr ? zone->ZonePort : 0;
             if (!IsPortIndex(port)) {
                 // A zone with no port to sail to: the unit takes a sector of it instead.
-                u.AiState = 11;
+                u.AiState = AiStateNeedsSector;
                 break;
             }
             u.HomeX = PortList[port].X;
@@ -210,7 +212,8 @@ void RunEnemyTurn() {
         for (int s = 1; s <= LastEnemySlot() && !MissionOver; ++s) {
             const UnitObject& u = UnitObjects[EnemyId(s)];
             if (!u.InUse || u.Acted || u.X == 0) continue;
-            if ((pass == 1 ? IsPortInstallationType(u.TypeId) : u.AiState == 20) && UnitRecordIsSound(EnemyId(s)))
+            if ((pass == 1 ? IsPortInstallationType(u.TypeId) : u.AiState == AiStateNoFreeSector) &&
+                UnitRecordIsSound(EnemyId(s)))
                 MoveUnitObject(EnemyId(s));
         }
 
@@ -254,8 +257,8 @@ void SendUnitsAgainst(UnitId target) {
         return [pass](const UnitObject& u) {
             const int type = u.TypeId;
             if (pass == 1) return IsAircraftType(type);
-            if (pass == 2) return type >= 10 && type <= 79;
-            return !IsAircraftType(type) && !(type >= 10 && type <= 79);
+            if (pass == 2) return IsShipType(type);
+            return !IsAircraftType(type) && !IsShipType(type);
         };
     };
     for (int pass = 1; pass <= 3; ++pass) {
@@ -279,12 +282,12 @@ std::int32_t UnitReach(UnitId unit, std::uint8_t x, std::uint8_t y) {
 }
 
 int ApproachRingCount(int type) {
-    if (type >= 10 && type <= 19) return 2;
+    if (IsSubmarineType(type)) return 2;
     if (type == 20 || type == 23 || type == 26 || type == 30) return 1;
-    if (type >= 40 && type <= 49) return 2;
-    if (type >= 50 && type <= 59) return 3;
-    if (type >= 60 && type <= 69) return 4;
-    if (type >= 70 && type <= 79) return 5;
+    if (IsDestroyerType(type)) return 2;
+    if (IsCruiserType(type)) return 3;
+    if (IsBattleshipType(type)) return 4;
+    if (IsCarrierType(type)) return 5;
     if (type >= 80 && type <= 85) return 2;  // 84 and 85 fly like the lighter aircraft
     if (type >= 86 && type <= 89) return 3;
     return 1;
@@ -383,7 +386,7 @@ void SendGroupToZone(std::uint8_t g) {
         if (!IsMemberSlot(group.Members[k])) continue;
         UnitObject& u = UnitObjects[group.Members[k]];
         if (!u.InUse) continue;
-        u.AiState = 10;
+        u.AiState = AiStateSailingToZone;
         u.AiCounter = 0;
         u.ZoneNumber = group.GroupZone;
         u.HomeX = static_cast<std::uint8_t>(zone->OriginX + zone->Extent / 2);
@@ -393,19 +396,19 @@ void SendGroupToZone(std::uint8_t g) {
 
 void CheckZoneReached(UnitId unit) {
     UnitObject& u = UnitObjects[unit];
-    if (u.AiState == 20) return;  // a unit holding a port stays on it
+    if (u.AiState == AiStateNoFreeSector) return;  // a unit holding a port stays on it
     int bigZones = 0;
     for (int z = 5; z <= LastSeaZone(); ++z)
         if (Zones[z].Extent != 6) ++bigZones;
     if (bigZones == 1) {
-        u.AiState = 11;
+        u.AiState = AiStateNeedsSector;
         return;
     }
     if (std::abs(u.X - u.HomeX) > 3 || std::abs(static_cast<int>(u.Y) - static_cast<int>(u.HomeY)) > 3) return;
-    u.AiState = 11;
+    u.AiState = AiStateNeedsSector;
     const Zone* zone = ZoneByNumber(u.ZoneNumber);
     const int port = zone != nullptr ? zone->ZonePort : 0;
-    if (IsPortIndex(port) && PortList[port].Owner == 1) u.AiState = 12;
+    if (IsPortIndex(port) && PortList[port].Owner == 1) u.AiState = AiStateSailingToPort;
 }
 
 void CheckRailReached(UnitId unit) {
@@ -417,7 +420,7 @@ void CheckRailReached(UnitId unit) {
     const int dx = std::abs(u.X - u.HomeX), dy = std::abs(static_cast<int>(u.Y) - static_cast<int>(u.HomeY));
     if ((sector->SectorKind == 'H' && dy <= 1) || (sector->SectorKind == 'V' && dx <= 1) ||
         (sector->SectorKind == 'K' && dx <= 2 && dy <= 2))
-        u.AiState = 2;
+        u.AiState = AiStatePatrollingRail;
 }
 
 void PatrolRail(UnitId unit) {

@@ -28,14 +28,10 @@
 
 namespace {
 
-// The computer opponent's AI states that change how a unit moves.
-constexpr std::uint8_t AiStateNoFreeSector = 20;  // goes straight to the checks
-constexpr std::uint8_t AiStateKeepsNoSpacing = 12;
 // The escort objective, and the early port attack that lets computer units hold their ports.
 constexpr std::uint8_t EscortObjective = 4;
 constexpr std::uint8_t PortAttackObjective = 1;
 constexpr std::uint16_t EarlyHoldTurns = 4;
-constexpr std::uint8_t EscortDeliveredEvent = 50;
 // The reach and the path search look no farther than their windows.
 int ReachSpeed(const UnitObject& u) { return std::min<int>(u.Speed, ReachRadius); }
 
@@ -96,8 +92,8 @@ void SpaceStepCost(UnitId id, bool last) {
 int DelayByUnitType(UnitTypeId type) {
     if (type >= 1 && type <= 16) return 119;
     if ((type >= 20 && type <= 30) || (type >= 40 && type <= 49)) return 98;
-    if (type >= 50 && type <= 79) return 91;
-    if (type >= 80 && type <= 89) return 75;
+    if (IsTwoCellType(type)) return 91;
+    if (IsAircraftType(type)) return 75;
     if (type >= 90 && type <= 109) return 119;
     return 91;
 }
@@ -120,7 +116,7 @@ bool IsCellOnScreen(int column, int row) {
 
 bool KeepsComputerSpacing(UnitId id, int column, int row) {
     const UnitObject& u = UnitObjects[id];
-    if (u.AiState == AiStateKeepsNoSpacing || id < EnemyIdBase || u.TypeId == 20 || u.TypeId == 30) return true;
+    if (u.AiState == AiStateSailingToPort || id < EnemyIdBase || u.TypeId == 20 || u.TypeId == 30) return true;
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {
             const int x = column + dx, y = row + dy;
@@ -265,7 +261,7 @@ bool ReachedEscortTarget(UnitId id) {
 
 void DeliverEscortedUnit(UnitId id) {
     UnitObject& u = UnitObjects[id];
-    ApplyScoreEvent(EscortDeliveredEvent);
+    ApplyScoreEvent(ScoreEscortDelivered);
     ++ObjectiveBlocks[1].ObjectiveProgress;
     DrawUnitInfoPanel(id, 0);
     const bool twoCell = IsTwoCellType(u.TypeId);

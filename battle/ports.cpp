@@ -22,10 +22,6 @@
 
 namespace {
 
-// The computer's unit states this file sets: take a sector, sail to the zone's port, stay put.
-constexpr std::uint8_t TakeSectorState = 11;
-constexpr std::uint8_t SailToPortState = 12;
-constexpr std::uint8_t StayState = 20;
 // A port's terrain class moves by one class (100 in the cell code) when it changes hands.
 constexpr int PortClassStep = 100;
 // A group farther than this from the port zone's origin is not sent against it.
@@ -123,13 +119,14 @@ void CapturePort(std::uint8_t p) {
     if (port.Owner == PlayerOwner) {
         terrain = static_cast<MapCellCode>(terrain + PortClassStep);
         port.Owner = ComputerOwner;
-        MessageCode = static_cast<std::uint8_t>(p + 130);
+        MessageCode = static_cast<std::uint8_t>(MsgPortConqueredBase + p);
     } else if (port.Owner == ComputerOwner) {
-        if (port.PlayerHeld == 0) earned = ApplyScoreEvent(port.PortClass == MajorPortClass ? 10 : 20);
+        if (port.PlayerHeld == 0)
+            earned = ApplyScoreEvent(port.PortClass == MajorPortClass ? ScoreMajorPortLiberated : ScorePortLiberated);
         terrain = static_cast<MapCellCode>(terrain - PortClassStep);
         port.Owner = PlayerOwner;
         port.PlayerHeld = 1;
-        MessageCode = static_cast<std::uint8_t>(p + 100);
+        MessageCode = static_cast<std::uint8_t>(MsgPortLiberatedBase + p);
     }
     RepaintPortCell(port);
     if (SpaceMode) {
@@ -165,8 +162,8 @@ void HoldPort(std::uint8_t p, UnitId id) {
         AiGroup& grp = AiGroups[g];
         if (grp.GroupZone != zone) continue;
         for (int slot = 1; slot <= 4; ++slot)
-            if (grp.Members[slot] != 0) UnitObjects[grp.Members[slot]].AiState = TakeSectorState;
-        UnitObjects[id].AiState = StayState;
+            if (grp.Members[slot] != 0) UnitObjects[grp.Members[slot]].AiState = AiStateNeedsSector;
+        UnitObjects[id].AiState = AiStateNoFreeSector;
         return;
     }
 }
@@ -183,7 +180,8 @@ void RecallGroupToPort(std::uint8_t p) {
         if (!anyInUse) return;
         for (int slot = 1; slot <= 4; ++slot) {
             const UnitId m = grp.Members[slot];
-            if (MemberInUse(m) && UnitObjects[m].AiState != StayState) UnitObjects[m].AiState = SailToPortState;
+            if (MemberInUse(m) && UnitObjects[m].AiState != AiStateNoFreeSector)
+                UnitObjects[m].AiState = AiStateSailingToPort;
         }
         return;
     }

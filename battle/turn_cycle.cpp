@@ -134,7 +134,7 @@ void ShowTurnReportNow() {
         ShowTurnReport(1);
         DrawNationFlag(1);
     } else {
-        ShowGameMessage(1);
+        ShowGameMessage(MsgTurnReport);
     }
 }
 
@@ -230,7 +230,7 @@ void StartPlayerTurn() {
     // With installations the report comes first, before they act.
     if (installations) {
         SelectedUnit = firstInstallation;
-        ShowGameMessage(1);
+        ShowGameMessage(MsgTurnReport);
     }
     InstallationsAct();
     DestinationMode = 1;

@@ -134,18 +134,20 @@ void AddScore(std::int64_t points) { MissionScore = static_cast<std::uint16_t>(M
 std::int32_t SpaceApplyScoreEvent(std::uint8_t event, std::uint8_t type) {
     const std::int32_t before = PlayerProductionPoints;
     switch (event) {
-        case 10: PlayerProductionPoints += 300; break;
-        case 20:
+        case ScoreMajorPortLiberated: PlayerProductionPoints += 300; break;
+        case ScorePortLiberated:
             PlayerProductionPoints += 150;
             AddScore(8);
             break;
-        case 30:
+        case ScoreComputerUnitLost:
             PlayerProductionPoints += static_cast<std::int32_t>(RoundHalfEven(PriceOf(type) * 14, 100));
             if (PlayerObjective().ObjectiveKind != 5) AddScore(RoundHalfUp(PriceOf(type), 100));
             break;
-        case 40: PlayerProductionPoints -= static_cast<std::int32_t>(RoundHalfUp(PriceOf(type) * 14, 1000)); break;
-        case 50: PlayerProductionPoints += 200; break;
-        case 100: AddEndOfMissionBonus(); break;
+        case ScorePlayerUnitLost:
+            PlayerProductionPoints -= static_cast<std::int32_t>(RoundHalfUp(PriceOf(type) * 14, 1000));
+            break;
+        case ScoreEscortDelivered: PlayerProductionPoints += 200; break;
+        case ScoreMissionEnd: AddEndOfMissionBonus(); break;
         default: break;
     }
     ShowPointsAndScore();
@@ -241,18 +243,20 @@ std::int32_t ApplyScoreEvent(std::uint8_t event, std::uint8_t type) {
     if (SpaceMode) return SpaceApplyScoreEvent(event, type);
     const std::int32_t before = PlayerProductionPoints;
     switch (event) {
-        case 10: PlayerProductionPoints += 30; break;
-        case 20:
+        case ScoreMajorPortLiberated: PlayerProductionPoints += 30; break;
+        case ScorePortLiberated:
             PlayerProductionPoints += 15;
             AddScore(8);
             break;
-        case 30:
+        case ScoreComputerUnitLost:
             PlayerProductionPoints += static_cast<std::int32_t>(RoundHalfEven(PriceOf(type) * 14, 100));
             if (PlayerObjective().ObjectiveKind != 5) AddScore(RoundHalfEven(PriceOf(type), 10));
             break;
-        case 40: PlayerProductionPoints -= static_cast<std::int32_t>(RoundHalfEven(PriceOf(type) * 14, 100)); break;
-        case 50: PlayerProductionPoints += 20; break;
-        case 100: AddEndOfMissionBonus(); break;
+        case ScorePlayerUnitLost:
+            PlayerProductionPoints -= static_cast<std::int32_t>(RoundHalfEven(PriceOf(type) * 14, 100));
+            break;
+        case ScoreEscortDelivered: PlayerProductionPoints += 20; break;
+        case ScoreMissionEnd: AddEndOfMissionBonus(); break;
         default: break;
     }
     ShowPointsAndScore();
@@ -263,7 +267,7 @@ void EndMission() {
     // Only one end per mission: a second call while the screens of the first are still to come
     // would pay the bonus twice and open the end-of-mission screen twice.
     if (MissionEndPending) return;
-    ApplyScoreEvent(100, 0);
+    ApplyScoreEvent(ScoreMissionEnd);
     const bool won = MissionResult >= 1 && MissionResult <= 3;
     if (GameType == 3) {
         if (MissionResult == 0 || MissionResult == 100)
@@ -283,7 +287,7 @@ void EndMission() {
     const std::shared_ptr<void> pending(nullptr, [](void*) { MissionEndPending = 0; });
     RunAfterHandler([pending, victoryText, showMenu] {
         MissionEndPending = 0;
-        if (victoryText) ShowGameMessage(3);
+        if (victoryText) ShowGameMessage(MsgVictory);
         if (showMenu) ShowMainMenu();
         CloseGameScreen();
         ShowMissionEndScreen();

@@ -77,7 +77,7 @@ void SetUpPhase() {
             UnitObject& u = UnitObjects[id];
             u.GroupNumber = static_cast<std::uint8_t>(g);
             u.ZoneNumber = static_cast<std::uint8_t>(zone);
-            u.AiState = g % 3 == 0 ? 11 : g % 3 == 1 ? 10 : 12;
+            u.AiState = g % 3 == 0 ? AiStateNeedsSector : g % 3 == 1 ? AiStateSailingToZone : AiStateSailingToPort;
             u.HomeX = static_cast<std::uint8_t>(Zones[zone].OriginX + 24);
             u.HomeY = static_cast<std::uint16_t>(Zones[zone].OriginY + 24);
             u.AiCounter = g % 7 == 0 ? 100 : 0;

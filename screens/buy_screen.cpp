@@ -47,17 +47,17 @@ int LiveUnitsOfType(int type) {
 // The picture of a class in the bought columns: its heading-0 picture, the radars' own pictures.
 std::uint16_t PictureCode(int type) {
     const int row = UnitTypes[type].PictureRow;
-    if (type >= 107 && type <= 109) return static_cast<std::uint16_t>(row * 8 + (type - 102));
+    if (IsRadarType(type)) return static_cast<std::uint16_t>(row * 8 + (type - 102));
     return static_cast<std::uint16_t>(row * 8);
 }
 
 // The message a mission condition gives for buying this class; 0 when it allows it.
 std::uint8_t ConditionRefusal(int type) {
     const int condition = CurrentMission.MissionCondition;
-    if (condition == 1) return 251;
-    if (condition == 2 && type >= 10 && type <= 19) return 252;
-    if (condition == 3 && type >= 80 && type <= 89) return 253;
-    if (condition == 4 && ((type >= 70 && type <= 79) || (type >= 80 && type <= 89))) return 254;
+    if (condition == 1) return MsgFactoriesAttacked;
+    if (condition == 2 && IsSubmarineType(type)) return MsgStormOcean;
+    if (condition == 3 && IsAircraftType(type)) return MsgBadAirfields;
+    if (condition == 4 && (IsCarrierType(type) || IsAircraftType(type))) return MsgBadWeather;
     return 0;
 }
 
@@ -74,7 +74,7 @@ void ShowPoints() {
 void BuyOrRemoveChecked(UnitTypeId type, bool buy) {
     const UnitType& t = UnitTypes[type];
     if (buy && PlayerProductionPoints - t.Price < 0) {
-        ShowGameMessage(57);
+        ShowGameMessage(MsgOutOfResources);
         return;
     }
     const int row = BuyRowOfType(type);
@@ -97,11 +97,11 @@ void BuyOrRemoveChecked(UnitTypeId type, bool buy) {
     }
     if (IsInstallationType(type)) {
         if (!AnyOwnPort()) {
-            ShowGameMessage(255);
+            ShowGameMessage(MsgNoOwnPort);
             return;
         }
         if (!FreeLandNearOwnPort()) {
-            ShowGameMessage(250);
+            ShowGameMessage(MsgNoFreeLand);
             return;
         }
     }
@@ -115,7 +115,7 @@ void BuyOrRemoveChecked(UnitTypeId type, bool buy) {
     if (IsInstallationType(type)) {
         if (InstallationQuota >= InstallationQuotaMax) {
             SetMessageFormTag(InstallationQuotaMax);
-            ShowGameMessage(249);
+            ShowGameMessage(MsgInstallationQuota);
             return;
         }
         ++InstallationQuota;

@@ -376,7 +376,7 @@ void TF2_MENI::SBtLOADClick() {
 
 void TF2_MENI::SBtABOUTClick() {
     PlayEffect(ButtonClick);
-    ShowGameMessage(53);
+    ShowGameMessage(MsgAbout);
 }
 
 void TF2_MENI::SBtHELPClick() {

@@ -26,11 +26,11 @@ namespace {
 
 constexpr kit::Color Paper{226, 218, 196};
 
-// The codes of the port changes: the player liberates port code - 100, the computer conquers
-// port code - 130.
-bool Liberated(int code) { return code >= 101 && code <= 130; }
-bool Conquered(int code) { return code >= 131 && code <= 160; }
-bool Question(int code) { return !SpaceMode && (code == 98 || code == 99); }
+// The codes of the port changes: the player liberates port code - MsgPortLiberatedBase, the
+// computer conquers port code - MsgPortConqueredBase.
+bool Liberated(int code) { return code > MsgPortLiberatedBase && code <= MsgPortLiberatedBase + MsgPortChangeSpan; }
+bool Conquered(int code) { return code > MsgPortConqueredBase && code <= MsgPortConqueredBase + MsgPortChangeSpan; }
+bool Question(int code) { return !SpaceMode && (code == MsgQuitGame || code == MsgQuitMission); }
 
 // The report lines' colour: navy at sea, yellow in space.
 kit::Color LineColour() { return SpaceMode ? kit::colors::Yellow : kit::colors::Navy; }
@@ -57,77 +57,83 @@ bool FixedText(int code, Lines& t) {
     const std::string caption = F70_PORUKA != nullptr ? F70_PORUKA->Caption : std::string();
     if (SpaceMode) {
         switch (code) {
-            case 51:
+            case MsgDeploymentDone:
                 t = {"INFORMATION", "Unit deployment is complete.", "Artillery and radar units will be",
                      "activated in next turn.", "Continue the mission"};
                 return true;
-            case 52:
+            case MsgDeployUnits:
                 t = {"INFORMATION", "Deploy units:", "1. Left click to select unit", "2. Left click to deploy on map",
                      ""};
                 return true;
-            case 54:
+            case MsgPlacementRefused:
                 t = {"INFORMATION", "Unit must be placed on", "clear area in radius of 3 squares",
                      "around friendly controlled station", ""};
                 return true;
-            case 96:
-            case 97:
-            case 98:
-            case 99:
-            case 249: return false;
-            case 250:
+            case MsgTechnologyFirst:
+            case MsgTechnologyLast:
+            case MsgQuitGame:
+            case MsgQuitMission:
+            case MsgInstallationQuota: return false;
+            case MsgNoFreeLand:
                 t = {"WARNING", "There is not any free area", "near your stations to deploy units.",
                      "Units can be placed 3 fields around station", ""};
                 return true;
-            case 251:
+            case MsgFactoriesAttacked:
                 t = {"WARNING", "Factories under heavy attack", "You cant purchase any units in this mission.", "", ""};
                 return true;
-            case 252: t = {"WARNING", "Magnetic Storm", "You cant have Stealths in this mission.", "", ""}; return true;
-            case 253:
+            case MsgStormOcean:
+                t = {"WARNING", "Magnetic Storm", "You cant have Stealths in this mission.", "", ""};
+                return true;
+            case MsgBadAirfields:
                 t = {"WARNING", "Bad SpaceFields on planets.", "You cant have ftr/bom-s in this mission.", "", ""};
                 return true;
-            case 254:
+            case MsgBadWeather:
                 t = {"WARNING", "Asteriod Storm", "You cant have ftr/bom or motherships", "in this mission", ""};
                 return true;
-            case 255: t = {"WARNING", "You dont control any station", "to deploy units around", "", ""}; return true;
+            case MsgNoOwnPort:
+                t = {"WARNING", "You dont control any station", "to deploy units around", "", ""};
+                return true;
             default: break;
         }
     }
     switch (code) {
-        case 51: t = {"INFORMATION", "Unit deployment is complete.", "Continue the mission", "", ""}; return true;
-        case 52:
+        case MsgDeploymentDone:
+            t = {"INFORMATION", "Unit deployment is complete.", "Continue the mission", "", ""};
+            return true;
+        case MsgDeployUnits:
             t = {"INFORMATION", "Deploy Air/Artillery/Radar units:", "1. Click to select unit (on right panel)",
                  "2. Click to deploy on map", ""};
             return true;
-        case 54:
+        case MsgPlacementRefused:
             t = {"INFORMATION", "Unit must be placed on", "clear land in radius of 3 squares",
                  "around friendly controlled port", ""};
             return true;
-        case 55: t = {"INFORMATION", "", "YOUR NEXT MISSION:", "", caption}; return true;
-        case 57: t = {"INFORMATION", "", "OUT OF RESOURCES", "", ""}; return true;
-        case 96:
-        case 97: t = {"", TechMessageLines[0], TechMessageLines[1], "", ""}; return true;
-        case 98: t = {"", "Are you sure you want to", "quit the game?", "", ""}; return true;
-        case 99: t = {"", "Are you sure you want to", "quit the mission?", "", ""}; return true;
-        case 249:
+        case MsgNextMission: t = {"INFORMATION", "", "YOUR NEXT MISSION:", "", caption}; return true;
+        case MsgOutOfResources: t = {"INFORMATION", "", "OUT OF RESOURCES", "", ""}; return true;
+        case MsgTechnologyFirst:
+        case MsgTechnologyLast: t = {"", TechMessageLines[0], TechMessageLines[1], "", ""}; return true;
+        case MsgQuitGame: t = {"", "Are you sure you want to", "quit the game?", "", ""}; return true;
+        case MsgQuitMission: t = {"", "Are you sure you want to", "quit the mission?", "", ""}; return true;
+        case MsgInstallationQuota:
             t = {"WARNING", "Maximum " + formTag + " aircraft/artillery/radar",
                  "units can be placed during this purchase.", "", ""};
             return true;
-        case 250:
+        case MsgNoFreeLand:
             t = {"WARNING", "There isn`t any free land area", "near your ports to deploy units.",
                  "(within a radius of 3 fields around port)", ""};
             return true;
-        case 251:
+        case MsgFactoriesAttacked:
             t = {"WARNING", "Factories under heavy attack", "You can`t purchase any ship/plane in this mission.", "",
                  ""};
             return true;
-        case 252: t = {"WARNING", "Storm ocean", "You can`t have subs in this mission.", "", ""}; return true;
-        case 253:
+        case MsgStormOcean: t = {"WARNING", "Storm ocean", "You can`t have subs in this mission.", "", ""}; return true;
+        case MsgBadAirfields:
             t = {"WARNING", "Bad airfields on islands.", "You can`t have planes in this mission.", "", ""};
             return true;
-        case 254:
+        case MsgBadWeather:
             t = {"WARNING", "Bad weather.", "You can`t have planes or carriers", "in this mission", ""};
             return true;
-        case 255:
+        case MsgNoOwnPort:
             t = {"WARNING", "You don`t control any port.", "You need a port to deploy units",
                  "(within a radius of 3 fields around port)", ""};
             return true;
@@ -297,23 +303,23 @@ void TF70_PORUKA::FormActivate() {
          {static_cast<kit::Control*>(&lbObjective), static_cast<kit::Control*>(&lb0),
           static_cast<kit::Control*>(&btnYes), static_cast<kit::Control*>(&btnNo), static_cast<kit::Control*>(&BTsave)})
         c->Visible = false;
-    Memo1.Visible = code == 53;
+    Memo1.Visible = code == MsgAbout;
     LB2.Font.style = kit::fsBold;
     BTsave.Enabled = true;
-    if (code == 53) {
+    if (code == MsgAbout) {
         LB2.Font.color = SpaceMode ? kit::colors::Aqua : kit::colors::Red;
         if (SpaceMode) LB2.Font.style = kit::fsBold | kit::fsUnderline;
     }
     for (kit::Label* l : {&LB1, &LB2, &LB3, &LB4, &lb5}) l->Caption.clear();
 
     Lines t;
-    if (code == 1) {
+    if (code == MsgTurnReport) {
         ShowTurnReport(0);
-    } else if (code == 3) {
+    } else if (code == MsgVictory) {
         LB1.Caption = std::to_string(TurnNumber) + ". TURN";
         static const char* const results[] = {"MINOR VICTORY", "VICTORY", "MAJOR VICTORY"};
         if (MissionResult >= 1 && MissionResult <= 3) LB2.Caption = results[MissionResult - 1];
-    } else if (code == 53) {
+    } else if (code == MsgAbout) {
         AboutText(*this);
     } else if (Liberated(code) || Conquered(code)) {
         LB1.Font.color = kit::colors::Black;
@@ -321,7 +327,7 @@ void TF70_PORUKA::FormActivate() {
         ShowPortChange(0);
     } else if (FixedText(code, t)) {
         kit::Label* lines[] = {&LB1, &LB2, &LB3, &LB4, &lb5};
-        const bool buffered = code >= 51 && code <= 99;
+        const bool buffered = code >= MsgDeploymentDone && code <= MsgQuitMission;
         for (int i = 0; i < 5; ++i) lines[i]->Caption = buffered ? Buffered(t[i]) : t[i];
         btnYes.Visible = btnNo.Visible = Question(code);
     }
@@ -336,7 +342,7 @@ static std::string ObjectiveSentence() { return ReportSeams.objective ? ReportSe
 
 std::string MessagePicturePath(std::uint8_t code) {
     const char* file = "PORUKA.JPG";
-    if (code == 51 || code == 52 || code == 54)
+    if (code == MsgDeploymentDone || code == MsgDeployUnits || code == MsgPlacementRefused)
         file = "AVIO.JPG";
     else if (Liberated(code))
         file = "LUKAPC.JPG";
@@ -350,10 +356,11 @@ void TF70_PORUKA::FormPaint() {
     kit::Canvas& c = Canvas();
     const int code = MessageCode;
     const std::string path = MessagePicturePath(MessageCode);
-    LoadedPicture& pic = pictures_[code == 51 || code == 52 || code == 54 ? 1
-                                   : Liberated(code)                      ? 2
-                                   : Conquered(code)                      ? 3
-                                                                          : 0];
+    LoadedPicture& pic =
+        pictures_[code == MsgDeploymentDone || code == MsgDeployUnits || code == MsgPlacementRefused ? 1
+                  : Liberated(code)                                                                  ? 2
+                  : Conquered(code)                                                                  ? 3
+                                                                                                     : 0];
     std::exception_ptr failure;
     if (pic.path != path) {
         pic = LoadedPicture{path, {}, false};
@@ -393,7 +400,7 @@ void TF70_PORUKA::FormKeyDown(int& key, kit::ShiftState shift) {
 void TF70_PORUKA::FormClick() { Dismiss(kit::mrCancel); }
 
 void TF70_PORUKA::LB2Click() {
-    if (MessageCode != 53 || LB2.Caption.empty()) {
+    if (MessageCode != MsgAbout || LB2.Caption.empty()) {
         Dismiss(kit::mrCancel);
         return;
     }
@@ -491,11 +498,11 @@ void ShowPortChange(std::uint8_t target) {
     const int tag = F70_PORUKA != nullptr ? F70_PORUKA->Tag : 0;
     if (Liberated(code)) {
         t[1] = "You have liberated";
-        t[2] = PortLabel(static_cast<std::uint8_t>(code - 100));
+        t[2] = PortLabel(static_cast<std::uint8_t>(code - MsgPortLiberatedBase));
         if (tag > 0) t[4] = std::to_string(tag) + " production points earned.";
     } else if (Conquered(code)) {
         t[1] = "Enemy has conquered";
-        t[2] = PortLabel(static_cast<std::uint8_t>(code - 130));
+        t[2] = PortLabel(static_cast<std::uint8_t>(code - MsgPortConqueredBase));
     }
     r.objective->Visible = false;
     r.l0->Visible = false;

@@ -279,7 +279,7 @@ void FinishMission() {
             ClearMissionState();
         } else {
             ShowNextMissionName(record);
-            ShowGameMessage(55);
+            ShowGameMessage(MsgNextMission);
         }
     }
     CloseGameScreen();

@@ -24,6 +24,7 @@
 #include "state/mission_setup.h"
 #include "state/objectives.h"
 #include "state/scenario_records.h"
+#include "state/ship_geometry.h"
 #include "state/sound_effects.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
@@ -108,7 +109,7 @@ void DrawGrantPicture(kit::Canvas& c, int x, int secondX, int y, int typeId, boo
             c.StretchDraw(kit::Rect{px, y, px + 21, y + 21}, list.Cell(index), kit::colors::White);
     };
     one(x, row * 8 + 6);
-    if (!SpaceMode && typeId >= 50 && typeId <= 79) one(secondX, row * 8 + 14);
+    if (!SpaceMode && IsTwoCellType(typeId)) one(secondX, row * 8 + 14);
 }
 
 void DrawTechIcons(kit::Canvas& c, int firstX, int y, int kind, int level) {

@@ -76,7 +76,7 @@ bool TypeInRange(std::uint8_t range, int type) {
     if (SpaceMode) {
         if (v == 125) return type >= 25 && type <= 28;
         if (v == 130) return type >= 30 && type <= 34;
-        if (v == 135) return type >= 35 && type <= 39;
+        if (v == 135) return IsWarstarType(type);
     }
     if (v >= 101 && v <= 200) return type >= v - 100 && type <= v - 91;
     return type == v;
@@ -99,7 +99,7 @@ void PlaceShip(UnitId id, int x, int y, int heading) {
 void PlaceUnitOnMap(UnitId id, int x, int y, std::uint8_t zone) {
     PlaceShip(id, x, y, 2);
     UnitObjects[id].ZoneNumber = zone;
-    UnitObjects[id].AiState = ObjectiveBlocks[1].ObjectiveKind == 1 ? 12 : 11;
+    UnitObjects[id].AiState = ObjectiveBlocks[1].ObjectiveKind == 1 ? AiStateSailingToPort : AiStateNeedsSector;
 }
 
 void PlaceFixedPlayerUnits() {
@@ -225,7 +225,7 @@ void SpreadComputerGroups() {
             const int x = cells[c].x, y = cells[c].y;
             PlaceShip(id, x, y, 2);
             UnitObjects[id].ZoneNumber = static_cast<std::uint8_t>(zone);
-            UnitObjects[id].AiState = 11;
+            UnitObjects[id].AiState = AiStateNeedsSector;
         }
     }
 }

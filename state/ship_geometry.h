@@ -53,6 +53,8 @@ inline bool IsOnGrid(int x, int y) { return x >= 1 && x <= MapSide && y >= 1 && 
 
 inline bool IsTransportType(int t) { return t >= 0 && t <= 9; }
 inline bool IsSubmarineType(int t) { return t >= 10 && t <= 19; }
+// Escorts: corvettes, patrol and torpedo boats, frigates (space: explorers, gunboats, frigates).
+inline bool IsEscortType(int t) { return t >= 20 && t <= 39; }
 inline bool IsWarstarType(int t) { return t >= 35 && t <= 39; }  // space program
 inline bool IsDestroyerType(int t) { return t >= 40 && t <= 49; }
 inline bool IsCruiserType(int t) { return t >= 50 && t <= 59; }
@@ -61,6 +63,11 @@ inline bool IsCarrierType(int t) { return t >= 70 && t <= 79; }
 // The big ships 50..79, which the rules place, move and save on two cells in both programs.
 inline bool IsTwoCellType(int t) { return t >= 50 && t <= 79; }
 inline bool IsAircraftType(int t) { return t >= 80 && t <= 89; }
+// The ships 10..79, submarines to carriers; the surface warships 20..69 among them, which fire
+// their guns; carriers and aircraft 70..89, which attack from the air.
+inline bool IsShipType(int t) { return t >= 10 && t <= 79; }
+inline bool IsSurfaceWarshipType(int t) { return t >= 20 && t <= 69; }
+inline bool IsCarrierOrAircraftType(int t) { return t >= 70 && t <= 89; }
 inline bool IsAuxiliaryType(int t) { return t >= 90 && t <= 99; }
 inline bool IsPortArtilleryType(int t) { return t >= 100 && t <= 106; }
 inline bool IsRadarType(int t) { return t >= 107 && t <= 109; }

@@ -106,10 +106,10 @@ int NameListOfType(int t) {
         case 88: return 86;
         default: break;
     }
-    if (t >= 90 && t <= 99) return 93;
+    if (IsAuxiliaryType(t)) return 93;
     if (t >= 100 && t <= 103) return 100;
     if (t >= 104 && t <= 106) return 103;
-    if (t >= 107 && t <= 109) return 109;
+    if (IsRadarType(t)) return 109;
     return t;
 }
 

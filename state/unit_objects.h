@@ -19,6 +19,15 @@ inline constexpr int SideSlots = 100;  // units are created in slots 1..100 of a
 inline constexpr int PlayerSlots = 89;
 inline constexpr UnitId CompanionOffset = 100;  // a two-cell ship's second cell is id + 100
 
+// The values of a computer unit's AiState: where its group's plan sends it. Player units keep 0.
+inline constexpr std::uint8_t AiStateNoOrders = 0;          // aircraft, and groups still in a home zone
+inline constexpr std::uint8_t AiStateSailingToRailEnd = 1;  // toward the far end of its rail
+inline constexpr std::uint8_t AiStatePatrollingRail = 2;    // from end to end of its rail
+inline constexpr std::uint8_t AiStateSailingToZone = 10;    // toward the centre of a new zone
+inline constexpr std::uint8_t AiStateNeedsSector = 11;      // arrived in a zone, takes a sector next
+inline constexpr std::uint8_t AiStateSailingToPort = 12;    // toward the port of its zone
+inline constexpr std::uint8_t AiStateNoFreeSector = 20;     // no free sector in the zone: stays where it is
+
 struct UnitObject {
     std::uint16_t RecordId = 0;
     std::uint8_t X = 0;
@@ -26,7 +35,7 @@ struct UnitObject {
     std::uint8_t Heading = 0;
     std::uint8_t PieceRow = 0;
     ShortString<15> Name;
-    std::uint8_t AiState = 0;
+    std::uint8_t AiState = 0;  // AiStateNoOrders ... AiStateNoFreeSector
     std::uint8_t DestX = 0;
     std::uint8_t DestY = 0;
     std::uint8_t Visible = 0;

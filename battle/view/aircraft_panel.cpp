@@ -215,11 +215,11 @@ void FinishDeployment() {
         u.PieceRow = 0;
     }
     if (Form1 != nullptr) RestoreOrderButtons();
-    ShowGameMessage(51);
+    ShowGameMessage(MsgDeploymentDone);
 }
 
 void TMavionTimer() {
     if (Form1 == nullptr || AircraftDeployMode == 0 || kit::App::ActiveForm() != Form1) return;
     Form1->TMavion.SetEnabled(false);
-    ShowGameMessage(52);
+    ShowGameMessage(MsgDeployUnits);
 }

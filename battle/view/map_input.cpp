@@ -104,7 +104,7 @@ void PlaceWaitingUnit(int cx, int cy) {
         return;
     }
     if (!CanPlaceAircraft(cx, cy, 1)) {
-        ShowGameMessage(54);
+        ShowGameMessage(MsgPlacementRefused);
         return;
     }
     UnitObject& u = UnitObjects[id];

@@ -227,7 +227,7 @@ void DrawRadarPicture(kit::Canvas& c, UnitId id) {
         for (int j = -3; j <= 3; ++j) c.Rectangle(RadarSquare(i, j));
     // Transports and auxiliaries carry no radar worth showing.
     const bool transport = u.TypeId >= 1 && IsTransportType(u.TypeId);
-    const bool auxiliary = u.TypeId >= 90 && u.TypeId <= 99;
+    const bool auxiliary = IsAuxiliaryType(u.TypeId);
     if (!transport && !auxiliary) {
         const RangeMask& mask = RangeMaskFor(u.RadarRange);
         c.brush.color = InSet(SonarTypes, u.TypeId) ? kit::colors::Aqua : RadarBlue;

@@ -265,7 +265,7 @@ TEST_F(AiZones, AGroupOfFourTakesASectorWithThreeUsableRailsAndTheFourthSharesTh
         SetUpAiZones();
         for (int s = 1; s <= 6; ++s) Zones[5].Sectors[s].UsableRails = s == c.threeRailSector ? 3 : 2;
         const std::vector<UnitId> ids = {Unit(1, 40), Unit(2, 40), Unit(3, 40), Unit(4, 40)};
-        for (UnitId id : ids) UnitObjects[id].AiState = 11;
+        for (UnitId id : ids) UnitObjects[id].AiState = AiStateNeedsSector;
         AiGroups[1] = AiGroup{};
         Group(1, 5, ids);
         EXPECT_EQ(FreeFittingSectors(5, 4), c.sector != 0 ? 1 : 0);
@@ -285,7 +285,7 @@ TEST_F(AiZones, AGroupWhoseZoneIsFullStopsAndKeepsItsOldSector) {
     for (int s = 1; s <= 6; ++s) Zones[5].Sectors[s].OccupyingGroup = 9;
     Zones[5].Sectors[2].OccupyingGroup = 1;
     const UnitId a = Unit(1, 40), b = Unit(2, 40);
-    UnitObjects[a].AiState = UnitObjects[b].AiState = 2;
+    UnitObjects[a].AiState = UnitObjects[b].AiState = AiStatePatrollingRail;
     Group(1, 5, {a, b});
     AiGroups[1].GroupSector = 2;
     AssignSectorToGroup(1);
@@ -322,7 +322,7 @@ TEST_F(AiZones, MembersAreSentToTheFarEndOfTheirRails) {
     UnitObjects[a].RailNumber = 1;
     UnitObjects[b].RailNumber = 2;
     UnitObjects[c].RailNumber = 3;
-    UnitObjects[c].AiState = 20;
+    UnitObjects[c].AiState = AiStateNoFreeSector;
     UnitObjects[a].AiCounter = 100;
     SendGroupToSector(1);
     EXPECT_EQ(UnitObjects[a].AiState, 1);

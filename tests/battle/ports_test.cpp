@@ -223,9 +223,9 @@ TEST_F(Ports, AComputerCaptureDuringAPortObjectiveKeepsTheUnitOnThePort) {
         Port(1, 5, 5, 1, 2, 7);
         AiGroup& grp = Group(1, c.groupInZone ? 7 : 8, 2, 20, 20);
         UnitObject& taker = Place(Enemy1, 40, 5, 5);
-        taker.AiState = 12;
-        UnitObjects[grp.Members[1]].AiState = 2;
-        UnitObjects[grp.Members[2]].AiState = 2;
+        taker.AiState = AiStateSailingToPort;
+        UnitObjects[grp.Members[1]].AiState = AiStatePatrollingRail;
+        UnitObjects[grp.Members[2]].AiState = AiStatePatrollingRail;
         CheckPortCapture(Enemy1, 1);
         EXPECT_EQ(PortList[1].Owner, 2);
         EXPECT_EQ(taker.AiState, c.holds ? 20 : 12);
@@ -247,9 +247,9 @@ TEST_F(Ports, APlayerCaptureOfAMajorPortCallsTheZonesGroupBackToIt) {
         Port(1, 5, 5, 2, c.portClass, 7);
         Port(2, 50, 50, 2, 1);  // the mission goes on
         AiGroup& grp = Group(1, 7, 3, 20, 20);
-        UnitObjects[grp.Members[1]].AiState = 2;
-        UnitObjects[grp.Members[2]].AiState = 20;  // stays where it is
-        UnitObjects[grp.Members[3]].AiState = 2;
+        UnitObjects[grp.Members[1]].AiState = AiStatePatrollingRail;
+        UnitObjects[grp.Members[2]].AiState = AiStateNoFreeSector;  // stays where it is
+        UnitObjects[grp.Members[3]].AiState = AiStatePatrollingRail;
         UnitObjects[grp.Members[3]].InUse = 0;
         Place(Player1, 40, 5, 5);
         CheckPortCapture(Player1, 2);
@@ -273,7 +273,7 @@ TEST_F(Ports, ARecallReachesEveryLiveMemberWhateverSlotALostOneLeft) {
         Port(1, 5, 5, 2, 1, 7);
         Port(2, 50, 50, 2, 1);  // the mission goes on
         AiGroup& grp = Group(1, 7, c.members, 20, 20);
-        for (int m = 1; m <= c.members; ++m) UnitObjects[grp.Members[m]].AiState = 2;
+        for (int m = 1; m <= c.members; ++m) UnitObjects[grp.Members[m]].AiState = AiStatePatrollingRail;
         UnitObjects[grp.Members[c.lost]].InUse = 0;
         grp.MemberCount = static_cast<std::uint8_t>(c.members - 1);
         Place(Player1, 40, 5, 5);
@@ -307,7 +307,7 @@ TEST_F(Ports, APortWithoutAZoneIsNeverHeldRecalledOrAttacked) {
     Kind(1);
     Port(1, 5, 5, 1, 1, 0);
     AiGroup& grp = Group(1, 0, 2, 20, 20);
-    UnitObjects[grp.Members[1]].AiState = 2;
+    UnitObjects[grp.Members[1]].AiState = AiStatePatrollingRail;
     UnitObject& u = Place(Enemy1, 40, 5, 5);
     u.ZoneNumber = 0;
     HoldZonePort(Enemy1);

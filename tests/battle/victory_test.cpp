@@ -182,7 +182,7 @@ TEST_F(Victory, TheEndOfMissionBonusPaysResultTurnsLeftAndDifficulty) {
         Difficulty = c.difficulty;
         MissionScore = c.before;
         PlayerProductionPoints = 77;
-        EXPECT_EQ(ApplyScoreEvent(100), 0);
+        EXPECT_EQ(ApplyScoreEvent(ScoreMissionEnd), 0);
         EXPECT_EQ(MissionScore, c.after);
         EXPECT_EQ(PlayerProductionPoints, 77);
     }

@@ -358,7 +358,7 @@ TEST_F(MessageForm, TheTurnReportOnTheFormCountsTheTurnsToEachThreshold) {
             EXPECT_FALSE(Form().lbObjective.Visible);
             Driver::Click("F70_PORUKA", "LB1");
         });
-        ShowGameMessage(1);
+        ShowGameMessage(MsgTurnReport);
         EXPECT_FALSE(Form().Visible());
     }
 }
@@ -395,7 +395,7 @@ TEST_F(MessageForm, AReportAfterTheMissionEndedShowsNothingAndNoSaveButton) {
         EXPECT_FALSE(Form().BTsave.Visible);
         Driver::Press(kit::keys::Escape);
     });
-    ShowGameMessage(1);
+    ShowGameMessage(MsgTurnReport);
     EXPECT_FALSE(Form().Visible());
 }
 
@@ -420,7 +420,7 @@ TEST_F(MessageForm, APortChangeOnThePanelShowsThePointsOnlyWhenSomeWereEarned) {
     for (int tag : {30, 0}) {
         SCOPED_TRACE("Tag " + std::to_string(tag));
         SetMessageFormTag(tag);
-        MessageCode = 102;
+        MessageCode = MsgPortLiberatedBase + 2;
         ShowPortChange(1);
         const std::string points = tag > 0 ? "30 production points earned." : "";
         EXPECT_EQ(PanelLines(), (std::vector<std::string>{"5. TURN", "You have liberated", PortLabel(2), "", points}));
@@ -447,7 +447,7 @@ TEST_F(MessageForm, ALostPortOnThePanelWaitsForTheClosedPanelTheEndOfTheMissionO
         SCOPED_TRACE(c.name);
         Form1->pnlPoruka.Visible = true;
         MissionOver = 0;
-        MessageCode = 131;
+        MessageCode = MsgPortConqueredBase + 1;
         int passes = 0;
         // Two passes of the loop with nothing decided, then the end.
         Driver::Queue([&] { ++passes; });
@@ -466,7 +466,7 @@ TEST_F(MessageForm, ALostPortOnThePanelWaitsForTheClosedPanelTheEndOfTheMissionO
 TEST_F(MessageForm, ALostPortWaitsOnlyThroughTheLoopAndNotWhenThePanelIsAlreadyClosed) {
     Port(1, 3, 4, 1);
     StopTimers();
-    MessageCode = 131;
+    MessageCode = MsgPortConqueredBase + 1;
     Form1->pnlPoruka.Visible = false;
     ShowPortChange(1);  // returns at once: nothing is queued, and nothing fails
     Form1->pnlPoruka.Visible = true;
@@ -479,7 +479,7 @@ TEST_F(MessageForm, SavingFromTheReportSavesTheTurnBeforeAndClosesTheForm) {
     std::uint16_t savedTurn = 0;
     ReportSeams.writer = [&](std::uint16_t turn) { savedTurn = turn; };
     Driver::OnModal("F70_PORUKA", [&] { Driver::Click("F70_PORUKA", "BTsave"); });
-    ShowGameMessage(1);
+    ShowGameMessage(MsgTurnReport);
     EXPECT_EQ(savedTurn, 9);
     EXPECT_EQ(TurnNumber, 10);
     EXPECT_FALSE(Form().Visible());
@@ -498,7 +498,7 @@ TEST_F(MessageForm, AFailedSaveKeepsTheTurnTellsThePlayerAndLeavesTheReportOpen)
         saveShown = Form().BTsave.Visible;
         Driver::Press(kit::keys::Escape);
     });
-    ShowGameMessage(1);
+    ShowGameMessage(MsgTurnReport);
     EXPECT_EQ(turnAfter, 10);
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(saveShown);
@@ -566,7 +566,7 @@ TEST_F(MessageForm, TheAboutTextShowsTitleVersionAndCreditsAndItsAddressOpensThe
             }
             Driver::Click("F70_PORUKA", "LB1");
         });
-        ShowGameMessage(53);
+        ShowGameMessage(MsgAbout);
         if (c.edition == 2) {
             EXPECT_TRUE(stayed);
             EXPECT_EQ(kit::Headless::RecordsOf("launch"), std::vector<std::string>{GlobalConfig.HomePageAddress});
@@ -579,7 +579,7 @@ TEST_F(MessageForm, TheAboutTextShowsTitleVersionAndCreditsAndItsAddressOpensThe
         EXPECT_FALSE(Form().Memo1.Visible);
         StrayClick();
     });
-    ShowGameMessage(57);
+    ShowGameMessage(MsgOutOfResources);
 }
 
 TEST_F(MessageForm, TheFlagIsThePlayersAndALostPortShowsTheEnemysOverIt) {
@@ -608,11 +608,11 @@ TEST_F(MessageForm, TheFlagIsThePlayersAndALostPortShowsTheEnemysOverIt) {
 TEST_F(MessageForm, AMessageRaisedWhileTheFormIsUpShowsInPlace) {
     std::vector<std::string> shown;
     Driver::OnModal("F70_PORUKA", [&] {
-        ShowGameMessage(57);  // a second modal show of the same form would fail
+        ShowGameMessage(MsgOutOfResources);  // a second modal show of the same form would fail
         shown = Lines();
         StrayClick();
     });
-    ShowGameMessage(51);
+    ShowGameMessage(MsgDeploymentDone);
     EXPECT_EQ(shown, (std::vector<std::string>{"INFORMATION", "", "OUT OF RESOURCES", "", ""}));
     EXPECT_EQ(MessageCode, 57);
     EXPECT_FALSE(Form().Visible());
@@ -625,7 +625,7 @@ TEST_F(MessageForm, AMissingPictureIsToldOnceAndTheFormStillOpensAndCloses) {
             Form().Repaint();
             StrayClick();
         });
-        ShowGameMessage(57);
+        ShowGameMessage(MsgOutOfResources);
         EXPECT_FALSE(Form().Visible());
     }
     const auto boxes = kit::Headless::RecordsOf("messagebox");
@@ -655,7 +655,7 @@ TEST_F(MessageForm, ScreenshotOfTheTurnReport) {
         EXPECT_NE(shot.GetPixel(60, 160), Form().Color);
         StrayClick();
     });
-    ShowGameMessage(1);
+    ShowGameMessage(MsgTurnReport);
 
     // The other backgrounds with their texts: a question, the deployment help, the two port changes.
     Port(1, 3, 4, 1);

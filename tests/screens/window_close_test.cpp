@@ -201,7 +201,7 @@ TEST_F(WindowClose, EndsTheProgramOnEveryScreenAndTheGameScreensOwnEndingRunsDur
              kit::App::Run();
              ToTurnOne();
              Driver::OnModal("F70_PORUKA", leave);
-             ShowGameMessage(51);
+             ShowGameMessage(MsgDeploymentDone);
          }},
     };
     for (const bool asKeys : {false, true}) {

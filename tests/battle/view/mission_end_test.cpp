@@ -104,7 +104,7 @@ TEST_F(MissionEnd, AfterEndMissionInAClickHandlerNoRuleOfTheOldMissionRunsAndIts
 }
 
 TEST_F(MissionEnd, ScoreEventsShowThePointsAndTheScoreInTheirLabels) {
-    ApplyScoreEvent(20);
+    ApplyScoreEvent(ScorePortLiberated);
     EXPECT_EQ(Form1->LBpare.Caption, "PP:15");
     EXPECT_EQ(Form1->LbSKOR.Caption, "BOD:8");
 }
