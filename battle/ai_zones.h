@@ -40,9 +40,10 @@ DiagonalDelta DiagonalStep(int ax, int ay, int bx, int by);
 // takes rails 1, 2, 3 in turn by its place.
 void AssignGroupRails(std::uint8_t g);
 // Gives group g a random free sector of its zone that has room for its members, releasing the
-// one it held; when none is free, every member gets AiState 20 and the group keeps its sector.
+// one it held; when none is free, every member gets AiStateNoFreeSector and the group keeps its sector.
 void AssignSectorToGroup(std::uint8_t g);
-// Sends every member toward the far end of its rail in the group's sector (AiState 1 unless 20).
+// Sends every member toward the far end of its rail in the group's sector (AiStateSailingToRailEnd unless
+// AiStateNoFreeSector).
 void SendGroupToSector(std::uint8_t g);
 // Frees the sector group g holds, in its zone or in the zone it left, and forgets its number:
 // a group that changes zone or loses its last member leaves its sector to the others.

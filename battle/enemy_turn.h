@@ -2,9 +2,9 @@
 // The computer's phase. Port installations and units with no free sector fire from where they
 // stand; then every computer unit first joins the hunt for the player units that earlier
 // computer units of the same phase found (PursuitList), and a unit that was not used for that
-// follows the state of its group (AiState): sail to a rail of the group's sector (1), patrol it
-// (2), leave for a linked zone (10), take a sector on arrival (11), sail to the zone's port (12),
-// stay where it is (20). Computer aircraft never leave their base cell: each phase they pick a
+// follows the state of its group (AiState, named in state/unit_objects.h): sail to a rail of the
+// group's sector, patrol it, leave for a linked zone, take a sector on arrival, sail to the
+// zone's port, or stay where it is. Computer aircraft never leave their base cell: each phase they pick a
 // patrol point and scan around it. Every move goes through MoveUnitObject, whose contact scan
 // does the computer's firing. At the end the port attack is planned twice and the fire points
 // are refilled.
@@ -54,13 +54,13 @@ bool CanChangeZone(UnitId unit);
 // Draws a linked zone with room for the unit's group and makes it the group's zone; after 99
 // refused draws the group stays.
 void PickNewZone(UnitId unit);
-// Sends every member of a group toward the centre of its zone (AiState 10), releasing the
+// Sends every member of a group toward the centre of its zone (AiStateSailingToZone), releasing the
 // sector it held in the zone it leaves.
 void SendGroupToZone(std::uint8_t group);
-// A unit sailing to a zone takes AiState 11 near its centre, 12 when the zone's port is the
+// A unit sailing to a zone takes AiStateNeedsSector near its centre, AiStateSailingToPort when the zone's port is the
 // player's.
 void CheckZoneReached(UnitId unit);
-// A unit sailing to its rail starts patrolling (AiState 2) once it is on the rail's line.
+// A unit sailing to its rail starts patrolling (AiStatePatrollingRail) once it is on the rail's line.
 void CheckRailReached(UnitId unit);
 // At one end of its rail the unit turns toward the other end and counts the reversal.
 void PatrolRail(UnitId unit);

@@ -17,9 +17,9 @@ bool TryCapturePort(UnitId id, std::uint8_t side);
 void CapturePort(std::uint8_t port);
 // The early hold check of a computer unit while the player's objective is a port attack.
 void HoldZonePort(UnitId id);
-// The unit stays on the port (AiState 20) and the group of the port's zone takes sectors.
+// The unit stays on the port (AiStateNoFreeSector) and the group of the port's zone takes sectors.
 void HoldPort(std::uint8_t port, UnitId id);
-// The group of the port's zone sails back to the port (AiState 12).
+// The group of the port's zone sails back to the port (AiStateSailingToPort).
 void RecallGroupToPort(std::uint8_t port);
 // The computer's plan against the player's ports, twice at the end of every computer phase.
 void PlanPortAttack();

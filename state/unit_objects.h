@@ -35,7 +35,7 @@ struct UnitObject {
     std::uint8_t Heading = 0;
     std::uint8_t PieceRow = 0;
     ShortString<15> Name;
-    std::uint8_t AiState = 0;  // AiStateNoOrders ... AiStateNoFreeSector
+    std::uint8_t AiState = AiStateNoOrders;
     std::uint8_t DestX = 0;
     std::uint8_t DestY = 0;
     std::uint8_t Visible = 0;
