@@ -414,8 +414,9 @@ void IdleHook() {
             if (events[i].window.event == SDL_WINDOWEVENT_EXPOSED ||
                 events[i].window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 expose = true;
-    // What the waiting handler drew shows, at most every frame and only when it changed.
-    MarkDirty();
+    // What the waiting handler drew or showed shows, at most every frame and only when it
+    // changed; a wait that changes nothing composes nothing.
+    if (DrawnSinceComposed()) MarkDirty();
     PresentScreen(expose);
     CheckScreenshot(false);
 }
