@@ -19,7 +19,7 @@ if(ENGINE_TESTS)
            COMMAND tests_fuzz_replay ${FUZZ_DIR}/corpus)
   # An input that makes a reader ask for more than 2 GB at once fails, as under libFuzzer.
   set_tests_properties(FuzzReplay.EveryKeptInputThroughEveryHarness PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=max_allocation_size_mb=2048"
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=max_allocation_size_mb=2048;${ENGINE_LSAN}"
     TIMEOUT 300)
 endif()
 
