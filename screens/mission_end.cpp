@@ -149,11 +149,13 @@ TF85_KRAJ::TF85_KRAJ() : kit::Form("F85_KRAJ") {
 void TF85_KRAJ::FormActivate() {
     Decorations = 1;
     lbRANK.Visible = lbmisSCORE.Visible = LBcamSCORE.Visible = false;
-    if (MissionResult == Aborted) return;
-    lbTEXT.Visible = true;
-    lbRANK.Visible = true;
-    const kit::Color colour = ResultColour();
-    lbRANK.Font.color = lbmisSCORE.Font.color = LBcamSCORE.Font.color = colour;
+    // An aborted mission shows no rank, but its score lines as any other end.
+    if (MissionResult != Aborted) {
+        lbTEXT.Visible = true;
+        lbRANK.Visible = true;
+        const kit::Color colour = ResultColour();
+        lbRANK.Font.color = lbmisSCORE.Font.color = LBcamSCORE.Font.color = colour;
+    }
     if (GameType != 3) {
         lbRANK.Caption = "RANK: " + RankTitle(PlayerNation, MissionRank(MissionScore, MissionMaxScore()));
         LBcamSCORE.Visible = false;
