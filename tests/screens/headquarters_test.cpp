@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/view/game_screen.h"
 #include "platform/app.h"
@@ -169,6 +170,10 @@ TEST_F(HeadquartersFlow, ExitToMenuAsksFirstAndAbortsTheMissionOnlyOnYes) {
             EXPECT_FALSE(F95_HQ->Visible());
             EXPECT_EQ(Driver::Get<kit::Label>("F85_KRAJ", "lbTEXT").Caption, "MISSION ABORTED");
             EXPECT_EQ(MissionResult, 100);
+            EXPECT_TRUE(Driver::Find("F85_KRAJ", "lbmisSCORE").Visible);
+            EXPECT_EQ(Driver::Get<kit::Label>("F85_KRAJ", "lbmisSCORE").Caption,
+                      "SCORE: " + std::to_string(MissionScore));
+            Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/hq_mission_aborted.png");
             Driver::Click("F85_KRAJ", "SBtOK");
         });
         Driver::Click("F95_HQ", "btEND");
@@ -320,6 +325,63 @@ TEST_F(OrderOfBattle, TheBitmapIsMadeOnceAndDrawnAnewAtEachActivation) {
         Driver::Click("F95_HQ", "btRETURN");
     });
     F95_HQ->ShowModal();
+}
+
+// ---- the form of each program ----
+
+class HeadquartersForm : public ::testing::Test {
+protected:
+    void SetUp() override { kit::Headless::Start(800, 600); }
+    void TearDown() override {
+        kit::Headless::Stop();
+        F95_HQ = nullptr;
+    }
+    StateScope state_;
+};
+
+TEST_F(HeadquartersForm, EachProgramShowsItsOwnButtonsAtItsOwnSize) {
+    struct Case {
+        std::uint8_t space, technology;
+        int width, height;
+        bool options, buy, tech, tutor;
+    };
+    const Case cases[] = {
+        {0, 0, 800, 600, true, false, false, false},
+        {0, 1, 800, 600, true, false, false, false},
+        {1, 1, 792, 532, false, true, true, true},
+        {1, 0, 792, 532, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SpaceMode = c.space;
+        TechnologyEnabled = {c.technology, c.technology, c.technology};
+        F95_HQ = nullptr;
+        kit::App::CreateForm(F95_HQ);
+        const std::string name = std::string(c.space ? "space" : "naval") + (c.technology ? " with" : " without");
+        EXPECT_EQ(F95_HQ->Width, c.width) << name;
+        EXPECT_EQ(F95_HQ->Height, c.height) << name;
+        EXPECT_EQ(F95_HQ->sbt_gameOptions.Visible, c.options) << name;
+        EXPECT_EQ(F95_HQ->btBUY.Visible, c.buy) << name;
+        EXPECT_EQ(F95_HQ->sbtTECH.Visible, c.tech) << name;
+        EXPECT_EQ(F95_HQ->sbtTUTOR.Visible, c.tutor) << name;
+        EXPECT_EQ(F95_HQ->LBIMEZEMLJE.Visible, c.space == 1) << name;
+        for (const char* shown : {"BTobj", "btORDER", "btLOSSES", "btHELP", "btRETURN", "btEND", "btWIN"})
+            EXPECT_TRUE(Driver::Find("F95_HQ", shown).Visible) << name << " " << shown;
+    }
+}
+
+TEST_F(HeadquartersForm, TheSpaceProgramAsksItsQuitQuestionsInTheConfirmationDialog) {
+    SpaceMode = 1;
+    kit::App::CreateForm(F95_HQ);
+    Driver::OnModal("MessageBox", [] { Driver::Click("MessageBox", "btNo"); });
+    F95_HQ->btENDClick();
+    Driver::OnModal("MessageBox", [] { Driver::Click("MessageBox", "btNo"); });
+    F95_HQ->btWINClick();
+    const std::vector<std::string> expected = {"Are you sure you want to quit the mission?",
+                                               "Are you sure you want to quit the game?"};
+    EXPECT_EQ(kit::Headless::RecordsOf("confirm"), expected);
+    EXPECT_EQ(MissionOver, 0);
+    EXPECT_EQ(MissionResult, 0);
+    EXPECT_FALSE(kit::App::Terminated());
 }
 
 }  // namespace
