@@ -58,8 +58,8 @@ constexpr int SquarePitch = 5, Square = 3;
 constexpr int DividerX = 305, DividerTop = 49, DividerBottom = 595;
 
 // The button column at the right of the picture.
-constexpr int ButtonX = 614, ButtonW = 176, ButtonH = 34, ButtonPitch = 40;
-constexpr int ButtonFontPoints = 14, SmallButtonFontPoints = 12;
+constexpr int ButtonX = 611, ButtonW = 182, ButtonH = 34, ButtonPitch = 40;
+constexpr int ButtonFontPoints = 13, SmallButtonFontPoints = 12;
 constexpr int NarrowMenuWidth = 1550;
 
 const kit::Color SubmarineColour{32, 143, 255};
