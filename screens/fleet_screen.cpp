@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/view/game_screen.h"
 #include "battle/view/painter_internals.h"
@@ -106,14 +107,19 @@ const char* LossCodeAt(int row, int column) {
 // The rows that open a group of the loss grid, marked by a red line above them.
 constexpr int LossGroupRows[] = {1, 3, 5, 7, 8, 9, 10, 12};
 
-// A picture or a missing picture: the first failure is kept and told after the painting.
-std::optional<kit::Bitmap> TryPicture(const std::string& path, std::optional<kit::FileError>& missing) {
+std::optional<kit::Bitmap> TryPicture(const std::string& path, std::vector<kit::FileError>& missing) {
     try {
         return LoadGamePicture(path);
     } catch (const kit::FileError& e) {
-        if (!missing) missing = e;
+        missing.push_back(e);
         return std::nullopt;
     }
+}
+
+// A picture that could not be loaded is drawn without and told after the painting, each file
+// once: the first one not told yet goes to the dispatcher now, the next at a later painting.
+void TellMissing(const std::vector<kit::FileError>& missing) {
+    for (const kit::FileError& e : missing) ReportMissingPictureOnce(e);
 }
 
 void BoldText(kit::Canvas& c, const char* family, int points) {
@@ -333,7 +339,7 @@ TF90_FLOTA::TF90_FLOTA() : kit::Form("F90_FLOTA") {
 
 void TF90_FLOTA::FormPaint() {
     kit::Canvas& c = Canvas();
-    std::optional<kit::FileError> missing;
+    std::vector<kit::FileError> missing;
     if (FleetMode == 1) {
         std::string picture;
         if (SpaceMode)
@@ -361,7 +367,7 @@ void TF90_FLOTA::FormPaint() {
         }
     }
     if (!SpaceMode) DrawFormFrame(c, static_cast<std::uint16_t>(Width), static_cast<std::uint16_t>(Height));
-    if (missing) ReportMissingPictureOnce(*missing);
+    TellMissing(missing);
 }
 
 void TF90_FLOTA::FormClick() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/messages.h"
 #include "battle/victory.h"
@@ -164,13 +165,19 @@ void DrawListedUnit(kit::Canvas& c, int x0, int y, const UnitObject& u) {
     }
 }
 
-std::optional<kit::Bitmap> TryPicture(const std::string& path, std::optional<kit::FileError>& missing) {
+std::optional<kit::Bitmap> TryPicture(const std::string& path, std::vector<kit::FileError>& missing) {
     try {
         return LoadGamePicture(path);
     } catch (const kit::FileError& e) {
-        if (!missing) missing = e;
+        missing.push_back(e);
         return std::nullopt;
     }
+}
+
+// A picture that could not be loaded is drawn without and told after the painting, each file
+// once: the first one not told yet goes to the dispatcher now, the next at a later painting.
+void TellMissing(const std::vector<kit::FileError>& missing) {
+    for (const kit::FileError& e : missing) ReportMissingPictureOnce(e);
 }
 
 void SetupButton(kit::SpeedButton& b, kit::Form* f, const char* name, int slot, const std::string& caption,
@@ -313,11 +320,11 @@ void TF95_HQ::DrawHqBackground() {
     c.brush.style = kit::BrushStyle::Solid;
     c.brush.color = Color;
     c.FillRect({0, 0, HqBitmap.Width(), HqBitmap.Height()});
-    std::optional<kit::FileError> missing;
+    std::vector<kit::FileError> missing;
     if (GameType >= 1 && GameType <= 3)
         if (const auto p = TryPicture(MenuFolder() + "\\HQ.BMP", missing)) c.Draw(0, 0, *p);
     DrawOrderOfBattle(c);
-    if (missing) ReportMissingPictureOnce(*missing);
+    TellMissing(missing);
 }
 
 void TF95_HQ::FormPaint() {
@@ -330,7 +337,7 @@ void TF95_HQ::FormPaint() {
         c.brush.style = kit::BrushStyle::Solid;
         c.brush.color = kit::colors::Black;
         c.FillRect({0, 0, Width, Height});
-        std::optional<kit::FileError> missing;
+        std::vector<kit::FileError> missing;
         if (const auto p = TryPicture(AppFolder + "\\BMP\\MENI\\HQ.BMP", missing)) c.Draw(475, 0, *p);
         if (const auto emblem = TryPicture(AppFolder + "\\BMP\\MENI\\SSZNAK.BMP", missing))
             c.StretchDraw({685, 3, 685 + emblem->Width() / 2, 3 + emblem->Height() / 2}, *emblem,
@@ -339,7 +346,7 @@ void TF95_HQ::FormPaint() {
         std::string side;
         NationName(PlayerNation, side);
         LBIMEZEMLJE.Caption = side;
-        if (missing) ReportMissingPictureOnce(*missing);
+        TellMissing(missing);
         return;
     }
     c.Draw(0, 0, HqBitmap);

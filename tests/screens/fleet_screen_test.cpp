@@ -14,6 +14,7 @@
 #include "platform/driver.h"
 #include "platform/headless.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "state/losses.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_objects.h"
@@ -160,6 +161,21 @@ TEST_F(FleetScreen, TheEndScreenPageLeavesOutTheFlagsAndTheTitle) {
             EXPECT_GT(titlePixels, 50);
         }
     }
+}
+
+TEST_F(FleetScreen, AMissingPictureIsToldOnceByNameAndThePageIsDrawnWithout) {
+    GlobalConfig.PictureFolderSuffix = "_without_pictures";  // a folder that holds neither picture
+    Lose(10, 1);
+    auto messages = [] { return kit::Headless::RecordsOf("messagebox"); };
+    ShowAndClose(2);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(messages()[0].find("PORAZ.JPG"), std::string::npos) << messages()[0];
+    EXPECT_EQ(LossPage[1].cell[9][4], 1);  // the page was counted and drawn all the same
+    ShowAndClose(2);
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_NE(messages()[1].find("ZNAK.BMP"), std::string::npos) << messages()[1];
+    ShowAndClose(2);
+    EXPECT_EQ(messages().size(), 2u);
 }
 
 TEST_F(FleetScreen, OkAndAClickOnTheFormCloseIt) {
