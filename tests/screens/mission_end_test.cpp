@@ -136,7 +136,7 @@ TEST_F(MissionEnd, AfterTheNameTheResultAndScoresStayHiddenWhenTheTableCloses) {
     }
 }
 
-// An aborted mission shows the nation's harbour with its caption and neither rank nor score;
+// An aborted mission shows the nation's harbour with its caption and its score line but no rank;
 // OK goes straight back to the menu without a name.
 TEST_F(MissionEnd, AnAbortedMissionShowsTheHarbourAndOkGoesStraightBack) {
     MissionResult = 100;
@@ -144,7 +144,9 @@ TEST_F(MissionEnd, AnAbortedMissionShowsTheHarbourAndOkGoesStraightBack) {
     MissionScore = 500;
     Driver::OnModal("F85_KRAJ", [] {
         EXPECT_EQ(Caption("lbTEXT"), "MISSION ABORTED");
-        for (const char* hidden : {"lbRANK", "lbmisSCORE", "LBcamSCORE"}) EXPECT_FALSE(Shown(hidden)) << hidden;
+        for (const char* hidden : {"lbRANK", "LBcamSCORE"}) EXPECT_FALSE(Shown(hidden)) << hidden;
+        EXPECT_TRUE(Shown("lbmisSCORE"));
+        EXPECT_EQ(Caption("lbmisSCORE"), "SCORE: 500");
         Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/mission_end_aborted.png");
         Driver::Click("F85_KRAJ", "SBtOK");
     });
