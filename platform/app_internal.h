@@ -94,6 +94,9 @@ void Compose();
 void PresentScreen(bool force);
 void AfterEvent();
 void MarkDirty();
+// Whether a pixel was written, or a shown form or control moved, showed, hid or changed its
+// caption or colours, since the screen was last composed: a busy wait presents only then.
+bool DrawnSinceComposed();
 // What the loop does after it woke: due timers, finished launches, a hint that fell due,
 // painting, presenting what changed, and the screenshot and quit hooks.
 void LoopPass();
