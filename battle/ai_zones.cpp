@@ -301,3 +301,22 @@ void SendGroupToSector(std::uint8_t g) {
         u.HomeY = static_cast<std::uint16_t>(endIsFarther ? rail->EndY : rail->StartY);
     }
 }
+
+void SendGroupToZone(std::uint8_t g) {
+    if (g < 1 || g > MaxAiGroups) return;
+    AiGroup& group = AiGroups[g];
+    const Zone* zone = ZoneByNumber(group.GroupZone);
+    if (zone == nullptr) return;
+    // The group leaves the sector it held, in the zone it held it in.
+    ReleaseGroupSector(g);
+    for (int k = 1; k <= 4; ++k) {
+        if (!MemberIdIsComputerSlot(group.Members[k])) continue;
+        UnitObject& u = UnitObjects[group.Members[k]];
+        if (!u.InUse) continue;
+        u.AiState = AiStateSailingToZone;
+        u.AiCounter = 0;
+        u.ZoneNumber = group.GroupZone;
+        u.HomeX = static_cast<std::uint8_t>(zone->OriginX + zone->Extent / 2);
+        u.HomeY = static_cast<std::uint16_t>(zone->OriginY + zone->Extent / 2);
+    }
+}

@@ -45,6 +45,9 @@ void AssignSectorToGroup(std::uint8_t g);
 // Sends every member toward the far end of its rail in the group's sector (AiStateSailingToRailEnd unless
 // AiStateNoFreeSector).
 void SendGroupToSector(std::uint8_t g);
+// Sends every member of a group toward the centre of its zone (AiStateSailingToZone), releasing the
+// sector it held in the zone it leaves.
+void SendGroupToZone(std::uint8_t group);
 // Frees the sector group g holds, in its zone or in the zone it left, and forgets its number:
 // a group that changes zone or loses its last member leaves its sector to the others.
 void ReleaseGroupSector(std::uint8_t g);

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "battle/ai_zones.h"
-#include "battle/contacts.h"
-#include "battle/movement.h"
+#include "battle/move_pauses.h"
 #include "battle/movement_rules.h"
-#include "battle/turn_cycle.h"
+#include "battle/sensors.h"
 #include "battle/victory.h"
 #include "battle/view/attack_frames.h"
 #include "battle/view/battle_log.h"
@@ -221,6 +220,17 @@ void TurnGunToTarget(UnitId attacker, int column, int row, int targetColumn, int
         PutUnitOnMap(attacker, 0);
         DelayByMoveKind(MoveKindAimStep, a.TypeId);
     }
+}
+
+void RecordAttackMarks(UnitId attacker, UnitId target) {
+    UnitObject& t = UnitObjects[target];
+    int h = t.AttackMarks / 100, tens = (t.AttackMarks / 10) % 10, o = t.AttackMarks % 10;
+    const int type = UnitObjects[attacker].TypeId;
+    if (IsSubmarineType(type)) o = 3;
+    if (IsSurfaceWarshipType(type)) tens = 2;
+    if (IsCarrierOrAircraftType(type)) h = 1;
+    if (IsPortInstallationType(type) && target <= EnemyIdBase) t.ShoreFireMark = 4;
+    t.AttackMarks = static_cast<std::uint8_t>(100 * h + 10 * tens + o);
 }
 
 void ResolveAttack(UnitId attacker, UnitId target) {

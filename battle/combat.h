@@ -19,6 +19,8 @@ inline constexpr std::uint32_t LostColour = 0x0000FF;        // red
 // The sinking sound.
 inline constexpr std::uint8_t SinkingSound = 250;
 
+// Sets the target's attack mark digit for the attacker's class.
+void RecordAttackMarks(UnitId attacker, UnitId target);
 // The player's fire check; target may be the second cell of a two-cell ship.
 bool CanFireAt(UnitId attacker, UnitId target);
 // One attack; target is the object of the cell clicked or scanned (a second cell damages the

@@ -21,10 +21,7 @@
 
 namespace {
 
-constexpr int SensorReach = 3;    // the window is 7 x 7 cells around its centre
 constexpr int TopPriority = 200;  // above every type number
-constexpr UnitTypeId AntiAirCarrier = 72;
-constexpr UnitTypeId AntiAirAircraft = 82;
 
 // A computer aircraft sees from its home cell, every other unit from where it stands.
 void SensorCentre(UnitId id, int& cx, int& cy) {
@@ -118,25 +115,6 @@ bool IsObjectiveTarget(int type) {
 }
 
 }  // namespace
-
-bool FireRuleAllows(UnitTypeId attackerType, UnitTypeId targetType) {
-    if (IsSubmarineType(targetType) && !IsSonarType(attackerType)) return false;
-    if (IsAircraftType(targetType) && !IsAntiAirType(attackerType) && attackerType != AntiAirCarrier &&
-        attackerType != AntiAirAircraft)
-        return false;
-    if (IsPortInstallationType(targetType) && IsSubmarineType(attackerType)) return false;
-    return true;
-}
-
-int SensorRadius(std::uint8_t radarRange) {
-    return std::min<int>(radarRange, static_cast<int>(decltype(RangeMasks)::High));
-}
-
-bool InSensorWindow(int r, int cx, int cy, int x, int y) {
-    const int dx = x - cx, dy = y - cy;
-    if (dx < -SensorReach || dx > SensorReach || dy < -SensorReach || dy > SensorReach) return false;
-    return IsOnMap(x, y) && RangeMaskFor(r)[dx][dy] == 1;
-}
 
 void AddTarget(UnitId target, std::uint8_t computerActor) {
     if (!FireRuleAllows(UnitObjects[ScanningUnit].TypeId, UnitObjects[target].TypeId)) return;
@@ -283,15 +261,4 @@ void AddTargetsToPursuitList() {
                 break;
             }
     }
-}
-
-void RecordAttackMarks(UnitId attacker, UnitId target) {
-    UnitObject& t = UnitObjects[target];
-    int h = t.AttackMarks / 100, tens = (t.AttackMarks / 10) % 10, o = t.AttackMarks % 10;
-    const int type = UnitObjects[attacker].TypeId;
-    if (IsSubmarineType(type)) o = 3;
-    if (IsSurfaceWarshipType(type)) tens = 2;
-    if (IsCarrierOrAircraftType(type)) h = 1;
-    if (IsPortInstallationType(type) && target <= EnemyIdBase) t.ShoreFireMark = 4;
-    t.AttackMarks = static_cast<std::uint8_t>(100 * h + 10 * tens + o);
 }

@@ -9,28 +9,11 @@
 // apart from a range mark the marking dropped. A computer unit's scan fires at once.
 #include <cstdint>
 
+#include "battle/sensors.h"
 #include "state/checked_array.h"
 #include "state/map_grid.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
-
-// The targets of the unit whose contacts were scanned last: entries 1..Count, each a main id
-// (never a second cell), none twice. A scan that finds more than 20 keeps the first 20.
-struct TargetListRecord {
-    std::uint16_t Count = 0;
-    CheckedArray<UnitId, 1, 20> Entries;
-};
-inline TargetListRecord TargetList;
-
-// The player units the computer side hunts during one of its phases. Entries go into the first
-// free slot and are cleared in place, so used and free slots alternate: readers walk all 30
-// slots, never 1..Count. Count is the number of entries in use.
-inline constexpr int PursuitSlots = 30;
-struct PursuitListRecord {
-    std::uint16_t Count = 0;
-    CheckedArray<UnitId, 1, PursuitSlots> Entries;
-};
-inline PursuitListRecord PursuitList;  // "AGONIC" in the state dump
 
 // 1 once a scan has made a hidden computer unit visible; cleared at the start of every scan.
 inline std::uint8_t NewContactFound = 0;
@@ -48,14 +31,6 @@ inline constexpr std::uint32_t NewContactColour = 0x0000FF;
 // Mode 1 after a move, 0 for every player unit at the end of the player's phase (which only
 // clears the coverage marks: no targets, no fire mode).
 void UpdateContacts(UnitId id, std::uint8_t mode);
-
-// The fire rule: submarines need a sonar attacker, aircraft an anti-air one (or types 72, 82),
-// port installations can't be attacked by submarines.
-bool FireRuleAllows(UnitTypeId attackerType, UnitTypeId targetType);
-// The mask radius used for a unit's RadarRange: ranges beyond the masks take the widest.
-int SensorRadius(std::uint8_t radarRange);
-// True when (x, y) lies in the sensor window of radius r around (cx, cy), on the map.
-bool InSensorWindow(int r, int cx, int cy, int x, int y);
 
 // Adds target for the scanning unit (ScanningUnit) under the fire rule, by its main id, once.
 // computerActor is 1 when the scanning unit is a computer unit.
@@ -79,5 +54,3 @@ void RevealNewContact(UnitId target);
 void SortTargetList();
 // Copies the targets still on the map into PursuitList's free slots.
 void AddTargetsToPursuitList();
-// Sets the target's attack mark digit for the attacker's class.
-void RecordAttackMarks(UnitId attacker, UnitId target);

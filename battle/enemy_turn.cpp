@@ -9,7 +9,7 @@
 #include "battle/contacts.h"
 #include "battle/movement.h"
 #include "battle/ports.h"
-#include "battle/turn_cycle.h"
+#include "battle/turn_state.h"
 #include "battle/view/battle_log.h"
 #include "state/ai_groups.h"
 #include "state/game_state.h"
@@ -373,25 +373,6 @@ void PickNewZone(UnitId unit) {
     }
     group->PreviousZone = static_cast<std::uint8_t>(z);
     group->TurnsInZone = 0;
-}
-
-void SendGroupToZone(std::uint8_t g) {
-    if (g < 1 || g > MaxAiGroups) return;
-    AiGroup& group = AiGroups[g];
-    const Zone* zone = ZoneByNumber(group.GroupZone);
-    if (zone == nullptr) return;
-    // The group leaves the sector it held, in the zone it held it in.
-    ReleaseGroupSector(g);
-    for (int k = 1; k <= 4; ++k) {
-        if (!IsMemberSlot(group.Members[k])) continue;
-        UnitObject& u = UnitObjects[group.Members[k]];
-        if (!u.InUse) continue;
-        u.AiState = AiStateSailingToZone;
-        u.AiCounter = 0;
-        u.ZoneNumber = group.GroupZone;
-        u.HomeX = static_cast<std::uint8_t>(zone->OriginX + zone->Extent / 2);
-        u.HomeY = static_cast<std::uint16_t>(zone->OriginY + zone->Extent / 2);
-    }
 }
 
 void CheckZoneReached(UnitId unit) {

@@ -13,6 +13,7 @@
 // number that names no group, a unit off the map) is reported once and skipped.
 #include <cstdint>
 
+#include "battle/ai_zones.h"
 #include "state/checked_array.h"
 #include "state/unit_objects.h"
 
@@ -54,9 +55,6 @@ bool CanChangeZone(UnitId unit);
 // Draws a linked zone with room for the unit's group and makes it the group's zone; after 99
 // refused draws the group stays.
 void PickNewZone(UnitId unit);
-// Sends every member of a group toward the centre of its zone (AiStateSailingToZone), releasing the
-// sector it held in the zone it leaves.
-void SendGroupToZone(std::uint8_t group);
 // A unit sailing to a zone takes AiStateNeedsSector near its centre, AiStateSailingToPort when the zone's port is the
 // player's.
 void CheckZoneReached(UnitId unit);

@@ -9,7 +9,7 @@
 #include "battle/movement_rules.h"
 #include "battle/ports.h"
 #include "battle/reach.h"
-#include "battle/turn_cycle.h"
+#include "battle/turn_state.h"
 #include "battle/victory.h"
 #include "battle/view/map_painters.h"
 #include "battle/view/move_animation.h"
@@ -88,27 +88,6 @@ void SpaceStepCost(UnitId id, bool last) {
 }
 
 }  // namespace
-
-int DelayByUnitType(UnitTypeId type) {
-    if (type >= 1 && type <= 16) return 119;
-    if ((type >= 20 && type <= 30) || (type >= 40 && type <= 49)) return 98;
-    if (IsTwoCellType(type)) return 91;
-    if (IsAircraftType(type)) return 75;
-    if (type >= 90 && type <= 109) return 119;
-    return 91;
-}
-
-void DelayByMoveKind(std::uint8_t kind, UnitTypeId type) {
-    switch (kind) {
-        case MoveKindAnimationFrame:
-        case MoveKindBetweenSteps: BusyWaitMs(DelayByUnitType(type)); break;
-        case MoveKindTurnStep: BusyWaitMs(95); break;
-        case MoveKindAfterPlayerMove: BusyWaitMs(240); break;
-        case MoveKindUnused:
-        case MoveKindAimStep: BusyWaitMs(75); break;
-        default: break;  // no such pause
-    }
-}
 
 bool IsCellOnScreen(int column, int row) {
     return ScrollX <= column && column <= ScrollX + ViewCols && ScrollY <= row && row <= ScrollY + ViewRows;

@@ -4,16 +4,9 @@
 // two-cell ship kept consistent, then the checks that follow every move.
 #include <cstdint>
 
+#include "battle/move_pauses.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
-
-// The pause codes of movement, waited through DelayByMoveKind.
-inline constexpr std::uint8_t MoveKindAnimationFrame = 10;   // DelayByUnitType
-inline constexpr std::uint8_t MoveKindTurnStep = 20;         // 95 ms
-inline constexpr std::uint8_t MoveKindAfterPlayerMove = 30;  // 240 ms
-inline constexpr std::uint8_t MoveKindBetweenSteps = 40;     // DelayByUnitType
-inline constexpr std::uint8_t MoveKindUnused = 50;           // 75 ms
-inline constexpr std::uint8_t MoveKindAimStep = 60;          // 75 ms
 
 // Carries out the unit's order for this turn (an id of 0 does nothing); the unit has acted
 // afterwards, whether it moved or not.
@@ -51,10 +44,6 @@ void LiftUnitFromCell(UnitId id, int column, int row, bool companion, std::uint8
 void PlaceUnitOnCell(UnitId id, int column, int row, bool last, bool companion, std::uint8_t direction);
 // ScrollX <= column <= ScrollX + ViewCols and ScrollY <= row <= ScrollY + ViewRows.
 bool IsCellOnScreen(int column, int row);
-// The pause of one animation frame or path step by unit type, in milliseconds.
-int DelayByUnitType(UnitTypeId type);
-// Waits the pause of a movement pause code through BusyWaitMs.
-void DelayByMoveKind(std::uint8_t kind, UnitTypeId type);
 // The escort objective: the escorted unit stands on its objective port.
 bool ReachedEscortTarget(UnitId id);
 // The escorted unit arrives and leaves the map for the rest of the mission.

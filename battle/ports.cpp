@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "battle/enemy_turn.h"
+#include "battle/ai_zones.h"
 #include "battle/messages.h"
 #include "battle/victory.h"
 #include "battle/view/map_painters.h"

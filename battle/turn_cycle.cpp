@@ -203,13 +203,6 @@ PhasePauses Pauses() {
 
 }  // namespace
 
-void PaintUnitCell(UnitId id) {
-    const UnitObject& u = UnitObjects[id];
-    if (u.X == 0 || u.Y == 0) return;
-    DrawUnitObject(0, id, true, 0);
-    CopyCellToMapView((u.X - ScrollX - 1) * TileSize, (u.Y - ScrollY - 1) * TileSize);
-}
-
 void StartPlayerTurn() {
     if (!GameScreenActive() || MissionOver) return;
     ++TurnNumber;
@@ -339,24 +332,4 @@ void RunTurnPhases() {
         StartPlayerTurn();
     DrawMinimap();
     BlinkEnabled = 1;
-}
-
-void CentreViewOnUnit(UnitId id) {
-    const UnitObject& u = UnitObjects[id];
-    // Installations are centred at the turn start even while the report form is open; the space
-    // program centres nothing while the game screen is not the active form.
-    const bool active = GameScreenActive();
-    if (!active && (SpaceMode || !IsPortInstallationType(u.TypeId))) return;
-    if (MissionOver) return;
-    if (ScrollX < u.X && u.X < ScrollX + ViewCols && ScrollY < u.Y && u.Y < ScrollY + ViewRows) return;
-    DrawMinimapViewport(ScrollX, ScrollY);
-    ScrollX = u.X - ViewCols / 2;
-    ScrollY = u.Y - ViewRows / 2;
-    if (ScrollX + ViewCols > MapCols) ScrollX = MapCols - ViewCols;
-    if (ScrollY + ViewRows > MapRows) ScrollY = MapRows - ViewRows;
-    // Last, so a map smaller than the view starts at its edge.
-    ScrollX = std::max(ScrollX, 0);
-    ScrollY = std::max(ScrollY, 0);
-    RedrawTacticalMap();
-    DrawMinimapViewport(ScrollX, ScrollY);
 }

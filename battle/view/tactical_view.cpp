@@ -7,6 +7,8 @@
 #include "battle/view/painter_internals.h"
 #include "battle/view/selection_marks.h"
 #include "battle/view/strategic_view.h"
+#include "battle/view/turn_screen.h"
+#include "battle/view/view_calls.h"
 #include "platform/canvas.h"
 #include "state/game_state.h"
 #include "state/map_cells.h"
@@ -335,4 +337,31 @@ void DrawMinimapViewport(int x, int y) {
     frame.points = {kit::Point{left, top}, kit::Point{left + w, top + h}};
     frame.color = SpaceMode ? kit::colors::Red : kit::colors::Gray;
     MinimapMarks.Toggle(*mc, frame);
+}
+
+void PaintUnitCell(UnitId id) {
+    const UnitObject& u = UnitObjects[id];
+    if (u.X == 0 || u.Y == 0) return;
+    DrawUnitObject(0, id, true, 0);
+    CopyCellToMapView((u.X - ScrollX - 1) * TileSize, (u.Y - ScrollY - 1) * TileSize);
+}
+
+void CentreViewOnUnit(UnitId id) {
+    const UnitObject& u = UnitObjects[id];
+    // Installations are centred at the turn start even while the report form is open; the space
+    // program centres nothing while the game screen is not the active form.
+    const bool active = GameScreenActive();
+    if (!active && (SpaceMode || !IsPortInstallationType(u.TypeId))) return;
+    if (MissionOver) return;
+    if (ScrollX < u.X && u.X < ScrollX + ViewCols && ScrollY < u.Y && u.Y < ScrollY + ViewRows) return;
+    DrawMinimapViewport(ScrollX, ScrollY);
+    ScrollX = u.X - ViewCols / 2;
+    ScrollY = u.Y - ViewRows / 2;
+    if (ScrollX + ViewCols > MapCols) ScrollX = MapCols - ViewCols;
+    if (ScrollY + ViewRows > MapRows) ScrollY = MapRows - ViewRows;
+    // Last, so a map smaller than the view starts at its edge.
+    ScrollX = std::max(ScrollX, 0);
+    ScrollY = std::max(ScrollY, 0);
+    RedrawTacticalMap();
+    DrawMinimapViewport(ScrollX, ScrollY);
 }

@@ -2,8 +2,9 @@
 // platform <- state <- battle <- battle/view <- screens <- apps, with space/ beside the folder
 // whose routine it varies, and tools/, tests/ and bench/ above all. Rules in battle/ stay clear
 // of platform/ and include of battle/view/ only the headers that declare the painters in game
-// types. Every `#include "..."` line of every source under the project folders is read; an edge
-// the document forbids fails the test with its file, line and edge.
+// types, and battle/'s rule files include one another in one order, lowest first. Every
+// `#include "..."` line of every source under the project folders is read; an edge the document
+// forbids fails the test with its file, line and edge.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -169,6 +170,63 @@ private:
 
 std::vector<Violation> Check(const Tree& tree) { return Checker(tree).Violations(); }
 
+// The order of battle/'s rule files, lowest first: a rule file includes the headers of files
+// ranked below it only, so no two include each other. A file is named by its stem (the file
+// name without its extension), which its header and source share.
+const char* const RulesInOrder = "a rule file includes only the rule files below it in their order";
+const char* const RuleNotInOrder = "a rule file has its place in the rule files' order";
+const std::map<std::string, int> RuleRanks = {
+    // Leaves: records, tables and calls declared for the files above.
+    {"ai_groups", 0},
+    {"corner_pieces", 0},
+    {"messages", 0},
+    {"move_pauses", 0},
+    {"movement_rules", 0},
+    {"sensors", 0},
+    {"turn_state", 0},
+    // The reach, the computer's zones and sectors, the victory checks and score events.
+    {"reach", 1},
+    {"ai_zones", 1},
+    {"victory", 1},
+    {"ai_groups_build", 2},
+    // An attack, the contact scan that fires it, the ports a move captures.
+    {"combat", 2},
+    {"contacts", 3},
+    {"ports", 3},
+    // A move, which scans and captures; the computer's phase, which moves; the turn cycle.
+    {"movement", 4},
+    {"enemy_turn", 5},
+    {"turn_cycle", 6},
+};
+
+std::string StemOf(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    return name.substr(0, name.find('.'));
+}
+
+// The includes between battle/'s own rule files (not battle/view/) that break the order, and
+// every rule file that has no place in it.
+std::vector<Violation> RuleOrderViolations(const Tree& tree) {
+    std::vector<Violation> out;
+    auto isRule = [](const std::string& path) { return FolderOf(path) == "battle"; };
+    for (const auto& [file, text] : tree) {
+        if (!isRule(file)) continue;
+        const auto from = RuleRanks.find(StemOf(file));
+        if (from == RuleRanks.end()) {
+            out.push_back({file, 0, "battle/" + StemOf(file), file, RuleNotInOrder});
+            continue;
+        }
+        for (const Include& inc : IncludesOf(tree, file, text)) {
+            if (!isRule(inc.target) || StemOf(inc.target) == from->first) continue;
+            const auto to = RuleRanks.find(StemOf(inc.target));
+            if (to != RuleRanks.end() && to->second < from->second) continue;
+            out.push_back({file, inc.line, "battle/" + from->first + " -> battle/" + StemOf(inc.target), inc.target,
+                           RulesInOrder});
+        }
+    }
+    return out;
+}
+
 // Every C and C++ source under the project folders of a root.
 Tree ReadTree(const fs::path& root) {
     Tree tree;
@@ -202,6 +260,45 @@ TEST(Layers, EveryIncludeOfTheSourceTreePointsDown) {
     EXPECT_TRUE(found.empty()) << "Includes the folder stack forbids (platform <- state <- battle <- battle/view <- "
                                   "screens <- apps; docs/ARCHITECTURE.md):\n"
                                << Report(found);
+}
+
+TEST(Layers, BattleRuleFilesIncludeOnlyTheRuleFilesBelowThem) {
+    const Tree tree = ReadTree(ENGINE_SOURCE_DIR);
+    ASSERT_TRUE(tree.count("battle/turn_cycle.h")) << "the source tree was not found at " ENGINE_SOURCE_DIR;
+    const std::vector<Violation> found = RuleOrderViolations(tree);
+    EXPECT_TRUE(found.empty()) << "Includes the rule files' order forbids (docs/ARCHITECTURE.md):\n" << Report(found);
+}
+
+// One include between two rule files, or from a file outside battle/'s rules, in a tree of its own.
+TEST(Layers, TheRuleOrderAllowsIncludesDownwardsOnly) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"battle/turn_cycle.cpp", "battle/movement.h", true},
+        {"battle/movement.cpp", "battle/contacts.h", true},
+        {"battle/contacts.cpp", "battle/combat.h", true},
+        {"battle/combat.cpp", "battle/sensors.h", true},
+        {"battle/combat.cpp", "battle/combat.h", true},
+        {"battle/ai_groups_build.cpp", "battle/ai_groups.h", true},
+        // Upwards, and between two files of the same rank.
+        {"battle/movement.cpp", "battle/turn_cycle.h", false},
+        {"battle/combat.cpp", "battle/contacts.h", false},
+        {"battle/ports.cpp", "battle/enemy_turn.h", false},
+        {"battle/contacts.cpp", "battle/ports.h", false},
+        {"battle/sensors.h", "battle/messages.h", false},
+        // A rule file with no place in the order fails whatever it includes.
+        {"battle/new_rule.cpp", "battle/sensors.h", false},
+        // The view and the screens are not rule files: the folder stack judges them.
+        {"battle/view/a.cpp", "battle/turn_cycle.h", true},
+        {"screens/a.cpp", "battle/enemy_turn.h", true},
+    };
+    for (const Case& c : cases) {
+        const Tree tree = {{c.from, std::string("#include \"") + c.to + "\"\n"}, {c.to, ""}};
+        EXPECT_EQ(RuleOrderViolations(tree).empty(), c.allowed) << c.from << " includes " << c.to;
+    }
 }
 
 // One include from a file to a header, each in a tree of its own with the header present.
