@@ -89,6 +89,7 @@ TEST_F(Technology, TheRefusalsComeInTheirOrderAndChangeNothing) {
         {"owned above it", 1, 1, 2, 0, 11, 96, "You already have", "this technology"},
         {"previous level missing", 1, 2, 0, 0, 11, 97, "You should have ", "Extended Armor 1 first."},
         {"two levels missing", 0, 3, 0, 0, 11, 97, "You should have ", "Extended Armor 2 first."},
+        {"level 3 over level 1", 0, 3, 1, 0, 11, 97, "You should have ", "Extended Armor 2 first."},
         {"points", 1, 1, 0, 29, 11, 57, "", ""},
         {"condition 11", 1, 1, 0, 30, 11, 251, "", ""},
         {"condition 12", 1, 1, 0, 30, 12, 252, "", ""},
