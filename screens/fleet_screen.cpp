@@ -40,10 +40,6 @@ constexpr int PlayerSideX = 2, ComputerSideX = 400;
 
 int Scaled(int points) { return std::max(1, static_cast<int>(std::lround(points * FontScale))); }
 
-std::string MenuFolder() {
-    return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
-}
-
 const kit::ImageList& FleetImages() { return TileSize == SmallTileSize ? PlayerUnitImages : UnitIconImages; }
 
 // The category captions and where they stand relative to their box (the last two absolute).
@@ -106,21 +102,6 @@ const char* LossCodeAt(int row, int column) {
 
 // The rows that open a group of the loss grid, marked by a red line above them.
 constexpr int LossGroupRows[] = {1, 3, 5, 7, 8, 9, 10, 12};
-
-std::optional<kit::Bitmap> TryPicture(const std::string& path, std::vector<kit::FileError>& missing) {
-    try {
-        return LoadGamePicture(path);
-    } catch (const kit::FileError& e) {
-        missing.push_back(e);
-        return std::nullopt;
-    }
-}
-
-// A picture that could not be loaded is drawn without and told after the painting, each file
-// once: the first one not told yet goes to the dispatcher now, the next at a later painting.
-void TellMissing(const std::vector<kit::FileError>& missing) {
-    for (const kit::FileError& e : missing) ReportMissingPictureOnce(e);
-}
 
 void BoldText(kit::Canvas& c, const char* family, int points) {
     c.font.name = family;
@@ -343,9 +324,9 @@ void TF90_FLOTA::FormPaint() {
     if (FleetMode == 1) {
         std::string picture;
         if (SpaceMode)
-            picture = AppFolder + "\\BMP\\MENI\\ORDER.JPG";
+            picture = SharedPictureFolder() + "\\ORDER.JPG";
         else if (const std::string name = NationPictureName(PlayerNation); !name.empty())
-            picture = MenuFolder() + name;
+            picture = EditionPictureFolder() + name;
         if (!picture.empty())
             if (const auto p = TryPicture(picture, missing)) c.Draw(0, 0, *p);
         for (int b = 1; b <= FleetBoxCount; ++b) {
@@ -357,7 +338,7 @@ void TF90_FLOTA::FormPaint() {
         DrawEmptySlots(c);
         DrawFleetUnits(c);
     } else if (FleetMode == 2) {
-        const std::string folder = SpaceMode ? AppFolder + "\\BMP\\MENI" : MenuFolder();
+        const std::string folder = SpaceMode ? SharedPictureFolder() : EditionPictureFolder();
         if (const auto p = TryPicture(folder + (SpaceMode ? "\\GUBICI.JPG" : "\\PORAZ.JPG"), missing)) c.Draw(0, 0, *p);
         DrawLossStatistics(c, 0);
         if (const auto emblem = TryPicture(folder + (SpaceMode ? "\\SSZNAK.BMP" : "\\ZNAK.BMP"), missing)) {

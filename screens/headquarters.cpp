@@ -67,10 +67,6 @@ const kit::Color SubmarineColour{32, 143, 255};
 
 int Scaled(int points) { return std::max(1, static_cast<int>(std::lround(points * FontScale))); }
 
-std::string MenuFolder() {
-    return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
-}
-
 void SetFont(kit::Canvas& c, int points, bool bold) {
     c.font.name = "Arial";
     c.font.size = Scaled(points);
@@ -163,21 +159,6 @@ void DrawListedUnit(kit::Canvas& c, int x0, int y, const UnitObject& u) {
         c.font.color = kit::colors::Yellow;
         c.TextOut(x0 + EnergyDx, y, std::to_string(u.FifthValue));
     }
-}
-
-std::optional<kit::Bitmap> TryPicture(const std::string& path, std::vector<kit::FileError>& missing) {
-    try {
-        return LoadGamePicture(path);
-    } catch (const kit::FileError& e) {
-        missing.push_back(e);
-        return std::nullopt;
-    }
-}
-
-// A picture that could not be loaded is drawn without and told after the painting, each file
-// once: the first one not told yet goes to the dispatcher now, the next at a later painting.
-void TellMissing(const std::vector<kit::FileError>& missing) {
-    for (const kit::FileError& e : missing) ReportMissingPictureOnce(e);
 }
 
 void SetupButton(kit::SpeedButton& b, kit::Form* f, const char* name, int slot, const std::string& caption,
@@ -322,7 +303,7 @@ void TF95_HQ::DrawHqBackground() {
     c.FillRect({0, 0, HqBitmap.Width(), HqBitmap.Height()});
     std::vector<kit::FileError> missing;
     if (GameType >= 1 && GameType <= 3)
-        if (const auto p = TryPicture(MenuFolder() + "\\HQ.BMP", missing)) c.Draw(0, 0, *p);
+        if (const auto p = TryPicture(EditionPictureFolder() + "\\HQ.BMP", missing)) c.Draw(0, 0, *p);
     DrawOrderOfBattle(c);
     TellMissing(missing);
 }
@@ -338,8 +319,8 @@ void TF95_HQ::FormPaint() {
         c.brush.color = kit::colors::Black;
         c.FillRect({0, 0, Width, Height});
         std::vector<kit::FileError> missing;
-        if (const auto p = TryPicture(AppFolder + "\\BMP\\MENI\\HQ.BMP", missing)) c.Draw(475, 0, *p);
-        if (const auto emblem = TryPicture(AppFolder + "\\BMP\\MENI\\SSZNAK.BMP", missing))
+        if (const auto p = TryPicture(SharedPictureFolder() + "\\HQ.BMP", missing)) c.Draw(475, 0, *p);
+        if (const auto emblem = TryPicture(SharedPictureFolder() + "\\SSZNAK.BMP", missing))
             c.StretchDraw({685, 3, 685 + emblem->Width() / 2, 3 + emblem->Height() / 2}, *emblem,
                           kit::BottomLeftPixel(*emblem));
         DrawOrderOfBattle(c);
