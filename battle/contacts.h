@@ -15,8 +15,16 @@
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
 
-// 1 once a scan has made a hidden computer unit visible; cleared at the start of every scan.
-inline std::uint8_t NewContactFound = 0;
+// The scalars every contact scan sets at its start (TargetList, in battle/sensors.h, too):
+// NewContactFound is 1 once the scan has made a hidden computer unit visible, ScanningUnit the
+// unit of the running scan.
+struct ContactScanScalars {
+    std::uint8_t NewContactFound = 0;
+    UnitId ScanningUnit = 0;
+};
+inline ContactScanScalars ContactScan;
+inline auto& NewContactFound = ContactScan.NewContactFound;
+inline auto& ScanningUnit = ContactScan.ScanningUnit;
 
 // The coverage digits a player unit writes into the cells it sees.
 inline constexpr std::uint8_t CoverageNone = 0;
@@ -35,8 +43,6 @@ void UpdateContacts(UnitId id, std::uint8_t mode);
 // Adds target for the scanning unit (ScanningUnit) under the fire rule, by its main id, once.
 // computerActor is 1 when the scanning unit is a computer unit.
 void AddTarget(UnitId target, std::uint8_t computerActor);
-// The unit of the running scan.
-inline UnitId ScanningUnit = 0;
 
 // Writes the coverage digit that unit adds to cell (x, y), or clears it; cellValue is the cell's
 // MapCells word. The cell is repainted.

@@ -41,9 +41,17 @@ inline constexpr int FirstPictureColumn = 8;
 inline constexpr std::uint16_t NoPicture = 200;
 inline constexpr int InstallationQuotaMax = 5;
 
-inline CheckedArray<std::uint8_t, 0, BuyRowCount> BoughtCount;
-inline CheckedArray<CheckedArray<std::uint16_t, 0, BuyRowCount>, 0, BuyGridColumns - 1> BoughtPictures;
-inline std::uint8_t InstallationQuota = 0;
+// The purchase under way, which ResetPurchases clears: the units bought per row, their pictures
+// in the grid, and the installations bought.
+struct PurchaseRecord {
+    CheckedArray<std::uint8_t, 0, BuyRowCount> BoughtCount;
+    CheckedArray<CheckedArray<std::uint16_t, 0, BuyRowCount>, 0, BuyGridColumns - 1> BoughtPictures;
+    std::uint8_t InstallationQuota = 0;
+};
+inline PurchaseRecord Purchase;
+inline auto& BoughtCount = Purchase.BoughtCount;
+inline auto& BoughtPictures = Purchase.BoughtPictures;
+inline auto& InstallationQuota = Purchase.InstallationQuota;
 
 // The class of a grid row (1..47), 0 for any other row; and the row of a class, 0 for none.
 UnitTypeId BuyRowUnitType(int row);

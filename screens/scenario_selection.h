@@ -26,10 +26,18 @@ inline constexpr int SelectionRowLimit = 110;
 using SelectionColumn = CheckedArray<std::uint16_t, 0, SelectionRowLimit>;
 // Columns 2 record number, 5 first campaign member, 6 map, 7 and 8 the nations, 9 and 10 the
 // player objective's type and count, 11 scenario id, 12 starting points; 1, 3, 4 stay empty.
-inline CheckedArray<SelectionColumn, 1, 12> SelectionColumns;
-inline CheckedArray<ShortString<19>, 0, SelectionRowLimit> SelectionTitles;
-inline CheckedArray<ShortString<18>, 0, SelectionRowLimit> SelectionResults;
-inline int SelectionRowCount = 0;  // rows of the current list
+// The list is filled anew each time the selection lists a game type.
+struct SelectionListRecord {
+    CheckedArray<SelectionColumn, 1, 12> SelectionColumns;
+    CheckedArray<ShortString<19>, 0, SelectionRowLimit> SelectionTitles;
+    CheckedArray<ShortString<18>, 0, SelectionRowLimit> SelectionResults;
+    int SelectionRowCount = 0;  // rows of the current list
+};
+inline SelectionListRecord SelectionList;
+inline auto& SelectionColumns = SelectionList.SelectionColumns;
+inline auto& SelectionTitles = SelectionList.SelectionTitles;
+inline auto& SelectionResults = SelectionList.SelectionResults;
+inline auto& SelectionRowCount = SelectionList.SelectionRowCount;
 
 // The places on the form.
 inline constexpr int InfoPanelLeft = 1, InfoPanelTop = 175;

@@ -7,10 +7,17 @@
 
 #include "state/global_config.h"
 
-// Flags of the main menu, set by the start-up.
-inline std::uint8_t SpritesLoaded = 0;
-inline std::uint8_t MenuLayoutDone = 0;
-inline std::uint8_t SkipLevelScreen = 0;
+// Flags of the main menu, set by the start-up: the sprites loaded and the menu laid out (both
+// cleared by the start-up, set by the loading screen or the menu), the level screen skipped.
+struct StartUpFlagsRecord {
+    std::uint8_t SpritesLoaded = 0;
+    std::uint8_t MenuLayoutDone = 0;
+    std::uint8_t SkipLevelScreen = 0;
+};
+inline StartUpFlagsRecord StartUpFlags;
+inline auto& SpritesLoaded = StartUpFlags.SpritesLoaded;
+inline auto& MenuLayoutDone = StartUpFlags.MenuLayoutDone;
+inline auto& SkipLevelScreen = StartUpFlags.SkipLevelScreen;
 
 // The start-up initialization of each program; each runs once (a second call does nothing).
 // The shipped naval program selects edition 2; the scenario-base tool builds the others too.

@@ -114,13 +114,21 @@ inline TForm1* Form1 = nullptr;
 
 // ---- screen state of the game screen ----
 
-inline std::uint16_t SideColumnX = 0;
-inline std::uint16_t SideColumnY = 0;
-inline std::uint16_t LabelStripX = 0;
-inline std::uint16_t LabelStripY = 0;
+// Where the side column and the label strip stand, set by each LoadSidePanelBitmaps.
+struct SidePanelPlaces {
+    std::uint16_t SideColumnX = 0;
+    std::uint16_t SideColumnY = 0;
+    std::uint16_t LabelStripX = 0;
+    std::uint16_t LabelStripY = 0;
+};
+inline SidePanelPlaces SidePanelPlace;
+inline auto& SideColumnX = SidePanelPlace.SideColumnX;
+inline auto& SideColumnY = SidePanelPlace.SideColumnY;
+inline auto& LabelStripX = SidePanelPlace.LabelStripX;
+inline auto& LabelStripY = SidePanelPlace.LabelStripY;
 inline constexpr std::uint8_t EdgeStripInset = 10;
 
-// BlinkEnabled and EnemyPhaseActive are the turn cycle's (battle/turn_cycle.h).
+// BlinkEnabled and EnemyPhaseActive are the turn cycle's (battle/turn_state.h).
 
 // The side bitmaps: made by LoadSidePanelBitmaps, freed by FormClose.
 inline kit::Bitmap PanelCanvasBitmap;

@@ -12,8 +12,14 @@ struct DragPoint {
     std::int32_t X = 0;
     std::int32_t Y = 0;
 };
-inline DragPoint DragStart;
-inline DragPoint DragEnd;
+struct DragPoints {
+    DragPoint DragStart;
+    DragPoint DragEnd;
+};
+// Both corners, set by each press of the drag and its moves.
+inline DragPoints DragCorners;
+inline auto& DragStart = DragCorners.DragStart;
+inline auto& DragEnd = DragCorners.DragEnd;
 
 // The most units one drag takes into a group.
 inline constexpr int GroupCapacity = 49;

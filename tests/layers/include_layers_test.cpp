@@ -197,6 +197,8 @@ const std::map<std::string, int> RuleRanks = {
     {"movement", 4},
     {"enemy_turn", 5},
     {"turn_cycle", 6},
+    // The list of the rules' globals, which names them all.
+    {"battle_globals", 7},
 };
 
 std::string StemOf(const std::string& path) {
@@ -260,6 +262,60 @@ TEST(Layers, EveryIncludeOfTheSourceTreePointsDown) {
     EXPECT_TRUE(found.empty()) << "Includes the folder stack forbids (platform <- state <- battle <- battle/view <- "
                                   "screens <- apps; docs/ARCHITECTURE.md):\n"
                                << Report(found);
+}
+
+// The globals a header declares at file level: `inline` variables that are neither constants,
+// references into a group (whose group is named instead) nor a form's instance pointer, which
+// the form table sets.
+std::vector<std::string> GlobalsDeclaredIn(const std::string& text) {
+    static const std::regex variable(
+        R"re(^inline\s+(?!constexpr\b)(?!auto\s*&)[\w:<>,\s\*\-\+]*?\b(\w+)\s*(=\s*[^=].*)?;\s*(//.*)?$)re");
+    static const std::regex functionPointer(R"re(^inline\s+[\w:<>]+\s*\(\*(\w+)\)\(.*\)\s*=.*;)re");
+    static const std::regex formPointer(R"re(^inline\s+T\w+\*\s+\w+\s*=\s*nullptr;)re");
+    std::vector<std::string> out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (line.rfind("inline", 0) != 0 || std::regex_search(line, formPointer)) continue;
+        if (std::regex_search(line, m, functionPointer) || std::regex_search(line, m, variable)) out.push_back(m[1]);
+    }
+    return out;
+}
+
+// Every global of a folder's headers is named in the folder's list of globals.
+TEST(Layers, EveryGlobalOfBattleAndTheScreensIsNamedInItsFolderList) {
+    const Tree tree = ReadTree(ENGINE_SOURCE_DIR);
+    ASSERT_TRUE(tree.count("battle/battle_globals.h")) << "the source tree was not found at " ENGINE_SOURCE_DIR;
+    const std::map<std::string, std::string> lists = {
+        {"battle", "battle/battle_globals.h"},
+        {"battle/view", "battle/view/view_globals.h"},
+        {"screens", "screens/screen_globals.h"},
+    };
+    std::string missing;
+    for (const auto& [file, text] : tree) {
+        const auto list = lists.find(FolderOf(file));
+        if (list == lists.end() || file.compare(file.size() - 2, 2, ".h") != 0) continue;
+        const std::string& named = tree.at(list->second);
+        for (const std::string& global : GlobalsDeclaredIn(text))
+            if (!std::regex_search(named, std::regex("\\b" + global + "\\b")))
+                missing += file + ": " + global + " is not named in " + list->second + "\n";
+    }
+    EXPECT_EQ(missing, "");
+}
+
+TEST(Layers, AGlobalIsTakenFromItsDeclarationWhateverItsType) {
+    const std::string header =
+        "inline std::uint8_t BlinkPhase = 0;\n"
+        "inline CheckedArray<std::uint8_t, 0, ReachSide * ReachSide - 1> ReachWindow;\n"
+        "inline ViewMarks MapViewMarks;  // the marks\n"
+        "inline bool (*StrategicViewShown)() = nullptr;\n"
+        "inline TForm1* Form1 = nullptr;\n"
+        "inline constexpr int ReachRadius = 10;\n"
+        "inline auto& BlinkEnabled = TurnFlags.BlinkEnabled;\n"
+        "inline bool IsShipType(int t) { return t >= 10 && t <= 79; }\n"
+        "    inline int Indented = 0;\n";
+    EXPECT_EQ(GlobalsDeclaredIn(header),
+              (std::vector<std::string>{"BlinkPhase", "ReachWindow", "MapViewMarks", "StrategicViewShown"}));
 }
 
 TEST(Layers, BattleRuleFilesIncludeOnlyTheRuleFilesBelowThem) {
