@@ -33,6 +33,7 @@
 #include "tools/content_gen/image.h"
 #include "tools/content_gen/jpeg_writer.h"
 #include "tools/naval_sprite_setup.h"
+#include "tools/screen_art/game_view.h"
 
 namespace fs = std::filesystem;
 
@@ -104,20 +105,7 @@ void Mark(int cx, int cy, int radius, int step) {
         }
 }
 
-// The window cols x rows of the map from (x0, y0), as the tactical view composes it.
-kit::Bitmap Compose(int x0, int y0, int cols, int rows) {
-    kit::Bitmap out(cols * TileSize, rows * TileSize);
-    for (int x = x0; x < x0 + cols; ++x)
-        for (int y = y0; y < y0 + rows; ++y) {
-            const MapCellCode c = MapCells[x][y];
-            if (IsUnitCode(c))
-                DrawUnitObject(0, c, true, 0);
-            else
-                DrawMapPosition(c, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-            out.GetCanvas().Draw((x - x0) * TileSize, (y - y0) * TileSize, CellBitmap);
-        }
-    return out;
-}
+kit::Bitmap Compose(int x0, int y0, int cols, int rows) { return game_view::Compose(x0, y0, cols, rows); }
 
 // ---- marks over the map, antialiased ----
 
@@ -400,31 +388,12 @@ gen::Image OneMap() {
     return o.Result();
 }
 
-void SavePngCopy(const gen::Image& img, const fs::path& path) {
-    kit::Bitmap b(img.w, img.h);
-    for (int y = 0; y < img.h; ++y)
-        for (int x = 0; x < img.w; ++x) b.SetPixel(x, y, kit::Color{img.at(x, y).r, img.at(x, y).g, img.at(x, y).b});
-    kit::SavePng(b, path.string());
-}
+void SavePngCopy(const gen::Image& img, const fs::path& path) { kit::SavePng(game_view::ToBitmap(img), path.string()); }
 
 void Draw(const fs::path& data, const fs::path& previews) {
-    PrepareNavalSpriteLoad(data.string());
-    kit::Headless::Start(1024, 768);
-    LoadSpriteSheets();
-    ClearGameState();
-    ClearMissionState();
-    GameType = 2;
-    ScenarioId = HawaiiAttack;
-    ScenarioRecordNumber = FindScenarioByCode(HawaiiAttack);
-    if (ScenarioRecordNumber == 0 || !LoadScenarioRecord(ScenarioRecordNumber))
+    game_view::Start(data.string());
+    if (!game_view::SetUpMission(HawaiiAttack))
         throw std::runtime_error("the scenario base has no mission " + std::to_string(HawaiiAttack));
-    MapNumber = CurrentMission.MapNumber;
-    PlayerNation = CurrentMission.PlayerNation;
-    EnemyNation = CurrentMission.EnemyNation;
-    if (!StartMissionSetUp()) throw std::runtime_error("the mission could not be set up");
-    CreateViewBitmaps();
-    LoadSeaTiles();
-    for (const std::string& m : kit::Headless::RecordsOf("messagebox")) throw std::runtime_error(m);
     SaveTerrain();
 
     const fs::path dir = data / "BMP" / "tut";
