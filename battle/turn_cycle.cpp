@@ -14,6 +14,7 @@
 #include "battle/view/screen_buttons.h"
 #include "battle/view/turn_screen.h"
 #include "battle/view/unit_panel.h"
+#include "battle/view/view_calls.h"
 #include "state/cell_chain.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
@@ -212,6 +213,7 @@ void PaintUnitCell(UnitId id) {
 void StartPlayerTurn() {
     if (!GameScreenActive() || MissionOver) return;
     ++TurnNumber;
+    DrawTurnLine();
     bool installations = false;
     UnitId firstInstallation = 0;
     for (int slot = 1; slot <= PlayerUnitCount + PlayerAircraftCount; ++slot) {

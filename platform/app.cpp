@@ -100,8 +100,14 @@ Bitmap& Presented() {
     static Bitmap* b = new Bitmap;
     return *b;
 }
-// While above 0, handlers that run change nothing shown by themselves (a hidden form's timer).
+// While above 0, handlers that run change nothing shown by themselves (a timer's: what it draws
+// or shows marks the screen).
 int g_quiet = 0;
+// Bitmap writes as they stood when the screen was last composed: what a busy wait's handler
+// drew since then shows, and nothing else is composed again.
+std::uint64_t g_composedWrites = 0;
+// The shown forms' places and their controls' common fields as last composed.
+std::uint64_t g_composedLook = 0;
 // The hover time of the hint last marked due, so a hint falls due once, and of the hint last
 // taken away, so it goes once.
 std::int64_t g_hintDueFor = -1;
@@ -230,14 +236,18 @@ void FireDueTimers() {
         if (!t->Running() || t->Firing()) continue;
         const std::int64_t now = Clock::NowMs();
         if (t->DueAt() > now) continue;
-        // A hidden form's timer (the loading screen's, ticking on after it closed) redraws
-        // nothing by itself; what it shows or paints marks the screen itself.
-        const bool quiet = t->Owner() && !t->Owner()->Visible();
-        g_quiet += quiet;
+        // A timer's handler changes the screen only by what it draws or shows: a form shown,
+        // hidden or painted marks the screen itself, and a pixel written anywhere marks it here.
+        // A tick that does neither (the game screen's 10 ms timer, mostly) composes nothing.
+        const std::uint64_t writes = Bitmap::Writes();
+        ++g_quiet;
         struct Restore {
-            bool q;
-            ~Restore() { g_quiet -= q; }
-        } restore{quiet};
+            std::uint64_t writes;
+            ~Restore() {
+                --g_quiet;
+                if (Bitmap::Writes() != writes) g_dirty = true;
+            }
+        } restore{writes};
         t->Fire(now);
     }
 }
@@ -276,6 +286,38 @@ void Compose() {
     DrawHint(st.screen);
 }
 
+namespace {
+
+void Mix(std::uint64_t& h, std::uint64_t v) { h = (h ^ v) * 0x100000001b3ULL; }
+
+void MixControl(std::uint64_t& h, const Control* c) {
+    Mix(h, static_cast<std::uint64_t>(c->Visible) | static_cast<std::uint64_t>(c->Enabled) << 1);
+    if (!c->Visible) return;
+    for (int v : {c->Left, c->Top, c->Width, c->Height}) Mix(h, static_cast<std::uint32_t>(v));
+    Mix(h, c->Color.Pixel());
+    Mix(h, c->Font.color.Pixel());
+    Mix(h, std::hash<std::string>{}(c->Caption));
+    for (const Control* k : c->Children()) MixControl(h, k);
+}
+
+std::uint64_t ShownLook() {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const Form* f : State().stack) {
+        for (int v : {f->Left, f->Top, f->Width, f->Height}) Mix(h, static_cast<std::uint32_t>(v));
+        for (const Control* c : f->Controls()) MixControl(h, c);
+    }
+    return h;
+}
+
+void NoteComposed() {
+    g_composedWrites = Bitmap::Writes();
+    g_composedLook = ShownLook();
+}
+
+}  // namespace
+
+bool DrawnSinceComposed() { return Bitmap::Writes() != g_composedWrites || ShownLook() != g_composedLook; }
+
 void PresentScreen(bool force) {
     AppState& st = State();
     if (Headless::Active()) {
@@ -290,8 +332,12 @@ void PresentScreen(bool force) {
     Compose();
     g_dirty = false;
     Bitmap& presented = Presented();
-    if (!force && st.screen == presented) return;
+    if (!force && st.screen == presented) {
+        NoteComposed();
+        return;
+    }
     presented = st.screen;
+    NoteComposed();
     window::Present(st.screen);
     ++st.presents;
     g_lastPresentMs = now;
@@ -736,6 +782,7 @@ void App::ShowNow() {
     if (!detail::window::IsOpen()) return;
     detail::Compose();
     detail::Presented() = st.screen;
+    detail::NoteComposed();
     detail::window::Present(st.screen);
     ++st.presents;
     detail::g_lastPresentMs = Clock::NowMs();

@@ -94,6 +94,9 @@ void Compose();
 void PresentScreen(bool force);
 void AfterEvent();
 void MarkDirty();
+// Whether a pixel was written, or a shown form or control moved, showed, hid or changed its
+// caption or colours, since the screen was last composed: a busy wait presents only then.
+bool DrawnSinceComposed();
 // What the loop does after it woke: due timers, finished launches, a hint that fell due,
 // painting, presenting what changed, and the screenshot and quit hooks.
 void LoopPass();
@@ -212,9 +215,11 @@ void RepaintIfChanged(bool& pending, bool& painting, Look& painted, Look now, bo
     MarkDirty();
 }
 // Hints: each CR, LF or CR LF starts a new line; the box lies below the mouse, or above it when
-// there is no room, and never leaves the screen.
+// there is no room or when below it would cover one of the kept-clear rectangles (the showing
+// controls that keep hints away), and never leaves the screen.
 std::vector<std::string> HintLines(const std::string& text);
-Rect HintBox(const Font& f, const std::string& text, Point mouse, int screenW, int screenH);
+Rect HintBox(const Font& f, const std::string& text, Point mouse, int screenW, int screenH,
+             const std::vector<Rect>& keepClear = {});
 void DrawHintBox(Bitmap& screen, const std::string& text, Point mouse);
 
 }  // namespace kit::detail

@@ -16,6 +16,7 @@ void Bitmap::SetSize(int w, int h) {
     w = std::max(w, 0);
     h = std::max(h, 0);
     if (w == w_ && h == h_) return;
+    ++writes_;
     std::vector<std::uint32_t> n(static_cast<std::size_t>(w) * h, colors::White.Pixel());
     const int cw = std::min(w, w_), ch = std::min(h, h_);
     for (int y = 0; y < ch; ++y)
@@ -32,10 +33,14 @@ Color Bitmap::GetPixel(int x, int y) const {
 
 void Bitmap::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+    ++writes_;
     px_[static_cast<std::size_t>(y) * w_ + x] = c.Pixel();
 }
 
-void Bitmap::Fill(Color c) { std::fill(px_.begin(), px_.end(), c.Pixel()); }
+void Bitmap::Fill(Color c) {
+    ++writes_;
+    std::fill(px_.begin(), px_.end(), c.Pixel());
+}
 
 Canvas& Bitmap::GetCanvas() {
     if (!canvas_) canvas_ = new Canvas(*this);
@@ -47,6 +52,7 @@ Bitmap::Bitmap(const Bitmap& o) : w_(o.w_), h_(o.h_), px_(o.px_) {}
 
 Bitmap& Bitmap::operator=(const Bitmap& o) {
     if (this != &o) {
+        ++writes_;
         w_ = o.w_;
         h_ = o.h_;
         px_ = o.px_;
@@ -65,6 +71,7 @@ Bitmap::Bitmap(Bitmap&& o) noexcept : w_(o.w_), h_(o.h_), px_(std::move(o.px_)),
 // the moved-in canvas is taken only when this bitmap has none.
 Bitmap& Bitmap::operator=(Bitmap&& o) noexcept {
     if (this == &o) return *this;
+    ++writes_;
     w_ = o.w_;
     h_ = o.h_;
     px_ = std::move(o.px_);

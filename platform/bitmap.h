@@ -25,9 +25,16 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
     std::uint32_t Raw(int x, int y) const { return px_[static_cast<std::size_t>(y) * w_ + x]; }
-    std::uint32_t* Row(int y) { return px_.data() + static_cast<std::size_t>(y) * w_; }
+    // The writable accessors count as writes (Writes): take the const ones to read.
+    std::uint32_t* Row(int y) {
+        ++writes_;
+        return px_.data() + static_cast<std::size_t>(y) * w_;
+    }
     const std::uint32_t* Row(int y) const { return px_.data() + static_cast<std::size_t>(y) * w_; }
-    std::uint32_t* Data() { return px_.data(); }
+    std::uint32_t* Data() {
+        ++writes_;
+        return px_.data();
+    }
     const std::uint32_t* Data() const { return px_.data(); }
     int PitchBytes() const { return w_ * 4; }
 
@@ -45,7 +52,13 @@ public:
 
     friend bool operator==(const Bitmap& a, const Bitmap& b) { return a.w_ == b.w_ && a.h_ == b.h_ && a.px_ == b.px_; }
 
+    // Pixel writes to any bitmap so far (a count that only grows; what was written is not kept).
+    // The loop compares it to tell whether a handler that draws nothing by rule (a timer's)
+    // drew something after all, so an idle screen is never composed again for nothing.
+    static std::uint64_t Writes() { return writes_; }
+
 private:
+    static inline std::uint64_t writes_ = 0;
     int w_ = 0, h_ = 0;
     std::vector<std::uint32_t> px_;
     Canvas* canvas_ = nullptr;  // made on first use

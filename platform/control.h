@@ -44,6 +44,7 @@ public:
     kit::Color Color = colors::BtnFace;
     std::string Hint;
     bool ShowHint = false;
+    bool KeepsHintsAway = false;  // a hint box is never drawn over it while it shows
     int Tag = 0;
 
     NotifyHandler OnClick, OnDblClick, OnEnter, OnExit;

@@ -4,6 +4,7 @@
 
 #include "platform/app_internal.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 
 namespace kit::detail {
 namespace {
@@ -213,23 +214,46 @@ std::vector<std::string> HintLines(const std::string& text) {
     return lines;
 }
 
-Rect HintBox(const Font& f, const std::string& text, Point mouse, int screenW, int screenH) {
+Rect HintBox(const Font& f, const std::string& text, Point mouse, int screenW, int screenH,
+             const std::vector<Rect>& keepClear) {
     int w = 0;
     const std::vector<std::string> lines = HintLines(text);
     for (const std::string& line : lines) w = std::max(w, fonts::TextWidth(f, line));
     w += 8;
     const int h = fonts::TextHeight(f) * static_cast<int>(lines.size()) + 4;
     const int x = std::max(0, std::min(mouse.x, screenW - w));
+    const auto covers = [&](int top) {
+        const Rect box{x, top, x + w, top + h};
+        return std::any_of(keepClear.begin(), keepClear.end(),
+                           [&](const Rect& r) { return !box.Intersect(r).Empty(); });
+    };
     int y = mouse.y + 20;
-    if (y + h > screenH) y = std::max(0, mouse.y - h - 4);
+    if (y + h > screenH || covers(y)) y = std::max(0, mouse.y - h - 4);
     return Rect{x, y, x + w, y + h};
 }
+
+namespace {
+
+// The screen rectangles of the showing controls under c (c included) that keep hints away.
+void CollectKeptClear(const Control& c, std::vector<Rect>& out) {
+    if (!c.Visible) return;
+    if (c.KeepsHintsAway && c.Showing()) {
+        const Point o = c.ScreenOrigin();
+        out.push_back(Rect{o.x, o.y, o.x + c.Width, o.y + c.Height});
+    }
+    for (const Control* child : c.Children()) CollectKeptClear(*child, out);
+}
+
+}  // namespace
 
 void DrawHintBox(Bitmap& screen, const std::string& text, Point mouse) {
     Font font;
     font.name = "Arial";
     font.size = 8;
-    const Rect box = HintBox(font, text, mouse, screen.Width(), screen.Height());
+    std::vector<Rect> keepClear;
+    for (const Form* f : State().stack)
+        for (const Control* c : f->Controls()) CollectKeptClear(*c, keepClear);
+    const Rect box = HintBox(font, text, mouse, screen.Width(), screen.Height(), keepClear);
     Canvas c(screen);
     c.brush.color = Color{255, 255, 225};
     c.pen.color = colors::Black;

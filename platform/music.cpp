@@ -53,7 +53,9 @@ bool Music::Play(const std::string& path, bool loop) {
     if (!s.acquired) s.acquired = audio_device::Acquire(audio_device::kMusic);
     if (!s.acquired) return false;
     Release(s);
-    if (path.empty()) return false;
+    // Only a regular file is opened: the mixer's open of a FIFO would wait for a writer for ever.
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
     s.music = Mix_LoadMUS(path.c_str());
     if (!s.music) return false;
     if (Mix_PlayMusic(s.music, loop ? -1 : 1) != 0) {

@@ -89,6 +89,21 @@ bool VideoUp() {
     return true;
 }
 
+// Whether an accelerated renderer is in fact an OpenGL library rasterizing on the processor.
+bool RasterizesOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned RendererName = 0x1F01;  // GL_RENDERER
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(RendererName)) : nullptr;
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (std::strstr(name, software)) return true;
+    return false;
+}
+
 void MakeTexture(int width, int height) {
     Window& w = W();
     if (w.texture && w.texW == width && w.texH == height) return;
@@ -316,6 +331,14 @@ bool Open() {
         SDL_CreateWindow(Cp1252ToUtf8(w.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
     if (!w.window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
+    if (w.renderer && RasterizesOnTheProcessor(w.renderer)) {
+        // A graphics library that draws on the processor (a virtual X server, a desktop with
+        // no graphics driver) spends far more on each frame than SDL's own blitter does.
+        SDL_DestroyRenderer(w.renderer);
+        w.renderer = nullptr;
+        // SDL's own window surface, not one drawn through that library again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     if (!w.renderer) {
         SDL_DestroyWindow(w.window);
@@ -414,8 +437,9 @@ void IdleHook() {
             if (events[i].window.event == SDL_WINDOWEVENT_EXPOSED ||
                 events[i].window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 expose = true;
-    // What the waiting handler drew shows, at most every frame and only when it changed.
-    MarkDirty();
+    // What the waiting handler drew or showed shows, at most every frame and only when it
+    // changed; a wait that changes nothing composes nothing.
+    if (DrawnSinceComposed()) MarkDirty();
     PresentScreen(expose);
     CheckScreenshot(false);
 }

@@ -35,8 +35,9 @@ bool IsReadableFile(const std::string& path) {
 Mix_Chunk* Chunk(SoundState& s, const std::string& path) {
     auto it = s.chunks.find(path);
     if (it != s.chunks.end()) return it->second;
-    // Failures are not cached: a file put in place later still plays.
-    Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+    // Failures are not cached: a file put in place later still plays. Only a regular file is
+    // opened: the mixer's open of a FIFO would wait for a writer for ever.
+    Mix_Chunk* chunk = IsReadableFile(path) ? Mix_LoadWAV(path.c_str()) : nullptr;
     if (chunk) s.chunks.emplace(path, chunk);
     return chunk;
 }

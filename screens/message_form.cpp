@@ -9,6 +9,7 @@
 #include "battle/view/game_screen.h"
 #include "platform/app.h"
 #include "platform/data_path.h"
+#include "platform/driver.h"
 #include "platform/file_error.h"
 #include "platform/launcher.h"
 #include "screens/briefing_texts.h"
@@ -532,11 +533,16 @@ void SaveFromReport(std::uint8_t target) {
             ReportSeams.writer(turn);
         else
             WriteSaveGame(turn);  // the saved-game writer; it asks for the file in DLsave
+    } catch (const kit::DriverFailure&) {
+        throw;  // a test's script failed: as the kit's handler guard, let the test see it
     } catch (const std::exception& e) {
         // Whatever stopped the save (the file, or a game that cannot be written), the player
         // reads it in words and may try again.
         failed = true;
         failure = e.what();
+    } catch (...) {
+        failed = true;
+        failure = "unknown error";
     }
     if (failed) {
         // The report stays open, so the player can try again.

@@ -146,11 +146,13 @@ void TF85_KRAJ::FormActivate() {
     if (SBttOK2.Visible) return;
     Decorations = 1;
     lbRANK.Visible = lbmisSCORE.Visible = LBcamSCORE.Visible = false;
-    if (MissionResult == Aborted) return;
-    lbTEXT.Visible = true;
-    lbRANK.Visible = true;
-    const kit::Color colour = ResultColour();
-    lbRANK.Font.color = lbmisSCORE.Font.color = LBcamSCORE.Font.color = colour;
+    // An aborted mission shows no rank, but its score lines as any other end.
+    if (MissionResult != Aborted) {
+        lbTEXT.Visible = true;
+        lbRANK.Visible = true;
+        const kit::Color colour = ResultColour();
+        lbRANK.Font.color = lbmisSCORE.Font.color = LBcamSCORE.Font.color = colour;
+    }
     if (GameType != 3) {
         lbRANK.Caption = "RANK: " + RankTitle(PlayerNation, MissionRank(MissionScore, MissionMaxScore()));
         LBcamSCORE.Visible = false;

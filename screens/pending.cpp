@@ -4,7 +4,6 @@
 #include "battle/messages.h"
 #include "battle/view/screen_calls.h"
 #include "platform/form.h"
-#include "screens/fleet_screen.h"
 #include "screens/level_text_space.h"
 #include "screens/main_menu.h"
 #include "screens/scenario_selection.h"
@@ -13,9 +12,6 @@
 
 // The space menu's pictures: the space data tree has none yet, so the form's colour shows.
 void PaintSpaceMenuPictures(kit::Canvas&) {}
-
-// The fleet screen's loss page: nothing drawn.
-void DrawLossStatistics(kit::Canvas&, std::uint8_t) {}
 
 // The space level chart: not shown.
 void OpenSpaceLevelScreen(bool) {}

@@ -15,6 +15,7 @@
 #include "screens/level_nation_text.h"
 #include "screens/main_menu.h"
 #include "screens/screen_pictures.h"
+#include "screens/technology_catalogue.h"
 #include "state/campaign_state.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
@@ -65,31 +66,12 @@ kit::Bitmap LoadMenuPicture(const std::string& name) {
     return kit::LoadPicture(kit::DataPath::Resolve(EditionPictureFolder() + name));
 }
 
-// The technology screen's class names and each class's first unit type, for the grant list.
-std::string GrantClassName(int category) {
-    static const char* const naval[] = {
-        "Tranporter", "Submarine",    "TB/CO/FR",  "", "Destroyer", "Cruiser", "BattleShip",
-        "Carrier",    "Fight./Bomb.", "Auxiliary", "", "Artillery", ""};
-    static const char* const space[] = {"Tranporter", "Stealth",    "Explorer",   "Gunboats/Frigate",     "Destroyer",
-                                        "Cruiser",    "BattleShip", "MotherShip", "Fight./Interc./Bomb.", "Auxiliary",
-                                        "WarStar",    "Artillery",  "Radar"};
-    if (category < 0 || category > 12) return {};
-    return SpaceMode ? space[category] : naval[category];
-}
-
+// Each class's first unit type, for the grant list.
 int GrantClassType(int category) {
     static const int naval[] = {2, 10, 20, 0, 40, 50, 60, 70, 80, 90, 100, 100, 107};
     static const int space[] = {2, 10, 20, 25, 40, 50, 63, 70, 80, 90, 35, 100, 107};
     if (category < 0 || category > 12) return 0;
     return SpaceMode ? space[category] : naval[category];
-}
-
-std::string GrantKindName(int kind) {
-    static const char* const names[] = {"Extended Armor ", "Extended Fire ", "Extended Speed ", "Extended Radar ",
-                                        "Extended Range "};
-    if (kind < 1 || kind > 5) return {};
-    if (kind == 1 && SpaceMode) return "Extended Shield ";
-    return names[kind - 1];
 }
 
 // A unit type's picture (heading north), shrunk into a 21 x 21 square; a two-cell ship adds its
@@ -136,8 +118,8 @@ void DrawNavalGrants(kit::Canvas& c) {
         const TechGrant& t = CurrentMission.PlayerTechGrants[g];
         if (t.Category == 0) continue;
         const int y = 228 + 23 * ++k;
-        const std::string cls = GrantClassName(t.Category);
-        const std::string tech = GrantKindName(t.Kind) + std::to_string(t.Level);
+        const std::string cls = TechClassName(t.Category);
+        const std::string tech = TechKindPrefix(t.Kind) + std::to_string(t.Level);
         SetFont(c, kit::colors::Yellow, 8, true);
         c.TextOut(24, y + 3, cls);
         c.TextOut(134, y + 3, tech);
@@ -168,8 +150,8 @@ void DrawSpaceGrants(kit::Canvas& c) {
         if (t.Category == 0) continue;
         const int y = 480 + 16 * ++k;
         SetFont(c, kit::colors::Yellow, 8, true);
-        c.TextOut(93, y + 2, GrantClassName(t.Category));
-        c.TextOut(241, y + 2, GrantKindName(t.Kind) + std::to_string(t.Level));
+        c.TextOut(93, y + 2, TechClassName(t.Category));
+        c.TextOut(241, y + 2, TechKindPrefix(t.Kind) + std::to_string(t.Level));
         DrawGrantPicture(c, 72, 51, y, GrantClassType(t.Category), false);
         for (int m = 1; m <= t.Level && m <= 10; ++m) TechIconImages.Draw(c, 177 + 16 * m, y, t.Kind - 1);
     }

@@ -20,6 +20,20 @@ void ReportMissingPictureOnce(const kit::FileError& e) {
     if (told.insert(e.what()).second) throw e;
 }
 
+std::optional<kit::Bitmap> TryPicture(const std::string& gamePath, std::vector<kit::FileError>& missing) {
+    try {
+        return LoadGamePicture(gamePath);
+    } catch (const kit::FileError& e) {
+        missing.push_back(e);
+        return std::nullopt;
+    }
+}
+
+// The first file not told yet goes to the dispatcher now, the next at a later paint.
+void TellMissing(const std::vector<kit::FileError>& missing) {
+    for (const kit::FileError& e : missing) ReportMissingPictureOnce(e);
+}
+
 const char* NationPictureName(int nation) {
     switch (nation) {
         case 1: return "\\GOTOVUSA.JPG";

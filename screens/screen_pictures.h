@@ -1,6 +1,8 @@
 #pragma once
 // The pictures the screens draw from the data tree, and how a missing one is told: once.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/file_error.h"
@@ -23,3 +25,8 @@ const char* NationPictureName(int nation);
 // kit's dispatcher, which shows it in a message box; later ones for the same file are swallowed,
 // so the screen paints without it instead of raising a box at every repaint.
 void ReportMissingPictureOnce(const kit::FileError& e);
+
+// For a paint that draws several pictures: a picture that cannot be loaded is noted in missing
+// and the paint goes on without it; TellMissing then tells each noted file once, after the paint.
+std::optional<kit::Bitmap> TryPicture(const std::string& gamePath, std::vector<kit::FileError>& missing);
+void TellMissing(const std::vector<kit::FileError>& missing);

@@ -1,5 +1,6 @@
 #include "state/game_state.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -84,17 +85,25 @@ void ClearMissionState() {
     CampaignState = {};
 }
 
+namespace {
+// The longest sleep between two checks of a wait: what the handler drew shows this often.
+constexpr std::int64_t BusyWaitStepMs = 10;
+}  // namespace
+
 void BusyWaitMs(std::int32_t ms) {
     const std::int64_t start = kit::Clock::NowMs();
     for (;;) {
         const std::int64_t now = kit::Clock::NowMs();
         const std::int64_t elapsed = now - start;
         if (elapsed + 15 >= ms) return;
-        if (kit::Clock::IsVirtual())
+        if (kit::Clock::IsVirtual()) {
             kit::Clock::Advance(ms - 15 - elapsed);  // the next reading ends the wait
-        else {
+        } else {
+            // Asleep between the checks: what the wait's handler drew shows at each, and the
+            // wait costs no processor time meanwhile.
             kit::Clock::Idle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::clamp<std::int64_t>(ms - 15 - elapsed, 1, BusyWaitStepMs)));
         }
     }
 }

@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <functional>
+#include <stdexcept>
+#include <type_traits>
 
 #include "platform/data_path.h"
 #include "platform/files.h"
@@ -360,9 +361,6 @@ UnitObject SavedUnit(UnitId id) {
     return u;
 }
 
-// A companion record carries only the fields of the second cell; the list writes no others.
-UnitObject SavedCompanion(UnitId cid) { return SavedUnit(cid); }
-
 void Append(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& record) {
     out.insert(out.end(), record.begin(), record.end());
 }
@@ -372,7 +370,8 @@ void AppendUnit(std::vector<std::uint8_t>& out, UnitId id) {
     const UnitObject u = SavedUnit(id);
     Append(out, EncodeRecord([&](auto& c) { WalkUnitObject(c, u, space); }));
     if (!IsTwoCellType(u.TypeId)) return;
-    const UnitObject part = SavedCompanion(CompanionIdOf(id));
+    // The companion record's list writes only the fields of the second cell.
+    const UnitObject part = SavedUnit(CompanionIdOf(id));
     Append(out, EncodeRecord([&](auto& c) { WalkUnitObject(c, part, space, true); }));
 }
 

@@ -53,7 +53,7 @@ std::string ReadSaveGameFile(const std::string& path);
 // order, as far as the bytes hold whole records; the unit records as far as the counts of the game
 // record name them. The record names: "game", "score", "loss 0".."loss 16", "campaign",
 // "campaign mission 1".."16", "port 0".."12", "marker 0".."29", "technology 1".."12",
-// "unit <id>" and "companion <id>".
+// "unit <id>" and "companion <id>". The game in progress: ListSaveGameFields(EncodeSaveGame()).
 struct SaveRecordFields {
     std::string record;
     std::vector<FieldValue> fields;

@@ -7,9 +7,12 @@
 // mission and is named with the scenario, the turn and the unit.
 //
 //   soak [--data DIR] (--scenario N ... | --all | --load FILE) [--turns T] [--seed S] [--save FILE]
+//   soak [--data DIR] --resave FILE OUT
 //
 // --save writes a saved game of the last mission where it stopped, as the turn report's SAVE GAME
-// does at the start of a turn; --load plays on from a saved game for T more turns.
+// does at the start of a turn; --load plays on from a saved game for T more turns. --resave loads
+// a saved game as the menu's LOAD GAME does, checks the map invariants of the loaded game, and
+// saves it again to OUT at once: the two files must be the same byte for byte.
 //
 // One line per mission, then "<n> missions, <n> ended, <n> broken"; the exit code is 0 only when
 // none broke.
@@ -41,6 +44,7 @@
 #include "platform/clock.h"
 #include "platform/data_path.h"
 #include "platform/driver.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "state/cell_chain.h"
 #include "state/checked_array.h"
@@ -80,14 +84,16 @@ struct Options {
     bool all = false;
     int turns = 300;
     std::int64_t seed = 0;
-    std::string save;  // a saved game written where the last mission stopped
-    std::string load;  // a saved game played on from, instead of a scenario
+    std::string save;    // a saved game written where the last mission stopped
+    std::string load;    // a saved game played on from, instead of a scenario
+    std::string resave;  // a saved game loaded and saved again to resaveTo
+    std::string resaveTo;
 };
 
 [[noreturn]] void Usage(const std::string& why) {
     std::fprintf(stderr,
                  "soak: %s\nusage: soak [--data DIR] (--scenario N ... | --all | --load FILE) [--turns T] [--seed S] "
-                 "[--save FILE]\n",
+                 "[--save FILE]\n       soak [--data DIR] --resave FILE OUT\n",
                  why.c_str());
     std::exit(2);
 }
@@ -115,14 +121,19 @@ Options ParseArguments(int argc, char** argv) {
                 o.save = value();
             else if (a == "--load")
                 o.load = value();
-            else
+            else if (a == "--resave") {
+                o.resave = value();
+                o.resaveTo = value();
+            } else
                 Usage("unknown argument " + a);
         } catch (const std::logic_error&) {
             Usage("not a number after " + a);
         }
     }
     if (!o.load.empty() && (o.all || !o.records.empty())) Usage("--load plays its saved game, not a scenario");
-    if (!o.all && o.records.empty() && o.load.empty()) Usage("name a scenario, --all or --load");
+    if (!o.resave.empty() && (o.all || !o.records.empty() || !o.load.empty() || !o.save.empty()))
+        Usage("--resave loads and saves one saved game, nothing else");
+    if (!o.all && o.records.empty() && o.load.empty() && o.resave.empty()) Usage("name a scenario, --all or --load");
     if (o.turns < 1) Usage("--turns must be at least 1");
     return o;
 }
@@ -424,6 +435,36 @@ private:
     std::uint16_t playing_ = 0;
 };
 
+// Loads a saved game as the menu's LOAD GAME does and saves it again to out at once; the loaded
+// game must pass the map checker with no reach shown, and the two files must be the same.
+int Resave(const std::string& file, const std::string& out) {
+    ClearGameState();
+    ClearMissionState();
+    const std::string problem = ReadSaveGameFile(file);
+    if (!problem.empty()) {
+        std::printf("BROKEN the saved game: %s\n", problem.c_str());
+        return 1;
+    }
+    GameLoaded = 1;
+    BuildAiGroups();
+    if (const std::string broken = MapInvariantViolation(); !broken.empty()) {
+        std::printf("BROKEN %s as loaded: %s\n", file.c_str(), broken.c_str());
+        return 1;
+    }
+    try {
+        WriteSaveGameFile(out, TurnNumber);
+    } catch (const std::exception& e) {
+        std::printf("BROKEN saving %s again: %s\n", file.c_str(), e.what());
+        return 1;
+    }
+    if (kit::ReadFileBytes(out) != kit::ReadFileBytes(file)) {
+        std::printf("BROKEN %s saved again differs\n", file.c_str());
+        return 1;
+    }
+    std::printf("%s loaded at turn %d and saved again the same\n", file.c_str(), TurnNumber);
+    return 0;
+}
+
 int LossesOfSide(int side) {
     int n = 0;
     for (int k = 1; k <= LossList.LossCount && k <= 101; ++k)
@@ -447,6 +488,15 @@ int main(int argc, char** argv) {
     LoadSpriteSheets();
     if (!MessagesSoFar().empty()) std::fprintf(stderr, "soak: the sprite sheets: %s\n", MessagesSoFar().c_str());
     kit::Headless::Stop();
+
+    if (!options.resave.empty()) {
+        kit::Headless::Start(ScreenWidth, ScreenHeight);
+        const int result = Resave(options.resave, options.resaveTo);
+        const std::string messages = MessagesSoFar();
+        if (!messages.empty()) std::fprintf(stderr, "soak: messages: %s\n", messages.c_str());
+        kit::Headless::Stop();
+        return result;
+    }
 
     std::vector<ScenarioRecord> records;
     try {

@@ -98,11 +98,14 @@ TForm1::TForm1() : kit::Form("Form1") {
     lbY.Hint = "Current cursor Y coordinate";
     for (kit::Label* l : {&lbT, &LBpare, &lbX, &lbY})
         SetupLabel(*l, kit::colors::Yellow, 8, kit::fsBold, "Courier New");
+    // The turn line and the phase banner over it are never covered by a button's hint.
+    lbT.KeepsHintsAway = LBpare.KeepsHintsAway = true;
     lbENDTURNPORUKA.Setup(&Panel1, "lbENDTURNPORUKA", 4, 53, 196, 14, " END OF PLAYER PHASE ");
     SetupLabel(lbENDTURNPORUKA, kit::colors::Yellow, 8, kit::fsBold, "Courier New");
     lbENDTURNPORUKA.Transparent = false;
     lbENDTURNPORUKA.Color = kit::colors::Red;
     lbENDTURNPORUKA.Visible = false;
+    lbENDTURNPORUKA.KeepsHintsAway = true;
     LBinfo.Setup(&Panel1, "LBinfo", 2, 71, 200, 57);
     LBinfo.Style = kit::ListBoxStyle::OwnerDrawFixed;
     LBinfo.ItemHeight = 13;
@@ -290,7 +293,10 @@ void TForm1::FormActivate() {
         LoadMessagePanelPicture();
     }
     // A mission under way comes back as it was; only a new or loaded one is set up below.
-    if (TurnNumber != 0 && !GameLoaded) return;
+    if (TurnNumber != 0 && !GameLoaded) {
+        DrawTurnLine();
+        return;
+    }
     // A new mission: groups, computer zones, selection and modes reset, the view's bitmaps, masks
     // and sea tiles made, and the first turn begun.
     GroupList.Count = 0;
@@ -318,6 +324,7 @@ void TForm1::FormActivate() {
         sbtSTR.Enabled = StrategicViewAvailable(MapCols, MapRows, ViewCols, ViewRows);
     }
     LBinfo.Clear();
+    DrawTurnLine();
     // The space screen paints itself at once; the naval one hides the backdrop form when the
     // edition hides the menu during a game.
     if (SpaceMode) {
@@ -411,6 +418,16 @@ void DrawSideStrip() {
     }
     c.pen = pen;
     c.brush = brush;
+}
+
+void DrawTurnLine() {
+    if (Form1 == nullptr) return;
+    TForm1& f = *Form1;
+    f.lbT.Caption = std::to_string(TurnNumber) + ". turn";
+    f.LBpare.Caption = "PP: " + std::to_string(PlayerProductionPoints);
+    if (!f.Visible()) return;
+    f.lbT.Repaint();
+    f.LBpare.Repaint();
 }
 
 void DrawFormFrame(kit::Canvas& canvas, std::uint16_t width, std::uint16_t height) {

@@ -152,6 +152,8 @@ void LoadMessagePanelPicture();
 void FreeSidePanelBitmaps();
 // The strip of unit boxes below the map.
 void DrawSideStrip();
+// The turn line of the side panel: "<turn>. turn" and the production points.
+void DrawTurnLine();
 // The frame the screens draw around themselves.
 void DrawFormFrame(kit::Canvas& canvas, std::uint16_t width, std::uint16_t height);
 // The nation's name for a side code; any other code leaves name as it was.

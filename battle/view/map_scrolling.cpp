@@ -48,6 +48,7 @@ ViewMark CircleMark(UnitId id, int r, int originX, int originY) {
     m.shape = ViewMark::Shape::Ellipse;
     m.points = {kit::Point{x0 - r, y0 - r}, kit::Point{x0 + t + r, y0 + t + r}};
     m.color = kit::colors::Black;
+    m.onMap = true;
     return m;
 }
 
@@ -147,9 +148,9 @@ void TForm1::T1SKROLTimer() {
 void ScrollMapStep(int sx, int sy, int dx, int dy) {
     if (EKRCanvas == nullptr) return;
     const int t = TileSize, w = t * ViewCols, h = t * ViewRows;
-    // The selection circle moves with its unit; every other mark stays where it is on the screen.
-    const bool circle = FlashSelected && SelectedUnit != 0 && HasCircles(SelectedUnit);
-    if (circle) DrawSelectionCircle(SelectedUnit);
+    // The marks of map cells (selection circles) move with their cells; every other mark stays
+    // where it is on the screen.
+    MapViewMarks.FollowOrigin(sx, sy, t);
     const std::vector<ViewMark> marks = MapViewMarks.EraseAll(*EKRCanvas);
     ShiftPicture(EKRCanvas->Target(), dx, dy, w, h, t);
     // Only the cells the step exposes are painted.
@@ -163,11 +164,9 @@ void ScrollMapStep(int sx, int sy, int dx, int dy) {
         for (int k = 0; k < ViewCols; ++k)
             if (ComposeMapCell(sx + k + 1, sy + dy + 1)) EKRCanvas->Draw(k * t, py, CellBitmap);
     }
-    for (const ViewMark& m : marks) MapViewMarks.Toggle(*EKRCanvas, m);
-    if (circle) {
-        const int nx = sx + (dx < 0 ? -1 : dx > 0 ? 1 : 0), ny = sy + (dy < 0 ? -1 : dy > 0 ? 1 : 0);
-        MapViewMarks.Toggle(*EKRCanvas, CircleMark(SelectedUnit, Inset(SelectedUnit, 1.0), nx, ny));
-    }
+    const int mx = dx < 0 ? -1 : dx > 0 ? 1 : 0, my = dy < 0 ? -1 : dy > 0 ? 1 : 0;
+    MapViewMarks.FollowOrigin(sx + mx, sy + my, t);
+    for (const ViewMark& m : marks) MapViewMarks.Toggle(*EKRCanvas, ViewMarks::MovedWithMap(m, -mx * t, -my * t));
 }
 
 void TForm1::TblinkTimer() {
@@ -188,12 +187,14 @@ void TForm1::TblinkTimer() {
 
 void DrawSelectionCircle(UnitId id) {
     if (EKRCanvas == nullptr || !HasCircles(id)) return;
+    MapViewMarks.FollowOrigin(ScrollX, ScrollY, TileSize);
     MapViewMarks.Toggle(*EKRCanvas, CircleMark(id, Inset(id, 1.0), ScrollX, ScrollY));
 }
 
 void FlashCell(UnitId id) {
     if (EKRCanvas == nullptr || !HasCircles(id)) return;
     const FlashTiming f = IsPortInstallationType(UnitObjects[id].TypeId) ? InstallationFlash : ShipFlash;
+    MapViewMarks.FollowOrigin(ScrollX, ScrollY, TileSize);
     for (int i = 1; i <= f.circles; ++i) {
         const ViewMark m = CircleMark(id, Inset(id, static_cast<double>(i) / f.circles), ScrollX, ScrollY);
         MapViewMarks.Toggle(*EKRCanvas, m);

@@ -136,6 +136,8 @@ void RedrawTacticalMap() {
     if (ViewBuffer.Width() < ts * ViewCols || ViewBuffer.Height() < ts * ViewRows)
         ViewBuffer.SetSize(std::max(ViewBuffer.Width(), ts * ViewCols), std::max(ViewBuffer.Height(), ts * ViewRows));
     kit::Canvas& vb = ViewBuffer.GetCanvas();
+    // The circles around units go where their units now stand on the view.
+    MapViewMarks.FollowOrigin(ScrollX, ScrollY, ts);
     for (int i = 1; i <= ViewCols; ++i)
         for (int j = 1; j <= ViewRows; ++j) {
             const int x = ScrollX + i, y = ScrollY + j;
@@ -159,6 +161,7 @@ void RedrawTacticalMap() {
 
 void DrawTacticalMap() {
     const int ts = TileSize;
+    MapViewMarks.FollowOrigin(ScrollX, ScrollY, ts);
     for (int i = 1; i <= ViewCols; ++i)
         for (int j = 1; j <= ViewRows; ++j) {
             const int x = ScrollX + i, y = ScrollY + j;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "battle/view/game_screen.h"
 #include "state/game_state.h"
@@ -58,6 +61,60 @@ constexpr kit::Color RadarBlue{73, 187, 248};  // radar coverage of a ship witho
 constexpr kit::Color EnergyGreen = kit::colors::Green;
 
 int Scaled(int size) { return static_cast<int>(std::lround(size * FontScale)); }
+
+// The labels end one clear column before the number boxes; a number keeps one clear pixel
+// inside its box's outline on every side.
+constexpr int LabelX = 1, LabelShadow = 1, LabelLastColumn = BarBoxLeft - 2;
+constexpr int SmallestFontSize = 4;
+
+// Where a text's pixels lie relative to the point it is drawn at, for a font: measured once by
+// drawing it, since a text's cell is wider and taller than what it shows.
+kit::Rect InkOf(const kit::Font& font, const std::string& text) {
+    struct Key {
+        std::string name, text;
+        int size;
+        std::uint8_t style;
+        bool operator<(const Key& o) const {
+            return std::tie(name, text, size, style) < std::tie(o.name, o.text, o.size, o.style);
+        }
+    };
+    static std::map<Key, kit::Rect> measured;
+    const Key key{font.name, text, font.size, font.style};
+    if (const auto it = measured.find(key); it != measured.end()) return it->second;
+    kit::Font probe = font;
+    probe.color = kit::colors::Black;
+    kit::Bitmap scratch(std::max(1, 2 * font.size * static_cast<int>(text.size() + 1)), std::max(1, 3 * font.size),
+                        kit::colors::White);
+    kit::Canvas& c = scratch.GetCanvas();
+    c.font = probe;
+    c.brush.style = kit::BrushStyle::Clear;
+    c.TextOut(0, 0, text);
+    kit::Rect ink{scratch.Width(), scratch.Height(), 0, 0};
+    for (int y = 0; y < scratch.Height(); ++y)
+        for (int x = 0; x < scratch.Width(); ++x)
+            if (scratch.GetPixel(x, y) != kit::colors::White) {
+                ink.left = std::min(ink.left, x);
+                ink.top = std::min(ink.top, y);
+                ink.right = std::max(ink.right, x + 1);
+                ink.bottom = std::max(ink.bottom, y + 1);
+            }
+    if (ink.Empty()) ink = kit::Rect{};
+    measured.emplace(key, ink);
+    return ink;
+}
+
+// The largest size, from the canvas font's size down, at which every text shows within
+// width x height pixels; the canvas font is left at that size.
+void FitFont(kit::Canvas& c, std::initializer_list<std::string> texts, int width, int height) {
+    for (; c.font.size > SmallestFontSize; --c.font.size) {
+        bool fits = true;
+        for (const std::string& t : texts) {
+            const kit::Rect ink = InkOf(c.font, t);
+            fits = fits && ink.Width() <= width && ink.Height() <= height;
+        }
+        if (fits) return;
+    }
+}
 
 void SetFont(kit::Canvas& c, const char* name, int size, std::uint8_t style, kit::Color color) {
     c.font.name = name;
@@ -138,7 +195,14 @@ void DrawBarRow(kit::Canvas& c, UnitId id, int row, int top, int numberSize, kit
     c.Rectangle(BarBoxLeft, y - 4, BarBoxRight, y + 8);
     c.brush.style = kit::BrushStyle::Clear;
     SetFont(c, "CURIER NEW", numberSize, kit::fsBold, numberColour);
-    c.TextOut(BarNumberX, y - 6, std::to_string(v));
+    // The number is centred in its box, inside a clear pixel of the outline; two digits take a
+    // smaller font where the row's own would spill out.
+    const std::string number = std::to_string(v);
+    const kit::Rect room{BarBoxLeft + 2, y - 2, BarBoxRight - 2, y + 6};
+    FitFont(c, {number}, room.Width(), room.Height());
+    const kit::Rect ink = InkOf(c.font, number);
+    c.TextOut(room.left + (room.Width() - ink.Width()) / 2 - ink.left,
+              room.top + (room.Height() - ink.Height()) / 2 - ink.top, number);
 }
 
 // The icons of this turn's attacks on the unit: from the air, gunfire, torpedo, port artillery.
@@ -223,7 +287,14 @@ void ComposeUnit(kit::Canvas& c, UnitId id) {
     SetFont(c, "ARIAL", 9, kit::fsBold, kit::colors::Yellow);
     static const char* const naval[] = {"FIRE", "ARMOR", "SPEED", "SONAR"};
     static const char* const space[] = {"FIRE", "SHIELD", "SPEED", "ENERGY"};
-    for (int row = 1; row <= 4; ++row) ShadowedText(c, 1, BarRowY(row) - 5, (SpaceMode ? space : naval)[row - 1], side);
+    const char* const* labels = SpaceMode ? space : naval;
+    // One size for the four labels, the largest at which the widest, with its shadow, ends
+    // before the number boxes.
+    FitFont(c, {labels[0], labels[1], labels[2], labels[3]}, LabelLastColumn + 1 - LabelX - LabelShadow, PanelHeight);
+    for (int row = 1; row <= 4; ++row) {
+        const kit::Rect ink = InkOf(c.font, labels[row - 1]);
+        ShadowedText(c, LabelX - ink.left, BarRowY(row) - 5, labels[row - 1], side);
+    }
 
     for (int row = 1; row <= 4; ++row) DrawBarRow(c, id, row, 0, 9, side);
     const int slot = id - PlayerIdBase;

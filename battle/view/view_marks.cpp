@@ -60,3 +60,20 @@ std::vector<ViewMark> ViewMarks::EraseAll(kit::Canvas& c) {
     for (auto it = marks.rbegin(); it != marks.rend(); ++it) Paint(c, *it);
     return marks;
 }
+
+ViewMark ViewMarks::MovedWithMap(ViewMark m, int dx, int dy) {
+    if (!m.onMap) return m;
+    for (kit::Point& p : m.points) {
+        p.x += dx;
+        p.y += dy;
+    }
+    return m;
+}
+
+void ViewMarks::FollowOrigin(int x, int y, int cell) {
+    if (originKnown_ && (x != originX_ || y != originY_))
+        for (ViewMark& m : shown_) m = MovedWithMap(m, (originX_ - x) * cell, (originY_ - y) * cell);
+    originKnown_ = true;
+    originX_ = x;
+    originY_ = y;
+}

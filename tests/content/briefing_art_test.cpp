@@ -1,5 +1,6 @@
 // The pictures of the briefing and the medal and insignia sheets are in the naval data tree, large
-// enough for the grids they are cut by, with something drawn in every cell.
+// enough for the grids they are cut by, with something drawn in every cell; the harbour pictures
+// serve the briefing and the score tables alike.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -27,6 +27,7 @@
 #include "state/map_objects.h"
 #include "state/score_tables.h"
 #include "tests/support/naval_program.h"
+#include "tests/support/score_rules.h"
 #include "tests/support/state_scope.h"
 
 namespace {
@@ -67,21 +68,8 @@ void CutCampaignToTwoMissions(const fs::path& root) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Half to the even neighbour, on whole numbers: n / d.
-long HalfEven(long n, long d) {
-    const long q = n / d, r = n % d;
-    if (2 * r > d || (2 * r == d && q % 2 == 1)) return q + 1;
-    return q;
-}
-
-// The mission's maximum score: 550, 8 for every ordinary port the computer held at the start,
-// and 7 % of the points the computer's forces cost.
-long MaximumScoreOfMission() {
-    long ports = 0;
-    for (int p = 1; p <= PortCount(); ++p)
-        if (PortList[p].StartOwner == 2 && PortList[p].PortClass == 2) ++ports;
-    return 550 + 8 * ports + HalfEven(long(EnemySpentPoints) * 7, 100);
-}
+using score_rules::HalfEven;
+using score_rules::MaximumScoreOfMission;
 
 // A campaign's rank: 29 - k for the first k of 1..27 whose threshold total x k / 28 the score
 // stays below, else 1.

@@ -27,6 +27,7 @@
 #include "state/map_objects.h"
 #include "state/score_tables.h"
 #include "tests/support/naval_program.h"
+#include "tests/support/score_rules.h"
 #include "tests/support/state_scope.h"
 
 namespace {
@@ -55,21 +56,8 @@ std::vector<UnitId> PlayerUnitsOfType(UnitTypeId type) {
     return ids;
 }
 
-// Half to the even neighbour, on whole numbers: n / d.
-long HalfEven(long n, long d) {
-    const long q = n / d, r = n % d;
-    if (2 * r > d || (2 * r == d && q % 2 == 1)) return q + 1;
-    return q;
-}
-
-// The mission's maximum score: 550, 8 for every ordinary port the computer held at the start,
-// and 7 % of the points the computer's forces cost.
-long MaximumScoreOfMission() {
-    long ports = 0;
-    for (int p = 1; p <= PortCount(); ++p)
-        if (PortList[p].StartOwner == 2 && PortList[p].PortClass == 2) ++ports;
-    return 550 + 8 * ports + HalfEven(long(EnemySpentPoints) * 7, 100);
-}
+using score_rules::HalfEven;
+using score_rules::MaximumScoreOfMission;
 
 // A mission's rank: 29 - k for the first k of 1..12 whose threshold max x k / 13 the score stays
 // below, else 16.
@@ -227,11 +215,9 @@ TEST_F(MissionFlows, AMissionWonBySinkingItsTargetPutsTheNameAtItsPlaceInTheMiss
     EXPECT_EQ(e.MinorVictories, 0);
     EXPECT_EQ(e.Rank, RankOfMission(687, maximum));
     for (const std::string& m : kit::Headless::RecordsOf("messagebox")) ADD_FAILURE() << m;
-    // Once the name is entered the end screen hides the result, the rank and the score; the
-    // screen's activation after the table closes shows them again. Until the end screen keeps
-    // them hidden, the flow is reported as skipped here, after every other check has run.
-    if (!resultStillShown.empty())
-        GTEST_SKIP() << "the end screen shows" << resultStillShown << " again after the name is entered";
+    // Once the name is entered the end screen keeps the result, the rank and the score hidden,
+    // also when it comes back to the top as the table closes.
+    EXPECT_EQ(resultStillShown, "") << "the end screen shows them again after the name is entered";
 }
 
 TEST_F(MissionFlows, AnEscortLostWithItsLastTransportEndsWithNoNameAndAnUnchangedTable) {

@@ -8,7 +8,7 @@
 set(FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB FUZZ_HARNESS_SOURCES CONFIGURE_DEPENDS ${FUZZ_DIR}/*_fuzz.cpp)
 set(FUZZ_HARNESS_NAMES scenario_file map_objects initial_forces ship_names number_lines
-    bmp jpeg png sprite_sheet saved_game)
+    bmp jpeg png sprite_sheet saved_game score_table)
 
 option(ENGINE_FUZZ "Build the libFuzzer harnesses (needs clang 19)" OFF)
 
@@ -21,7 +21,7 @@ if(ENGINE_TESTS)
            COMMAND tests_fuzz_replay ${FUZZ_DIR}/corpus)
   # An input that makes a reader ask for more than 2 GB at once fails, as under libFuzzer.
   set_tests_properties(FuzzReplay.EveryKeptInputThroughEveryHarness PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=max_allocation_size_mb=2048"
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=max_allocation_size_mb=2048;${ENGINE_LSAN}"
     TIMEOUT 300 LABELS fuzz)
 endif()
 
@@ -60,4 +60,10 @@ if(ENGINE_FUZZ)
     set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
     add_dependencies(fuzz_harnesses fuzz_${name})
   endforeach()
+  # Real score tables written by the game's own writer, the score-table harness's seeds.
+  add_executable(seed_score_table ${FUZZ_DIR}/seeds/score_table_seeds.cpp)
+  target_compile_options(seed_score_table PRIVATE -Wno-error)
+  target_link_libraries(seed_score_table PRIVATE app_forms)
+  set_target_properties(seed_score_table PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  add_dependencies(fuzz_harnesses seed_score_table)
 endif()

@@ -486,6 +486,54 @@ TEST_F(Forms, AnIdleFormPresentsAHandfulOfTimesInTenSecondsAndTheLoopSleeps) {
     EXPECT_GT(Driver::Presents() - presents, 0);
 }
 
+// A shown screen's fast timer (the game screen's 10 ms one) whose handler draws nothing changes
+// nothing on the screen: the loop composes nothing for it. What a timer draws, on the form or
+// on a paint box, or a form it shows, is presented.
+TEST_F(Forms, AShownFormsTimerThatDrawsNothingComposesNothing) {
+    struct Busy : TestForm {
+        Busy() : TestForm("Form1") {
+            box.Setup(this, "box", 10, 50, 40, 40);
+            tick.Setup(this, "tick", 10, true);
+            tick.OnTimer = [this] {
+                ++ticks;
+                const auto shade = static_cast<std::uint8_t>(ticks % 256);
+                if (draw == 1) Canvas().SetPixel(ticks % 100, 120, kit::Color{shade, 0, 0});
+                if (draw == 2) box.Canvas().SetPixel(ticks % 40, 5, kit::Color{0, shade, 0});
+                if (draw == 3 && ticks % 50 == 0) other->Show();
+            };
+        }
+        kit::PaintBox box;
+        kit::Timer tick;
+        int ticks = 0, draw = 0;
+        TestForm* other = nullptr;
+    } game;
+    TestForm other("Other");
+    game.other = &other;
+    App::CreateForm(game);
+    App::CreateForm(other);
+    App::Run();
+    struct Case {
+        const char* what;
+        int draw;
+        std::int64_t least, most;  // presents in one second of ticks
+    } cases[] = {
+        {"nothing drawn", 0, 0, 0},
+        {"a pixel on the form", 1, 100, 100},
+        {"a pixel on a paint box", 2, 100, 100},
+        {"a form shown", 3, 2, 2},
+    };
+    for (const Case& c : cases) {
+        game.draw = c.draw;
+        other.Hide();
+        game.BringToFront();
+        App::ProcessMessages();
+        const std::int64_t presents = Driver::Presents();
+        Driver::Run(1000);
+        EXPECT_GE(Driver::Presents() - presents, c.least) << c.what;
+        EXPECT_LE(Driver::Presents() - presents, c.most) << c.what;
+    }
+}
+
 TEST_F(Forms, AWaitingProcessMessagesSleepsUntilATimerOrAnEventAndStopsWhenTheFormCloses) {
     TimerForm main;
     bool fired = false;

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -156,6 +157,18 @@ TEST_F(MixerSound, MissingOrBrokenEffectIsSilentAndStopsThePlayingOne) {
     // A file that appears later is not held against it.
     WriteWav(missing_, 4000);
     EXPECT_TRUE(kit::Sound::Play(missing_, true));
+}
+
+// A FIFO in a sound's place would keep the mixer's open waiting for a writer for ever; it is
+// silent, as a missing file is.
+TEST_F(MixerSound, AFifoInASoundsPlaceIsSilentWithoutWaitingForAWriter) {
+    const std::string fifo = (dir_ / "FIFO.WAV").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(kit::Sound::Play(loop_, true));
+    EXPECT_FALSE(kit::Sound::Play(fifo, false));
+    EXPECT_FALSE(kit::Sound::IsPlaying());
+    EXPECT_FALSE(kit::Music::Play(fifo));
+    EXPECT_FALSE(kit::Music::IsPlaying());
 }
 
 TEST_F(MixerSound, DeviceOpensAgainAfterShutdown) {

@@ -321,6 +321,34 @@ TEST_F(LoadingScreen, TheBackdropStaysBelowAModelessFormWhenClicked) {
     EXPECT_EQ(BackdropShown, 0);
 }
 
+// The loading screen's picture likewise fills the screen at every running size, drawn raised
+// where the entry asks for it, with the badge whole on it.
+TEST_F(LoadingScreen, ThePictureFillsTheLoadingScreenAtEveryDisplaySize) {
+    for (const display_sizes::Entry& desktop : display_sizes::ResolutionTable) {
+        const display_sizes::Entry& run = display_sizes::RunningEntry(desktop);
+        SCOPED_TRACE(std::to_string(desktop.width) + "x" + std::to_string(desktop.height));
+        StartOn(run.width, run.height);
+        ASSERT_EQ(DisplayMode.Slot, run.slot);
+        SizeFormToScreen(*F0_KARA, run.width, run.height);
+        F0_KARA->OnActivate = nullptr;  // the paint alone, without the switch and the loading
+        F0_KARA->Show();
+        F0_KARA->Repaint();
+        const kit::Bitmap& s = F0_KARA->Surface();
+        const int w = run.width, h = run.height;
+        ASSERT_EQ(s.Width(), w);
+        int bare = 0;  // pixels of the form's own colour: no picture over them
+        for (int x = 0; x < w; ++x)
+            bare += (s.GetPixel(x, 0) == F0_KARA->Color) + (s.GetPixel(x, h - 1) == F0_KARA->Color);
+        for (int y = 0; y < h; ++y)
+            bare += (s.GetPixel(0, y) == F0_KARA->Color) + (s.GetPixel(w - 1, y) == F0_KARA->Color);
+        EXPECT_EQ(bare, 0);
+        EXPECT_TRUE(kit::Headless::RecordsOf("messagebox").empty());
+        if (desktop.width == 2560 && desktop.height == 1440) SaveShot(s, "loading_screen_1280x720.png");
+        kit::Headless::Stop();
+        ForgetNavalForms();
+    }
+}
+
 // The backdrop on every desktop of the resolution table, at the size the program runs with
 // there: its frame runs along all four edges of the screen alike, so none is cut at the right
 // or the bottom by a picture made for another size, and the picture covers the screen.

@@ -39,6 +39,7 @@
 #include "state/score_tables.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
+#include "tests/support/display_sizes.h"
 #include "tests/support/naval_forms.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
@@ -486,6 +487,35 @@ TEST_F(MainMenu, PaintDrawsBackgroundEmblemLogosAndFrame) {
     EXPECT_EQ(s.GetPixel(lx - 1, 768 - 100 + 1), (kit::Color{200, 0, 0}));
     // The frame's black left edge.
     EXPECT_EQ(s.GetPixel(0, 300), kit::colors::Black);
+}
+
+// On every desktop of the resolution table, at the size the program runs with there, the
+// picture the menu picks fills the screen from the point it is drawn at (1366 pictures are
+// drawn raised on the smaller screens they also serve) and the badge stands whole on it.
+TEST_F(MainMenu, ThePictureFillsTheMenuAtEveryDisplaySize) {
+    SpritesLoaded = 1;
+    for (const display_sizes::Entry& desktop : display_sizes::ResolutionTable) {
+        const display_sizes::Entry& run = display_sizes::RunningEntry(desktop);
+        SCOPED_TRACE(std::to_string(desktop.width) + "x" + std::to_string(desktop.height));
+        FindResolutionEntry(0, EditionIndex, static_cast<std::uint16_t>(run.width),
+                            static_cast<std::uint16_t>(run.height));
+        ASSERT_EQ(DisplayMode.Slot, run.slot);
+        const Entry e{DisplayMode.Slot,          DisplayMode.WantedWidth,   DisplayMode.WantedHeight,
+                      DisplayMode.EntryViewCols, DisplayMode.EntryViewRows, DisplayMode.TitleOffset};
+        Open(e);
+        TF2_MENI& m = *F2_MENI;
+        m.Repaint();
+        const kit::Bitmap& s = m.Surface();
+        const int w = run.width, h = run.height;
+        int bare = 0;  // pixels of the menu's own grey inside the frame: no picture over them
+        for (int x = 4; x < w - 4; ++x) bare += (s.GetPixel(x, 4) == m.Color) + (s.GetPixel(x, h - 5) == m.Color);
+        for (int y = 4; y < h - 4; ++y) bare += (s.GetPixel(4, y) == m.Color) + (s.GetPixel(w - 5, y) == m.Color);
+        EXPECT_EQ(bare, 0);
+        EXPECT_TRUE(kit::Headless::RecordsOf("messagebox").empty());
+        if (desktop.width == 2560 && desktop.height == 1440) SaveShot(s, "main_menu_1280x720.png");
+        kit::Headless::Stop();
+        ForgetNavalForms();
+    }
 }
 
 TEST_F(MainMenu, AMissingPictureAbandonsThePaintOnceAndTheMenuGoesOn) {

@@ -136,6 +136,25 @@ TEST_F(MissionEnd, AfterTheNameTheResultAndScoresStayHiddenWhenTheTableCloses) {
     }
 }
 
+// An aborted mission shows the nation's harbour with its caption and its score line but no rank;
+// OK goes straight back to the menu without a name.
+TEST_F(MissionEnd, AnAbortedMissionShowsTheHarbourAndOkGoesStraightBack) {
+    MissionResult = 100;
+    PlayerNation = 3;
+    MissionScore = 500;
+    Driver::OnModal("F85_KRAJ", [] {
+        EXPECT_EQ(Caption("lbTEXT"), "MISSION ABORTED");
+        for (const char* hidden : {"lbRANK", "LBcamSCORE"}) EXPECT_FALSE(Shown(hidden)) << hidden;
+        EXPECT_TRUE(Shown("lbmisSCORE"));
+        EXPECT_EQ(Caption("lbmisSCORE"), "SCORE: 500");
+        Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/mission_end_aborted.png");
+        Driver::Click("F85_KRAJ", "SBtOK");
+    });
+    ShowMissionEndScreen();
+    EXPECT_FALSE(F85_KRAJ->edIME.Visible);
+    EXPECT_TRUE(F2_MENI->Visible());
+}
+
 TEST_F(MissionEnd, ADeathMatchWithNoScoreGoesStraightOn) {
     GameType = 1;
     MissionResult = 1;
@@ -180,6 +199,38 @@ TEST_F(MissionEnd, ALostCampaignMissionEndsTheCampaign) {
     EXPECT_EQ(GameType, 2);
     EXPECT_EQ(CampaignState.CampaignId, 0);
     EXPECT_EQ(CampaignState.CampaignScore, 0);
+}
+
+TEST_F(MissionEnd, AnAbortedMissionStillShowsItsScoreLines) {
+    // An abort shows no rank, but the score lines of a mission or a campaign as any other end.
+    const struct Case {
+        std::uint8_t gameType;
+        const char* missionLine;
+        const char* campaignLine;  // nullptr: hidden
+    } cases[] = {
+        {2, "SCORE: 40", nullptr},
+        {1, "SCORE: 40", nullptr},
+        {3, "MISSION SCORE: 40", "CURRENT CAMPAIGN SCORE: 900"},
+    };
+    for (const Case& c : cases) {
+        GameType = c.gameType;
+        MissionResult = 100;
+        MissionScore = 40;
+        CampaignState.CampaignScore = 900;
+        Driver::OnModal("F85_KRAJ", [&] {
+            EXPECT_EQ(Caption("lbTEXT"), "MISSION ABORTED");
+            EXPECT_FALSE(Shown("lbRANK"));
+            EXPECT_TRUE(Shown("lbmisSCORE"));
+            EXPECT_EQ(Caption("lbmisSCORE"), c.missionLine);
+            EXPECT_EQ(Shown("LBcamSCORE"), c.campaignLine != nullptr);
+            if (c.campaignLine != nullptr) {
+                EXPECT_EQ(Caption("LBcamSCORE"), c.campaignLine);
+            }
+            Driver::Click("F85_KRAJ", "SBtOK");
+        });
+        ShowMissionEndScreen();
+        EXPECT_FALSE(F85_KRAJ->Visible()) << "game type " << int(c.gameType);
+    }
 }
 
 TEST_F(MissionEnd, AWonCampaignMissionNamesTheNextOne) {

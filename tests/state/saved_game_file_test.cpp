@@ -702,6 +702,31 @@ TEST_F(SavedGame, AGameThatLoadsPassesTheMapCheckerAndSavesAgainAsItWasElseItIsR
     EXPECT_EQ(EncodeSaveGame(), good);
 }
 
+TEST_F(SavedGame, AUnitStandingOverAnotherComesBackOverItWhateverTheirOrderInTheFile) {
+    StartMission();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // The unit of the lower slot stands over the other, as an aircraft back over its carrier.
+    const auto [over, under] = TwoPlacedPlayerUnits();
+    ASSERT_NE(under, 0);
+    UnitObject& top = UnitObjects[over];
+    const int x = UnitObjects[under].X, y = UnitObjects[under].Y;
+    ASSERT_TRUE(TakeUnitFromChain(over, top.X, top.Y));
+    top.X = static_cast<std::uint8_t>(x);
+    top.Y = static_cast<std::uint8_t>(y);
+    top.Background = under;
+    MapCells[x][y] = over;
+    ASSERT_EQ(MapInvariantViolation(), "");
+    const std::string file = Path("stacked.sav");
+    WriteSaveGameFile(file);
+
+    ClearGameState();
+    ASSERT_EQ(ReadSaveGameFile(file), "");
+    EXPECT_EQ(MapCells[x][y], over);
+    EXPECT_EQ(UnitObjects[over].Background, under);
+    EXPECT_EQ(MapInvariantViolation(), "");
+    EXPECT_EQ(EncodeSaveGame(), kit::ReadFileBytes(file));
+}
+
 TEST_F(SavedGame, ASaveThatCannotBeEncodedFailsAsAFileErrorNamingTheFile) {
     const UnitId id = PlayerIdBase + 1;
     PlayerUnitCount = 1;

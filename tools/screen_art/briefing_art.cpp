@@ -49,7 +49,7 @@ void Color(cairo_t* cr, Rgb c, double a = 1.0) { gen::SetColor(cr, c, a); }
 
 struct NationLook {
     const char* file;
-    Rgb band;    // the name plate
+    Rgb band;    // the name pennant
     Rgb stripe;  // a second colour under it
 };
 
@@ -202,16 +202,29 @@ void ShipFromAbove(cairo_t* cr, double cx, double cy, double len, double heading
     Color(cr, SteelDark);
     cairo_stroke(cr);
     if (carrier) {
-        Color(cr, Rgb{110, 104, 96});
-        cairo_rectangle(cr, -len * 0.46, -beam * 0.42, len * 0.9, beam * 0.84);
-        cairo_fill(cr);
-        Color(cr, Rgb{226, 222, 210}, 0.8);
+        // The flight deck, wider than the hull and squared at both ends, with its edge lines,
+        // the dashed centre line and the island to starboard.
+        Color(cr, Rgb{78, 82, 88});
+        cairo_rectangle(cr, -len * 0.47, -beam * 0.6, len * 0.9, beam * 1.2);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1);
+        Color(cr, SteelDark);
+        cairo_stroke(cr);
+        Color(cr, Rgb{226, 222, 210}, 0.85);
         cairo_set_line_width(cr, 0.8);
-        cairo_move_to(cr, -len * 0.42, 0);
+        for (const double side : {-0.48, 0.48}) {
+            cairo_move_to(cr, -len * 0.44, beam * side);
+            cairo_line_to(cr, len * 0.4, beam * side);
+        }
+        cairo_stroke(cr);
+        const double dash[] = {4, 3};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_move_to(cr, -len * 0.44, 0);
         cairo_line_to(cr, len * 0.4, 0);
         cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
         Color(cr, SteelDark);
-        cairo_rectangle(cr, -len * 0.02, beam * 0.2, len * 0.14, beam * 0.32);
+        cairo_rectangle(cr, -len * 0.02, beam * 0.62, len * 0.16, beam * 0.3);
         cairo_fill(cr);
     } else {
         Color(cr, SteelDark);
@@ -258,27 +271,39 @@ void FleetAtAnchor(cairo_t* cr, std::uint32_t seed) {
     }
 }
 
-// The plate at the top left, in the nation's colours: the campaign's name stands on it in the
-// briefing, the score tables' badge and CLEAR TABLE beside the table's title.
-void NamePlate(cairo_t* cr, const NationLook& n) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 4, 0, 38);
-    gen::AddStop(g, 0, gen::Mix(SteelDark, n.band, 0.7));
+// A pennant in the nation's colours flying at the top left of the chart: the campaign's name
+// stands on it in the briefing, the score tables' badge and CLEAR TABLE beside the table's title.
+void NamePennant(cairo_t* cr, const NationLook& n) {
+    constexpr double Left = 4, Top = 4, Body = 258, Tip = 270, Notch = 261, Bottom = 40;
+    const double mid = (Top + Bottom) / 2;
+    const auto shape = [&] {
+        cairo_move_to(cr, Left, Top);
+        cairo_line_to(cr, Tip, Top);
+        cairo_line_to(cr, Notch, mid);
+        cairo_line_to(cr, Tip, Bottom);
+        cairo_line_to(cr, Left, Bottom);
+        cairo_close_path(cr);
+    };
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, Top, 0, Bottom);
+    gen::AddStop(g, 0, gen::Mix(SteelDark, n.band, 0.75));
     gen::AddStop(g, 1, gen::Mix(SteelDark, n.band, 0.45));
+    shape();
     cairo_set_source(cr, g);
-    cairo_rectangle(cr, 4, 4, 260, 34);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+    // The second colour along its lower edge, as far as the tails.
     Color(cr, n.stripe);
-    cairo_rectangle(cr, 4, 38, 260, 2);
+    cairo_rectangle(cr, Left, Bottom - 4, Body - Left, 2);
     cairo_fill(cr);
+    shape();
     cairo_set_line_width(cr, 1.2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     Color(cr, Brass);
-    cairo_rectangle(cr, 4.5, 4.5, 259, 35);
     cairo_stroke(cr);
 }
 
 // The nation's harbour as a sea chart: one picture for every screen that stands on it, so it
-// holds no panel, box or plate of any one of them, only the plate for the name at the top.
+// holds no panel, box or plate of any one of them, only the pennant for the name at the top.
 gen::Image DrawBackground(const NationLook& n, std::uint32_t seed) {
     gen::Surface s(BackW, BackH);
     cairo_t* cr = s.cr();
@@ -287,7 +312,7 @@ gen::Image DrawBackground(const NationLook& n, std::uint32_t seed) {
     gen::CompassRose(cr, 112, 486, 64, SeaPale, 0.35, 0.7, 0.45);
     HarbourWorks(cr, seed);
     FleetAtAnchor(cr, seed);
-    NamePlate(cr, n);
+    NamePennant(cr, n);
     return s.Over(Parchment);
 }
 

@@ -201,6 +201,19 @@ TEST_F(Activation, ALoadedGameResumesOnceAndTheFirstPaintClearsTheFlag) {
     EXPECT_EQ(TurnNumber, 8);
 }
 
+TEST_F(Activation, TheSidePanelShowsTheLoadedTurnAndPointsBeforeAnyMouseMove) {
+    // A save made on turn 3 keeps turn 2; the load's turn start makes it 3 again.
+    Form1->lbT.Caption = "1.turn";
+    Form1->LBpare.Caption = "PP:0";
+    TurnNumber = 2;
+    PlayerProductionPoints = 57;
+    GameLoaded = 1;
+    Form1->FormActivate();
+    EXPECT_EQ(TurnNumber, 3);
+    EXPECT_EQ(Form1->lbT.Caption, "3. turn");
+    EXPECT_EQ(Form1->LBpare.Caption, "PP: 57");
+}
+
 TEST_F(Activation, AMissingPictureNamesItsFile) {
     FreeSidePanelBitmaps();
     GlobalConfig.PictureFolderSuffix = "_none";

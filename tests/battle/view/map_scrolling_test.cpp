@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "battle/turn_cycle.h"
 #include "battle/view/selection_marks.h"
+#include "battle/view/strategic_view.h"
 #include "platform/driver.h"
 #include "state/map_cells.h"
 #include "tests/battle/view/turn_fixture.h"
@@ -79,6 +81,51 @@ TEST_F(Scrolling, AStepShowsTheSamePixelsAsARedrawAtTheNewOrigin) {
         DrawSelectionCircle(SelectedUnit);
     }
     FlashSelected = 0;
+}
+
+TEST_F(Scrolling, ACircleShownWhileTheViewMovesFollowsItsUnitAndComesOffCleanly) {
+    // A circle is on around the selected unit (as during the fire-mode wait), the view moves, and
+    // the circle is taken off again: nothing of it is left, and none is added.
+    struct Case {
+        const char* name;
+        int move;  // 1 the view centred on a far unit, 2 an edge step, 3 the strategic view and back
+    };
+    const Case cases[] = {{"centred on the target", 1}, {"an edge step", 2}, {"the strategic view and back", 3}};
+    VariedMap();
+    Put({4, 30, 20});  // the target of the attack, far from the view
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScrollX = 5;
+        ScrollY = 4;
+        FlashSelected = 0;
+        SelectedUnit = Slot(1);
+        Form1->sbtSTR.Enabled = true;
+        RedrawTacticalMap();
+        MapViewMarks.Clear();
+        DrawSelectionCircle(SelectedUnit);
+        ASSERT_EQ(MapViewMarks.Count(), 1u);
+        if (c.move == 1) {
+            CentreViewOnUnit(Slot(4));
+            ASSERT_NE(ScrollX, 5);
+        } else if (c.move == 2) {
+            ScrollMapStep(ScrollX, ScrollY, 16, 0);
+            ++ScrollX;
+        } else {
+            ToggleStrategicView();
+            ToggleStrategicView();
+        }
+        EXPECT_EQ(MapViewMarks.Count(), 1u);
+        const kit::Bitmap moved = Map();
+        DrawSelectionCircle(SelectedUnit);  // off
+        EXPECT_EQ(MapViewMarks.Count(), 0u);
+        const kit::Bitmap off = Map();
+        RedrawTacticalMap();
+        EXPECT_TRUE(Same(off, Map())) << "pixels of a circle are left";
+        // While it was on, it stood around the unit where the view shows it now.
+        DrawSelectionCircle(SelectedUnit);
+        EXPECT_TRUE(Same(moved, Map()));
+        DrawSelectionCircle(SelectedUnit);
+    }
 }
 
 TEST_F(Scrolling, TheEdgeStripsScrollUpToTheMapsLimitsOnly) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/app.h"
+#include "platform/driver.h"
 #include "tests/battle/view/turn_fixture.h"
 
 namespace {
@@ -175,6 +177,50 @@ TEST_F(SelectNext, WithNoUnitLeftThePhasesRunAndTheNextTurnStarts) {
     EXPECT_EQ(banner.Font.color, kit::colors::Yellow);
     EXPECT_FALSE(banner.Visible);
     EXPECT_EQ(MapInvariantViolation({true}), "");
+}
+
+TEST_F(SelectNext, TheTurnLineFollowsTheTurnWithoutTheMouseAndNoHintCoversIt) {
+    FillNavalUnitTypeTable();
+    Put({1, 5, 5, 40, true});
+    // A new game's first turn, under the line the last game left.
+    Form1->lbT.Caption = "3. turn";
+    TurnNumber = 0;
+    PlayerProductionPoints = 25;
+    StartPlayerTurn();
+    EXPECT_EQ(Form1->lbT.Caption, "1. turn");
+    EXPECT_EQ(Form1->LBpare.Caption, "PP: 25");
+    Form1->pnlPoruka.Visible = false;
+    // The mouse rests on STAND with its hint shown, and the last unit stands: the turn ends.
+    kit::Driver::ShowHints(true);
+    const kit::Point stand = Form1->sbtStand.ClientToScreen({20, 12});
+    kit::Driver::MouseMove(stand.x, stand.y);
+    kit::Driver::Run(800);
+    const kit::Color paper{255, 255, 225};  // the hint box's colour
+    auto covered = [&](const kit::Control& c) {
+        const kit::Bitmap screen = kit::App::Screen();
+        const kit::Point o = c.ScreenOrigin();
+        for (int y = o.y; y < o.y + c.Height; ++y)
+            for (int x = o.x; x < o.x + c.Width; ++x)
+                if (screen.GetPixel(x, y) == paper) return true;
+        return false;
+    };
+    bool hintSeen = false;
+    const kit::Bitmap screen = kit::App::Screen();
+    for (int y = 0; y < screen.Height() && !hintSeen; ++y)
+        for (int x = 0; x < screen.Width() && !hintSeen; ++x) hintSeen = screen.GetPixel(x, y) == paper;
+    EXPECT_TRUE(hintSeen);  // the probe below looks at a screen that shows the hint
+    EXPECT_FALSE(covered(Form1->lbT));
+    EXPECT_FALSE(covered(Form1->LBpare));
+    SelectedUnit = Slot(1);
+    UnitObjects[Slot(1)].Acted = 1;
+    SelectNextUnit();
+    EXPECT_EQ(TurnNumber, 2);
+    EXPECT_EQ(Form1->lbT.Caption, "2. turn");
+    Form1->lbENDTURNPORUKA.Visible = true;  // the banner where it stands during the phases
+    kit::Driver::Run(10);
+    EXPECT_FALSE(covered(Form1->lbENDTURNPORUKA));
+    Form1->lbENDTURNPORUKA.Visible = false;
+    kit::Driver::ShowHints(false);
 }
 
 TEST_F(SelectNext, NothingIsChosenWhileAnotherScreenIsActive) {

@@ -3,10 +3,12 @@
 // bar, the group list, and the large-picture table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "battle/view/unit_panel.h"
+#include "state/global_config.h"
 #include "state/range_masks.h"
 #include "state/tech_bonus.h"
 #include "state/unit_pictures.h"
@@ -95,6 +97,69 @@ TEST_F(UnitPanel, BarRowsShowOneBlockPerPointInTheRowsColour) {
                 EXPECT_EQ(At(44, y), kit::colors::Gray) << "row " << row;  // the number box's outline
         }
     }
+}
+
+TEST_F(UnitPanel, LabelsEndBeforeTheNumberBoxesAndNumbersStayInsideThemAtEveryFontScale) {
+    // The font scale follows the display's pixel density (1 at 96 dpi, down to 0.8 at 120); the
+    // panel keeps its 205-pixel layout at every display size.
+    struct Case {
+        double fontScale;
+        bool space;
+        int fire, armour, speed;
+    };
+    const Case cases[] = {
+        {1.0, false, 12, 13, 9}, {0.8, false, 12, 13, 9}, {1.0, true, 10, 11, 13},
+        {0.8, true, 10, 11, 13}, {1.0, false, 0, 0, 0},   {1.0, true, 0, 0, 0},
+    };
+    const kit::Color rowColours[3] = {kit::colors::Red, kit::colors::Black, kit::colors::Blue};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.space ? "space" : "naval") + " scale " + std::to_string(c.fontScale) + " values " +
+                     std::to_string(c.fire));
+        FontScale = c.fontScale;
+        SpaceMode = c.space ? 1 : 0;
+        UnitObject& u = Unit(Own, 10, c.fire, c.armour, c.speed);
+        u.FifthValue = 0;
+        const int values[3] = {c.fire, c.armour, c.speed};
+        for (int pass = 0; pass < 2; ++pass) {
+            // The composed panel, then the live redraw of each row in its own font.
+            DrawUnitInfoPanel(Own, 1);
+            if (pass == 1)
+                for (std::uint8_t row = 1; row <= 3; ++row) DrawStatusPanel(Own, row);
+            for (int row = 1; row <= 4; ++row) {
+                const int y = 75 + 15 * (row - 1);
+                // The label (and its shadow) in its band: its last pixel lies left of column 43,
+                // so one column of background stays between it and the box at 44.
+                int labelRight = -1;
+                for (int py = y - 5; py <= y + 8; ++py)
+                    for (int px = 0; px < 44; ++px)
+                        if (At(px, py) != Mask) labelRight = std::max(labelRight, px);
+                EXPECT_GE(labelRight, 20) << "row " << row << ": no label found";
+                EXPECT_LE(labelRight, 42) << "row " << row << " pass " << pass;
+                if (row == 4 || values[row - 1] == 0) continue;
+                // The number: the box's outline whole, a clear pixel inside it all round, and the
+                // first block beside it untouched.
+                for (int px = 44; px <= 58; ++px) {
+                    EXPECT_EQ(At(px, y - 4), kit::colors::Gray) << "top of box, row " << row << " x " << px;
+                    const kit::Color inside = px == 44 || px == 58 ? kit::colors::Gray : kit::colors::Silver;
+                    EXPECT_EQ(At(px, y - 3), inside) << "under the top, row " << row << " x " << px;
+                    EXPECT_EQ(At(px, y + 6), inside) << "above the bottom, row " << row << " x " << px;
+                }
+                for (int py = y - 3; py <= y + 6; ++py) {
+                    EXPECT_EQ(At(45, py), kit::colors::Silver) << "left inside, row " << row << " y " << py;
+                    EXPECT_EQ(At(57, py), kit::colors::Silver) << "right inside, row " << row << " y " << py;
+                    for (int px = 59; px <= 64; ++px)
+                        EXPECT_EQ(At(px, py), rowColours[row - 1])
+                            << "block 1, row " << row << " at " << px << "," << py;
+                }
+                bool digits = false;
+                for (int py = y - 2; py <= y + 5; ++py)
+                    for (int px = 46; px <= 56; ++px) digits = digits || At(px, py) != kit::colors::Silver;
+                EXPECT_TRUE(digits) << "row " << row << ": no number drawn";
+            }
+        }
+    }
+    FontScale = 1.0;
+    SpaceMode = 0;
 }
 
 TEST_F(UnitPanel, TheSonarRowSaysWhetherTheTypeHasSonar) {
