@@ -11,6 +11,7 @@
 #include "battle/view/game_screen.h"
 #include "platform/app.h"
 #include "platform/bitmap.h"
+#include "platform/data_path.h"
 #include "platform/driver.h"
 #include "platform/headless.h"
 #include "screens/options.h"
@@ -21,8 +22,10 @@
 #include "state/sprite_sheets.h"
 #include "tests/support/data_tree.h"
 #include "tests/support/hawaii_screen.h"
+#include "tests/support/naval_forms.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
+#include "tests/support/temp_data_root.h"
 
 namespace {
 
@@ -209,6 +212,33 @@ TEST_F(Options, TheBoxesSwitchTheSoundEffectsAndTheMusic) {
                 << heard[i];
         }
     }
+}
+
+TEST(OptionsPicture, AMissingBackgroundIsToldOnceByNameAndTheScreenStillWorks) {
+    StateScope state;
+    ForgetNavalForms();
+    kit::Headless::Start(800, 600);
+    TempDataRoot root;  // no pictures at all
+    AppFolder = kit::DataPath::Root();
+    GameType = 2;
+    CurrentMission.SeaStyle = 1;
+    kit::App::CreateForm(f97_opcije);
+    for (int opening = 0; opening < 2; ++opening) {
+        Driver::OnModal("f97_opcije", [] {
+            f97_opcije->Repaint();
+            Driver::Click("f97_opcije", "rbBut_more0");
+            Driver::Click("f97_opcije", "lbl_clickToCloseYellow");
+        });
+        f97_opcije->ShowModal();
+        EXPECT_FALSE(f97_opcije->Visible());
+    }
+    EXPECT_EQ(CurrentMission.SeaStyle, 0);
+    const auto boxes = kit::Headless::RecordsOf("messagebox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("HQ.BMP"), std::string::npos) << boxes[0];
+    f97_opcije = nullptr;
+    kit::Headless::Stop();
+    ForgetNavalForms();
 }
 
 }  // namespace
