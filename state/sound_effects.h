@@ -7,7 +7,8 @@
 
 using SoundCode = std::uint8_t;
 
-// The options screen's two boxes (sound effects, music theme); ticked until it says otherwise.
+// The options screen's two boxes (sound effects, music theme), written by its check boxes; ticked
+// until the player clears them. PlayEffect and the music routines read them.
 inline std::uint8_t EffectsBoxTicked = 1;
 inline std::uint8_t MusicBoxTicked = 1;
 

@@ -24,14 +24,21 @@ namespace {
 
 using display_sizes::Entry;
 
-// Components known to lie off the screen, each with the reason it is let through for now: none
-// at present.
+// Components known to lie off the screen, each with the reason it is let through.
 struct Known {
     const char* program;
     const char* form;
     const char* component;
 };
-const std::vector<Known> KnownOffScreen;
+// The tutorial's page pictures stand 120 pixels above their pages, which clip them: their upper
+// part is meant to be out of sight.
+const std::vector<Known> KnownOffScreen = {
+    {"marvesh", "FTUTOR", "Image0"}, {"marvesh", "FTUTOR", "Image1"}, {"marvesh", "FTUTOR", "Image2"},
+    {"marvesh", "FTUTOR", "Image3"}, {"marvesh", "FTUTOR", "Image4"}, {"marvesh", "FTUTOR", "Image5"},
+    {"marvesh", "FTUTOR", "Image6"}, {"Quorvex", "FTUTOR", "Image0"}, {"Quorvex", "FTUTOR", "Image1"},
+    {"Quorvex", "FTUTOR", "Image2"}, {"Quorvex", "FTUTOR", "Image3"}, {"Quorvex", "FTUTOR", "Image4"},
+    {"Quorvex", "FTUTOR", "Image5"}, {"Quorvex", "FTUTOR", "Image6"},
+};
 
 bool IsKnown(const std::string& program, const kit::Form& f, const kit::Control& c) {
     for (const Known& k : KnownOffScreen)
