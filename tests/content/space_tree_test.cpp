@@ -23,20 +23,18 @@
 #include "state/unit_creation.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/headless_scope.h"
 #include "tests/support/state_scope.h"
 
 namespace {
 
-const std::string SpaceTree = std::string(ENGINE_DATA_DIR) + "/quorvex";
-
 class SpaceTreeText : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(SpaceTree + "/BAZE/SCEN/SCENARIO.FLS"))
-            GTEST_SKIP() << "build the space data tree first: " << SpaceTree << "/BAZE/SCEN/SCENARIO.FLS is missing";
+        SKIP_UNLESS_SPACE_BUILT({"BAZE/SCEN/SCENARIO.FLS"});
         previousRoot_ = kit::DataPath::Root();
-        kit::DataPath::SetRoot(SpaceTree);
+        kit::DataPath::SetRoot(data_tree::Space);
         SpaceMode = 1;
         FillUnitTypeTable();
         records_ = ReadScenarioFile();

@@ -18,21 +18,19 @@
 #include "state/ship_geometry.h"
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
+#include "tests/support/data_tree.h"
 #include "tests/support/headless_scope.h"
 #include "tests/support/map_invariants.h"
 #include "tests/support/state_scope.h"
 
 namespace {
 
-const std::string SpaceTree = std::string(ENGINE_DATA_DIR) + "/quorvex";
-
 class SpaceScenarioSweep : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(SpaceTree + "/BAZE/SCEN/SCENARIO.FLS"))
-            GTEST_SKIP() << "build the space data tree first: " << SpaceTree << "/BAZE/SCEN/SCENARIO.FLS is missing";
+        SKIP_UNLESS_SPACE_BUILT({"BAZE/SCEN/SCENARIO.FLS"});
         previousRoot_ = kit::DataPath::Root();
-        kit::DataPath::SetRoot(SpaceTree);
+        kit::DataPath::SetRoot(data_tree::Space);
         SpaceMode = 1;
         TileSize = 42;
         FillUnitTypeTable();
