@@ -1,5 +1,6 @@
 # The text data of the space data tree, from content/space/: the map object files, the initial
-# forces file, the unit-name files of the twelve sides, the level chart, the rank titles, and
+# forces file, the unit-name files of the twelve sides, the level chart, the rank titles, the
+# texts the nation text screen shows before a campaign, and
 # the scenario list file written by the space program's own scenario-base step. The same tools
 # as the naval tree, with their space switch. Included from tools/CMakeLists.txt after
 # scenario_tools.cmake, which builds the tools.
@@ -8,6 +9,7 @@ set(QUORVEX_DATA ${ENGINE_DATA_DIR}/quorvex)
 set(SPACE_CONTENT ${CMAKE_SOURCE_DIR}/content/space)
 file(GLOB SPACE_MAP_SOURCES CONFIGURE_DEPENDS ${SPACE_CONTENT}/maps/*.map)
 file(GLOB SPACE_NAME_SOURCES CONFIGURE_DEPENDS ${SPACE_CONTENT}/ship_names/*.txt)
+file(GLOB SPACE_NATION_TEXTS CONFIGURE_DEPENDS ${SPACE_CONTENT}/nation_texts/*.TXT)
 
 set(SPACE_MAPS_STAMP ${CMAKE_CURRENT_BINARY_DIR}/space_maps.stamp)
 add_custom_command(OUTPUT ${SPACE_MAPS_STAMP}
@@ -43,6 +45,15 @@ add_custom_command(OUTPUT ${SPACE_LEVEL_FILE} ${SPACE_RANK_FILE}
   COMMENT "Copying the space level chart and rank titles"
   VERBATIM)
 
+set(SPACE_TEXTS_STAMP ${CMAKE_CURRENT_BINARY_DIR}/space_nation_texts.stamp)
+add_custom_command(OUTPUT ${SPACE_TEXTS_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVEX_DATA}/BAZE/TXT
+  COMMAND ${CMAKE_COMMAND} -E copy ${SPACE_NATION_TEXTS} ${QUORVEX_DATA}/BAZE/TXT/
+  COMMAND ${CMAKE_COMMAND} -E touch ${SPACE_TEXTS_STAMP}
+  DEPENDS ${SPACE_NATION_TEXTS}
+  COMMENT "Copying the space nation texts"
+  VERBATIM)
+
 set(SPACE_SCENARIO_FILE ${QUORVEX_DATA}/BAZE/SCEN/SCENARIO.FLS)
 add_custom_command(OUTPUT ${SPACE_SCENARIO_FILE}
   COMMAND scenario_base_tool ${QUORVEX_DATA} space
@@ -52,4 +63,4 @@ add_custom_command(OUTPUT ${SPACE_SCENARIO_FILE}
 
 add_custom_target(quorvex_scenarios ALL
   DEPENDS ${SPACE_MAPS_STAMP} ${SPACE_FORCES_FILE} ${SPACE_NAMES_STAMP} ${SPACE_LEVEL_FILE} ${SPACE_RANK_FILE}
-          ${SPACE_SCENARIO_FILE})
+          ${SPACE_TEXTS_STAMP} ${SPACE_SCENARIO_FILE})

@@ -1,7 +1,7 @@
 // The text data of the space data tree: every text file the space program names is there and
 // reads as the program reads it (the scenario list, the map object file of every map a record
 // names, the initial forces of both sides of every scenario, the unit names of the twelve sides,
-// the level chart and the rank titles).
+// the texts shown before each campaign, the level chart and the rank titles).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "platform/data_path.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "screens/level_nation_text.h"
 #include "state/game_state.h"
 #include "state/initial_forces.h"
 #include "state/map_grid.h"
@@ -132,6 +133,18 @@ TEST_F(SpaceTreeText, EverySideNamesEveryUnitTypeFromItsOwnFile) {
         }
         EXPECT_EQ(Messages(), "");
     }
+}
+
+TEST_F(SpaceTreeText, EveryCampaignSideHasTheTextShownBeforeItsCampaign) {
+    int campaigns = 0;
+    for (const ScenarioRecord& r : records_) {
+        if (r.GameType != 3) continue;
+        ++campaigns;
+        const std::string file = NationTextFile(r.PlayerNation);
+        ASSERT_FALSE(file.empty()) << "side " << int(r.PlayerNation);
+        EXPECT_GE(Lines(file).size(), 5u) << file;
+    }
+    EXPECT_EQ(campaigns, 3);
 }
 
 // The level chart file: four integers a line, a unit of the space table in a panel cell, or an
