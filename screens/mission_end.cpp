@@ -270,12 +270,16 @@ void FinishMission() {
         ++CampaignState.MissionNumber;
         next = NextCampaignMission(CampaignState.CampaignId, CampaignState.MissionNumber);
         ScenarioId = next;
-        const std::uint16_t record = next == 0 ? 0 : FindScenarioByCode(next);
-        if (next != 0 && record == 0) {
-            // The campaign names a mission the scenario list does not hold: it cannot go on.
-            kit::Dialogs::MessageBox("The next mission of this campaign cannot be found. The campaign ends here.");
-            CampaignState.CampaignFinished = 1;
-            next = 0;
+        std::uint16_t record = next == 0 ? 0 : FindScenarioByCode(next);
+        while (next != 0 && record == 0) {
+            // A member the scenario list does not hold is passed over; the campaign goes on with
+            // the one after it, or ends when there is none.
+            kit::Dialogs::MessageBox("The next mission of this campaign (" + std::to_string(next) +
+                                     ") cannot be found in the scenario list and is skipped.");
+            ++CampaignState.MissionNumber;
+            next = NextCampaignMission(CampaignState.CampaignId, CampaignState.MissionNumber);
+            ScenarioId = next;
+            record = next == 0 ? 0 : FindScenarioByCode(next);
         }
         if (CampaignState.CampaignFinished == 1) {
             ClearMissionState();

@@ -39,7 +39,8 @@ inline TF85_KRAJ* F85_KRAJ = nullptr;
 // The way on from the end screen: offers the name entry when the score earns a place, else ends
 // the mission.
 void OfferScoreEntry();
-// Ends the mission: the state cleared, and the next campaign mission's briefing or the menu.
+// Ends the mission: the state cleared, and the next campaign mission's briefing or the menu. A
+// campaign member the scenario list lacks is skipped with a message naming it.
 void FinishMission();
 // The title of scenario record n as the next campaign mission's name on the message form.
 void ShowNextMissionName(std::uint16_t n);

@@ -45,7 +45,7 @@ inline auto GameGlobals() {
         MapCells, OverlayMap, MapLayers, MapCols, MapRows, DecodedCell, DecodedOverlay, PortList, Zones, SeaZoneCount,
         MapFileCols, MapFileRows, NameCellCount, TerrainSet, ObjectiveBlocks,
         // scenario_records.h, geography_labels.h, range_masks.h, score_tables.h
-        CurrentMission, ScenarioTable, GeographyLabels, RangeMasks, ScoreEntries, ScoreTableNumber,
+        CurrentMission, ScenarioTable, SpaceScenarioTable, GeographyLabels, RangeMasks, ScoreEntries, ScoreTableNumber,
         // random.h, sound_effects.h, sprite_sheets.h
         RandSeed, EffectsBoxTicked, MusicBoxTicked, MusicEnabled, MusicPlaying, SpriteFolder, BitmapFolder,
         SpriteLoadStep);

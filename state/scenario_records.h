@@ -103,8 +103,17 @@ bool ReadScenarioRecord(std::size_t n, ScenarioRecord& out);
 inline constexpr int ScenarioSlotCount = 140;
 inline CheckedArray<ScenarioRecord, 1, ScenarioSlotCount> ScenarioTable;
 void InitScenarioBase();
-// The space program's own scenario base step.
+// The space program's own scenario base step, run at start-up: writes the space scenario list
+// file only on the developer path.
 void InitSpaceScenarioBase();
+// Acts only when GFINALE is 0: fills SpaceScenarioTable and writes slots 1.. up to the first
+// empty one into "/BAZE/SCEN/SCENARIO.FLS" as 260-byte space records.
+void WriteSpaceScenarioFile();
+// Clears slots 1..90 (heading 6) and writes the 50 space definitions into slots 1..50 in file
+// order: 47 missions and death matches with their check words, then the three campaigns.
+void FillSpaceScenarioTable();
+inline constexpr int SpaceScenarioSlotCount = 90;
+inline CheckedArray<ScenarioRecord, 1, SpaceScenarioSlotCount> SpaceScenarioTable;
 // Acts only when GFINALE is 0 and MakeScenarioBase is set: builds the table and writes slots
 // 1..139 up to the first empty one.
 void WriteScenarioFile();

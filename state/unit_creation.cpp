@@ -65,6 +65,12 @@ std::uint8_t MajorPowerOfNation(std::uint8_t nation) {
         case 6: return 3;
         case 7: return 3;
         case 8: return 2;
+        // The space program's sides 9..12 would otherwise have no home zone, and their fleets
+        // would stay off the map.
+        case 9:
+        case 10: return SpaceMode ? 1 : 0;
+        case 11: return SpaceMode ? 4 : 0;
+        case 12: return SpaceMode ? 2 : 0;
         default: return 0;
     }
 }

@@ -12,7 +12,8 @@
 // computer 1..100) is refused with a message (false), so companion ids are never written as
 // units and every player unit is one IsPlayerUnit counts.
 bool CreateUnitObject(UnitId id, UnitTypeId type, std::uint8_t group);
-// 1..4 unchanged; 5 -> 1, 6 -> 3, 7 -> 3, 8 -> 2; others 0.
+// 1..4 unchanged; 5 -> 1, 6 -> 3, 7 -> 3, 8 -> 2; the space sides 9, 10 -> 1, 11 -> 4, 12 -> 2;
+// others 0.
 std::uint8_t MajorPowerOfNation(std::uint8_t nation);
 // Puts a new ship into the first free sea cell near its side's home zone; a two-cell ship gets
 // two neighbouring cells and its companion. No free cell: the unit stays off the map.

@@ -1,5 +1,6 @@
-// Writes the initial forces file BAZE/TAKT.TXT from content/forces.txt.
-//   forces_tool <forces source> <TAKT.TXT>
+// Writes the initial forces file BAZE/TAKT.TXT from content/forces.txt (naval) or
+// content/space/forces.txt (space, with --space: only the space unit types are accepted).
+//   forces_tool [--space] <forces source> <TAKT.TXT>
 // Each scenario gets a key line (its id for the player, id + 1 for the computer) followed by its
 // forces line of 81 numbers: an unused 0, then 20 groups of (type, count, type, count).
 #include <array>
@@ -21,12 +22,17 @@ struct Entry {
 };
 using Group = std::vector<Entry>;
 
-// Types the naval table names (the only ones a unit may be created as).
+bool SpaceTypes = false;
+
+// Types the program's table names (the only ones a unit may be created as).
 bool KnownType(int t) {
-    static const std::set<int> known = {2,  3,  6,  10, 13, 16, 18, 20, 23, 26, 30, 40, 43, 46, 48,
+    static const std::set<int> naval = {2,  3,  6,  10, 13, 16, 18, 20, 23, 26, 30, 40, 43, 46, 48,
                                         50, 51, 52, 53, 54, 56, 58, 60, 63, 66, 68, 70, 71, 72, 73,
                                         74, 76, 78, 80, 81, 82, 83, 84, 86, 87, 88, 90, 93, 96};
-    return known.count(t) > 0;
+    static const std::set<int> space = {2,  3,  6,  8,  10, 13, 14, 16, 20, 22, 23, 25, 27, 28, 30, 32, 33, 35,
+                                        36, 37, 38, 40, 42, 43, 44, 46, 50, 52, 53, 54, 56, 58, 63, 64, 66, 68,
+                                        70, 72, 73, 74, 76, 78, 80, 81, 82, 83, 84, 86, 87, 88, 90, 93, 96};
+    return (SpaceTypes ? space : naval).count(t) > 0;
 }
 
 std::vector<Group> ParseGroups(const std::string& text, const std::string& file, int line, bool computer) {
@@ -76,10 +82,12 @@ std::string ForcesLine(const std::vector<Group>& groups) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: forces_tool <forces source> <TAKT.TXT>\n");
+    SpaceTypes = argc == 4 && std::string(argv[1]) == "--space";
+    if (argc != (SpaceTypes ? 4 : 3)) {
+        std::fprintf(stderr, "usage: forces_tool [--space] <forces source> <TAKT.TXT>\n");
         return 2;
     }
+    if (SpaceTypes) ++argv;
     try {
         const std::string file = argv[1];
         const std::vector<std::string> lines = content::ReadLines(file);

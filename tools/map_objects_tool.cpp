@@ -1,7 +1,10 @@
-// Turns the readable map sources (content/maps/*.map) into the map object files
-// F<number>_OST.TXT of the naval data tree, one for each map number a source names.
-//   map_objects_tool <coast scheme> <output folder> <source.map>...
-// Every land cell gets its coast piece from the scheme the sprite generator draws to.
+// Turns the readable map sources into map object files, one for each map number a source names.
+//   map_objects_tool <coast scheme> <output folder> <source.map>...   naval: F<number>_OST.TXT
+//   map_objects_tool --space <output folder> <source.map>...          space: A<number>_OST.TXT
+// Naval sources (content/maps) draw land as '#', and every land cell gets its coast piece from
+// the scheme the sprite generator draws to. Space sources (content/space/maps) draw stations,
+// meteors, nebulae and station platforms in the grid and name their planets as block objects;
+// the header of every space source says which terrain tile each character becomes.
 // A source that breaks a rule the game relies on (sizes, ports, zones, home waters) is refused
 // with its file and line, and nothing of it is written.
 #include <array>
@@ -26,9 +29,66 @@ struct ZoneLine {
     char port = 0;                  // port letter, 0 for none
 };
 
+// Space cells: the object code each grid character is written as. The codes give terrain tiles
+// of the mission's tile sheet (the painter draws tile class - 325 for codes 121..255 and class
+// - 550 for codes 13..57): meteors 10..21, dark nebula 30..41 (where no installation stands),
+// the dock of a station 57 and a station platform 59 (where installations may be placed).
+constexpr int SpaceMeteorFirst = 18, SpaceMeteorCount = 12;
+constexpr int SpaceNebulaFirst = 38, SpaceNebulaCount = 12;
+constexpr int SpaceDockCode = 128;
+constexpr int SpacePlatformCode = 130;
+constexpr int SpaceMaxStations = 10;  // stations beyond the ten named per geography get no name
+
+// The side of the square a space block object covers, as the space map reader lays it.
+int SpaceBlockSize(int code) {
+    switch (code) {
+        case 58:
+        case 212: return 5;
+        case 63:
+        case 65:
+        case 83:
+        case 85:
+        case 191:
+        case 193:
+        case 195:
+        case 197:
+        case 199:
+        case 219:
+        case 239: return 2;
+        case 131:
+        case 134:
+        case 137:
+        case 161:
+        case 164:
+        case 167:
+        case 216: return 3;
+        default: return 1;
+    }
+}
+
+// The cells of a block object at (x, y): a square of its side, the five-cell one reaching one
+// column left of its anchor and without its corners.
+std::vector<std::pair<int, int>> BlockCells(int code, int x, int y) {
+    const int s = SpaceBlockSize(code);
+    const int i0 = s == 5 ? -1 : 0, i1 = s == 5 ? 3 : s - 1, j1 = s == 5 ? 4 : s - 1;
+    std::vector<std::pair<int, int>> cells;
+    for (int i = i0; i <= i1; ++i)
+        for (int j = 0; j <= j1; ++j)
+            if (!(s == 5 && (i == i0 || i == i1) && (j == 0 || j == j1))) cells.push_back({x + i, y + j});
+    return cells;
+}
+
+struct Planet {
+    int line = 0, code = 0, x = 0, y = 0;
+};
+
 struct MapSource {
     std::string file;
+    bool space = false;
     int cols = 0, rows = 0;
+    int terrain = 0;              // space: the terrain tile sheet
+    std::vector<Planet> planets;  // space: block objects
+    std::set<std::pair<int, int>> planetCells;
     std::vector<std::string> grid;  // rows of characters
     std::vector<ZoneLine> zones;
     std::vector<std::pair<int, std::map<char, int>>> maps;  // number, port letter -> code
@@ -38,12 +98,20 @@ struct MapSource {
 
     char At(int x, int y) const { return grid[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)]; }
     bool Inside(int x, int y) const { return x >= 1 && x <= cols && y >= 1 && y <= rows; }
-    bool Land(int x, int y) const { return Inside(x, y) && At(x, y) == '#'; }
+    bool Land(int x, int y) const {
+        if (!Inside(x, y)) return false;
+        if (!space) return At(x, y) == '#';
+        const char c = At(x, y);
+        return c == '*' || c == '~' || c == '+' || c == '=' || planetCells.count({x, y}) > 0;
+    }
+    // Land where an installation or an aircraft may stand (not the dark nebula).
+    bool StandingLand(int x, int y) const { return Land(x, y) && At(x, y) != '~'; }
 };
 
-MapSource Parse(const std::string& file) {
+MapSource Parse(const std::string& file, bool space) {
     MapSource m;
     m.file = file;
+    m.space = space;
     const std::vector<std::string> lines = content::ReadLines(file);
     bool inGrid = false;
     int gridStart = 0;
@@ -66,7 +134,8 @@ MapSource Parse(const std::string& file) {
                 const char c = raw[x];
                 const bool port = c >= 'A' && c <= 'Y';
                 const bool label = c >= 'a' && c <= 'y';
-                if (c != '.' && c != '#' && !port && !label)
+                const bool terrain = space ? (c == '*' || c == '~' || c == '+' || c == '=') : c == '#';
+                if (c != '.' && !terrain && !port && !label)
                     throw SourceError(file, ln, std::string("unknown cell '") + c + "'");
                 if (label)
                     m.labels[static_cast<char>(c - 'a' + 'A')].push_back(
@@ -85,6 +154,13 @@ MapSource Parse(const std::string& file) {
         if (w[0] == "size" && w.size() == 3) {
             m.cols = Number(w[1], 1, 100, file, ln);
             m.rows = Number(w[2], 1, 100, file, ln);
+        } else if (space && w[0] == "terrain" && w.size() == 2) {
+            m.terrain = Number(w[1], 1, 255, file, ln);
+        } else if (space && w[0] == "planet" && w.size() == 4) {
+            Planet p{ln, Number(w[1], 58, 255, file, ln), Number(w[2], 1, 100, file, ln),
+                     Number(w[3], 1, 100, file, ln)};
+            if (p.code > 100 && p.code < 121) throw SourceError(file, ln, "codes 101..120 are name cells");
+            m.planets.push_back(p);
         } else if (w[0] == "grid" && w.size() == 1) {
             if (m.cols == 0) throw SourceError(file, ln, "grid before size");
             inGrid = true;
@@ -115,6 +191,16 @@ MapSource Parse(const std::string& file) {
     }
     if (inGrid) throw SourceError(file, gridStart, "grid without end");
     if (m.grid.empty()) throw SourceError(file, 1, "no grid");
+    if (space && m.terrain == 0) throw SourceError(file, 1, "no terrain line");
+    for (const Planet& p : m.planets)
+        for (const auto& cell : BlockCells(p.code, p.x, p.y)) {
+            // A planet lies whole on the map and only over empty space.
+            if (!m.Inside(cell.first, cell.second) || m.At(cell.first, cell.second) != '.')
+                throw SourceError(file, p.line,
+                                  "planet cell " + std::to_string(cell.first) + "," + std::to_string(cell.second) +
+                                      " is off the map or not empty space");
+            if (!m.planetCells.insert(cell).second) throw SourceError(file, p.line, "planets overlap");
+        }
     return m;
 }
 
@@ -128,18 +214,31 @@ void Check(const MapSource& m) {
             throw SourceError(f, 1,
                               std::string("ports must be lettered from A without gaps; ") + expect + " is missing");
         ++expect;
-        // A port's quay reaches its cell's edges, so it must touch land on a side, not a corner.
         const int x = cell.first, y = cell.second;
+        if (m.space) {
+            // A station's fighters and installations stand on land within three cells of it.
+            int land = 0;
+            for (int dx = -3; dx <= 3; ++dx)
+                for (int dy = -3; dy <= 3; ++dy) land += m.StandingLand(x + dx, y + dy) ? 1 : 0;
+            if (land < 3)
+                throw SourceError(f, 1, std::string("station ") + letter + " has fewer than 3 land cells within 3");
+            continue;
+        }
+        // A port's quay reaches its cell's edges, so it must touch land on a side, not a corner.
         if (!m.Land(x + 1, y) && !m.Land(x - 1, y) && !m.Land(x, y + 1) && !m.Land(x, y - 1))
             throw SourceError(f, 1, std::string("port ") + letter + " touches no land on its four sides");
     }
+    if (m.space && m.ports.size() > SpaceMaxStations) throw SourceError(f, 1, "more than 10 stations");
     // A port's name label is two sea cells side by side; ports 1..n of a map are named when the
     // first n ports each have one (the game names ports by the count of label cells).
     std::size_t named = 0;
     for (const auto& [letter, cells] : m.labels) {
         if (!m.ports.count(letter))
             throw SourceError(f, 1, std::string("label of port ") + letter + " that the grid lacks");
-        if (cells.size() != 2 || cells[0].second != cells[1].second || cells[1].first != cells[0].first + 1)
+        if (m.space && cells.size() != 1)
+            throw SourceError(f, 1, std::string("name of station ") + letter + " must be one cell");
+        if (!m.space &&
+            (cells.size() != 2 || cells[0].second != cells[1].second || cells[1].first != cells[0].first + 1))
             throw SourceError(f, 1, std::string("label of port ") + letter + " must be two cells side by side");
         if (letter - 'A' + 1 > 10) throw SourceError(f, 1, "only ports 1..10 carry name labels");
         ++named;
@@ -202,6 +301,40 @@ void Check(const MapSource& m) {
                 throw SourceError(f, m.mapLines[i], std::string("port ") + letter + " has no code");
 }
 
+// The space file: size and terrain set, object lines with a ten-character name that the reader
+// skips, the end line and three skipped lines, the zone lines, and the end line.
+std::vector<std::string> SpaceObjectFile(const MapSource& m, const std::map<char, int>& codes) {
+    std::vector<std::string> out;
+    out.push_back(std::to_string(m.cols) + " " + std::to_string(m.rows) + " " + std::to_string(m.terrain));
+    auto object = [&](int code, int x, int y, std::string name) {
+        name.resize(10, ' ');
+        out.push_back("1 " + std::to_string(code) + " " + std::to_string(x) + " " + std::to_string(y) + " " + name);
+    };
+    // Stations first: their order is their number everywhere in the game.
+    for (const auto& [letter, cell] : m.ports)
+        object(codes.at(letter), cell.first, cell.second, std::string("STATION ") + letter);
+    for (const Planet& p : m.planets) object(p.code, p.x, p.y, "PLANET");
+    for (int y = 1; y <= m.rows; ++y)
+        for (int x = 1; x <= m.cols; ++x) {
+            const char c = m.At(x, y);
+            const int variant = (x * 7 + y * 3) % SpaceMeteorCount;
+            if (c == '*') object(SpaceMeteorFirst + variant, x, y, "METEOR");
+            if (c == '~') object(SpaceNebulaFirst + (x * 5 + y) % SpaceNebulaCount, x, y, "NEBULA");
+            if (c == '=') object(SpaceDockCode, x, y, "DOCK");
+            if (c == '+') object(SpacePlatformCode, x, y, "PLATFORM");
+            // The name cell of station p is the station name class p.
+            if (c >= 'a' && c <= 'y') object(100 + (c - 'a' + 1), x, y, "NAME");
+        }
+    for (int k = 0; k < 4; ++k) out.push_back("0");
+    for (const ZoneLine& z : m.zones) {
+        std::string line;
+        for (int k = 0; k < 10; ++k) line += std::to_string(z.numbers[static_cast<std::size_t>(k)]) + " ";
+        out.push_back(line + std::to_string(z.port ? z.port - 'A' + 1 : 0));
+    }
+    out.push_back("0");
+    return out;
+}
+
 std::vector<std::string> ObjectFile(const MapSource& m, const std::map<char, int>& codes, const coast::Scheme& scheme) {
     std::vector<std::string> out;
     out.push_back(std::to_string(m.cols) + " " + std::to_string(m.rows));
@@ -249,22 +382,26 @@ std::vector<std::string> ObjectFile(const MapSource& m, const std::map<char, int
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: map_objects_tool <coast scheme> <output folder> <source.map>...\n");
+        std::fprintf(stderr,
+                     "usage: map_objects_tool <coast scheme> <output folder> <source.map>...\n"
+                     "       map_objects_tool --space <output folder> <source.map>...\n");
         return 2;
     }
     try {
-        const coast::Scheme scheme = coast::LoadScheme(argv[1]);
+        const bool space = std::string(argv[1]) == "--space";
+        const coast::Scheme scheme = space ? coast::Scheme{} : coast::LoadScheme(argv[1]);
         const std::filesystem::path outDir = argv[2];
         std::filesystem::create_directories(outDir);
         std::set<int> written;
         for (int i = 3; i < argc; ++i) {
-            const MapSource m = Parse(argv[i]);
+            const MapSource m = Parse(argv[i], space);
             Check(m);
             for (const auto& [number, codes] : m.maps) {
                 if (!written.insert(number).second)
                     throw std::runtime_error("map " + std::to_string(number) + " is defined twice");
-                content::WriteLines((outDir / ("F" + std::to_string(number) + "_OST.TXT")).string(),
-                                    ObjectFile(m, codes, scheme));
+                const std::string name = (space ? "A" : "F") + std::to_string(number) + "_OST.TXT";
+                content::WriteLines((outDir / name).string(),
+                                    space ? SpaceObjectFile(m, codes) : ObjectFile(m, codes, scheme));
             }
         }
     } catch (const std::exception& e) {

@@ -1,7 +1,9 @@
 // Writes the ship-name files F30_N<nation>.TXT of BAZE/IME from content/ship_names/<nation>.txt.
-//   ship_names_tool <output folder> <source>...
+//   ship_names_tool [--space] <output folder> <source>...
 // A source line "63: ARIZONA, NEVADA, ..." becomes list 63: a header line, then name lines that
-// start with the list number and hold five names in 16-character slots.
+// start with the list number and hold five names in 16-character slots. With --space the lists
+// are those the space unit types take their names from, and every header keeps its number in
+// its first four characters, where the space program looks for it.
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -17,8 +19,11 @@ using content::Number;
 using content::SourceError;
 
 // The lists the naval unit types take their names from.
-const std::set<int> RequiredLists = {2,  3,  6,  10, 13, 16, 20, 23, 26, 30, 40, 43,  46,  50,
-                                     53, 56, 63, 66, 70, 73, 76, 80, 83, 86, 93, 100, 103, 109};
+const std::set<int> NavalLists = {2,  3,  6,  10, 13, 16, 20, 23, 26, 30, 40, 43,  46,  50,
+                                  53, 56, 63, 66, 70, 73, 76, 80, 83, 86, 93, 100, 103, 109};
+// The lists the space unit types take their names from.
+const std::set<int> SpaceLists = {2,  3,  6,  8,  13, 16, 20, 25, 28, 30, 33, 35, 37, 40, 43, 46,  50,  53,
+                                  56, 63, 66, 70, 73, 76, 80, 81, 82, 83, 84, 86, 87, 88, 90, 100, 103, 109};
 
 std::vector<std::string> Names(const std::string& text, const std::string& file, int line) {
     std::vector<std::string> names;
@@ -61,10 +66,16 @@ std::string Padded(std::string s, std::size_t width) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool space = argc > 1 && std::string(argv[1]) == "--space";
+    if (space) {
+        ++argv;
+        --argc;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: ship_names_tool <output folder> <source>...\n");
+        std::fprintf(stderr, "usage: ship_names_tool [--space] <output folder> <source>...\n");
         return 2;
     }
+    const std::set<int>& RequiredLists = space ? SpaceLists : NavalLists;
     try {
         const std::filesystem::path outDir = argv[1];
         std::filesystem::create_directories(outDir);
@@ -90,10 +101,14 @@ int main(int argc, char** argv) {
             for (int list : RequiredLists)
                 if (!lists.count(list)) throw SourceError(file, 1, "list " + std::to_string(list) + " is missing");
             if (title.empty()) throw SourceError(file, 1, "no title line");
+            // The space program reads from line 1 on: a title must not look like a list number.
+            if (space && title.find_first_of("0123456789") < 4)
+                throw SourceError(file, 1, "a title must not begin with a number");
             // Line 1 is never a list header; lists follow without empty lines, which would end a search.
             std::vector<std::string> out = {title};
             for (const auto& [list, names] : lists) {
-                out.push_back(std::to_string(list) + " list " + std::to_string(list));
+                out.push_back(space ? Padded(std::to_string(list), 4) + "list " + std::to_string(list)
+                                    : std::to_string(list) + " list " + std::to_string(list));
                 for (std::size_t n = 0; n < names.size(); n += 5) {
                     std::string row = Padded(std::to_string(list), 4);
                     for (std::size_t j = n; j < n + 5; ++j) row += Padded(j < names.size() ? names[j] : "", 16);

@@ -6,8 +6,10 @@
 // checked; a broken invariant, a range error, an exception or a step that runs too long stops the
 // mission and is named with the scenario, the turn and the unit.
 //
-//   soak [--data DIR] (--scenario N ... | --all | --load FILE) [--turns T] [--seed S] [--save FILE]
+//   soak [--data DIR] [--space] (--scenario N ... | --all | --load FILE) [--turns T] [--seed S] [--save FILE]
 //   soak [--data DIR] --resave FILE OUT
+//
+// --space plays the space program's missions (its data tree, its unit types and 42-pixel cells).
 //
 // --save writes a saved game of the last mission where it stopped, as the turn report's SAVE GAME
 // does at the start of a turn; --load plays on from a saved game for T more turns. --resave loads
@@ -80,6 +82,7 @@ constexpr int ScreenSlot = 12, ScreenViewCols = 12, ScreenViewRows = 12;
 
 struct Options {
     std::string data = ".";
+    bool space = false;
     std::vector<int> records;
     bool all = false;
     int turns = 300;
@@ -92,8 +95,8 @@ struct Options {
 
 [[noreturn]] void Usage(const std::string& why) {
     std::fprintf(stderr,
-                 "soak: %s\nusage: soak [--data DIR] (--scenario N ... | --all | --load FILE) [--turns T] [--seed S] "
-                 "[--save FILE]\n       soak [--data DIR] --resave FILE OUT\n",
+                 "soak: %s\nusage: soak [--data DIR] [--space] (--scenario N ... | --all | --load FILE) [--turns T] "
+                 "[--seed S] [--save FILE]\n       soak [--data DIR] --resave FILE OUT\n",
                  why.c_str());
     std::exit(2);
 }
@@ -113,6 +116,8 @@ Options ParseArguments(int argc, char** argv) {
                 o.records.push_back(std::stoi(value()));
             else if (a == "--all")
                 o.all = true;
+            else if (a == "--space")
+                o.space = true;
             else if (a == "--turns")
                 o.turns = std::stoi(value());
             else if (a == "--seed")
@@ -481,6 +486,12 @@ int main(int argc, char** argv) {
     // The naval program's start-up as far as the game screen needs it, with its sprite sheets.
     kit::Headless::Start(ScreenWidth, ScreenHeight);
     PrepareNavalSpriteLoad(root);
+    if (options.space) {
+        // The space program's switch, its cell size and its unit types.
+        SpaceMode = 1;
+        TileSize = 42;
+        FillUnitTypeTable();
+    }
     GlobalConfig.DataFileSuffix.clear();
     GlobalConfig.PictureFolderSuffix.clear();
     GlobalConfig.UnitStripUnderMap = 0;

@@ -1,7 +1,8 @@
 // The end-of-mission screen and the score screen driven headless over the built naval data tree:
 // a won mission whose score earns a place takes the player's name and shows the table, a score of
 // 0 goes straight on, a name too long is refused, a lost campaign ends, a won one leads to its
-// next mission, and a campaign whose next mission is missing ends with a plain message.
+// next mission, and a campaign's mission missing from the scenario list is skipped with a
+// message (the campaign ends when none follows).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -281,6 +282,36 @@ TEST_F(MissionEnd, ACampaignWhoseNextMissionIsMissingEndsWithAPlainMessage) {
     EXPECT_NE(MessageCode, 55);
     EXPECT_EQ(CampaignState.CampaignId, 0);
     EXPECT_TRUE(F2_MENI->Visible());
+}
+
+TEST_F(MissionEnd, TheSpaceCampaignSkipsItsMissingFifthMissionWithAMessage) {
+    // The space scenario list names code 50 as the fifth mission of campaign 240 but holds no
+    // such scenario: after the fourth mission the campaign goes on with the sixth, code 112.
+    TempDataRoot list;
+    SpaceMode = 1;
+    GFINALE = 0;
+    InitSpaceScenarioBase();
+    GFINALE = 1;
+    kit::Headless::ClearRecords();
+    GameType = 3;
+    CampaignState.CampaignId = 240;
+    CampaignState.MissionNumber = 4;
+    MissionResult = 2;
+    MessageCode = 0;
+    Driver::OnModal("F70_PORUKA", [] { Driver::Press(kit::keys::Return); });
+    FinishMission();
+    // The message form's picture is not in this small data folder; only the campaign's message counts.
+    std::vector<std::string> messages;
+    for (const std::string& m : kit::Headless::RecordsOf("messagebox"))
+        if (m.find("campaign") != std::string::npos) messages.push_back(m);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("(50)"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("skipped"), std::string::npos) << messages[0];
+    EXPECT_EQ(CampaignState.MissionNumber, 6);
+    EXPECT_EQ(ScenarioId, 112);
+    EXPECT_EQ(CampaignState.CampaignFinished, 0);
+    EXPECT_EQ(CampaignState.CampaignId, 240);
+    EXPECT_EQ(MessageCode, 55);
 }
 
 TEST_F(MissionEnd, TheVictoryScreenAndAFullTableAreShownForAPlayer) {

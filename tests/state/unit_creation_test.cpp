@@ -304,4 +304,16 @@ TEST(ShipNameTables, ListsAndFiles) {
     SpaceMode = 0;
 }
 
+TEST(ShipNameTables, EverySpaceSideHasAHomeZoneToStartIn) {
+    // The space program's twelve sides; sides 9..12 share the home zones of the first four, so
+    // their fleets start on the map instead of staying off it.
+    SpaceMode = 1;
+    const int powers[] = {1, 2, 3, 4, 1, 3, 3, 2, 1, 1, 4, 2};
+    for (int side = 1; side <= 12; ++side)
+        EXPECT_EQ(MajorPowerOfNation(static_cast<std::uint8_t>(side)), powers[side - 1]) << side;
+    EXPECT_EQ(MajorPowerOfNation(13), 0);
+    SpaceMode = 0;
+    EXPECT_EQ(MajorPowerOfNation(9), 0);
+}
+
 }  // namespace
