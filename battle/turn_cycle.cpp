@@ -97,9 +97,9 @@ void Select(UnitId id) {
     PaintUnitCell(id);
 }
 
-// The installations act on their own at the start of the turn: each is centred, turns once when
-// the configuration asks for it, shows its radar range and passes through the move routine.
-void InstallationsAct() {
+}  // namespace
+
+void InstallationsAct(bool fullTurn) {
     for (int slot = 1; slot <= PlayerUnitCount; ++slot) {
         const UnitId id = PlayerSlotId(slot);
         UnitObject& u = UnitObjects[id];
@@ -108,7 +108,7 @@ void InstallationsAct() {
         SelectedUnit = id;
         CentreViewOnUnit(id);
         Select(id);
-        if (GlobalConfig.TurningAnimation) {
+        if (fullTurn) {
             const int start = u.Heading;
             for (int k = 1; k <= 8; ++k) {
                 u.Heading = static_cast<std::uint8_t>((start + k) % 8);
@@ -126,6 +126,8 @@ void InstallationsAct() {
         }
     }
 }
+
+namespace {
 
 void ShowTurnReportNow() {
     if (ForEdition(GlobalConfig.TurnReportInPanel)) {
@@ -225,7 +227,7 @@ void StartPlayerTurn() {
         SelectedUnit = firstInstallation;
         ShowGameMessage(MsgTurnReport);
     }
-    InstallationsAct();
+    InstallationsAct(GlobalConfig.TurningAnimation != 0);
     DestinationMode = 1;
     DrawSideStrip();
     SelectedUnit = 0;

@@ -13,6 +13,10 @@
 void StartPlayerTurn();
 // The space program's turn start, which refuels the units first.
 void StartPlayerTurnWithRefuel();
+// The player's installations (types 100..109) on the map that have not acted act on their own, in
+// slot order: each is centred, makes one full turn on its cell when fullTurn is set, shows its
+// radar range and passes through the move routine, which marks it as acted.
+void InstallationsAct(bool fullTurn);
 // Removes the selection from SelectedUnit.
 void DeselectCurrentUnit();
 // Marks the unit already in SelectedUnit as selected and paints it at (column, row).

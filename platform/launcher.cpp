@@ -37,6 +37,7 @@ struct LauncherState {
     int waitLimitMs = 0;
     std::string headlessFailure;
     std::string headlessEndFailure;
+    bool headlessRealRuns = false;
 };
 
 // Finished programs waiting for the loop to hand their status to their handlers. Reaper threads
@@ -181,7 +182,7 @@ LaunchResult Run(const std::vector<std::string>& argv, int waitLimitMs, LaunchHa
 LaunchResult Dispatch(const std::vector<std::string>& argv, const std::string& kind, const std::string& detail,
                       LaunchHandler done) {
     LauncherState& s = State();
-    if (Headless::Active()) {
+    if (Headless::Active() && !s.headlessRealRuns) {
         Headless::Record(kind, detail);
         if (s.headlessFailure.empty() && !s.headlessEndFailure.empty()) {
             Report(std::move(done), Failure(s.headlessEndFailure));
@@ -237,6 +238,8 @@ void Launcher::SetWaitLimitMs(int ms) { State().waitLimitMs = ms > 0 ? ms : 0; }
 void Launcher::SetHeadlessFailure(const std::string& error) { State().headlessFailure = error; }
 
 void Launcher::SetHeadlessEndFailure(const std::string& error) { State().headlessEndFailure = error; }
+
+void Launcher::SetHeadlessRealRuns(bool real) { State().headlessRealRuns = real; }
 
 namespace detail {
 

@@ -6,7 +6,8 @@
 // The window never freezes on a launch: by default the call returns as soon as the program has
 // started (pending), and the program's exit status arrives later as an event, the done handler,
 // which the loop runs like any other handler. A wait limit set for tests makes the call wait up
-// to that long for the status, keeping the window painted meanwhile.
+// to that long for the status, keeping the window painted meanwhile. Headless mode records the
+// launches instead of starting them, unless a test asks for real runs.
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     // end with that error at the next loop pass, as an opener that finds no program to hand the
     // document to does.
     static void SetHeadlessEndFailure(const std::string& error);
+    // Headless mode: true starts the programs for real, as outside it, instead of recording them,
+    // so a test can run a stand-in program it put first on PATH; false (the default) records.
+    static void SetHeadlessRealRuns(bool real);
 };
 
 }  // namespace kit

@@ -38,6 +38,8 @@ struct Tglo {
     std::string HomePageAddress = "http://www.tidewater-signal.example/";
     std::string AboutNotice = "Made by the Tidewater Signal workshop";
     std::string RetailAboutNotice = "Published by Greyharbour Press";
+    // Where the score e-mail goes; empty leaves the recipient to the player's mail program.
+    std::string ScoreMailAddress = "scores@tidewater-signal.example";
 };
 
 inline Tglo GlobalConfig;

@@ -40,6 +40,7 @@ protected:
         kit::Launcher::SetMailProgram("");
         kit::Launcher::SetWaitLimitMs(5000);
         kit::Launcher::SetHeadlessFailure("");
+        kit::Launcher::SetHeadlessRealRuns(false);
         kit::Headless::SetActive(false);
         kit::Headless::ClearRecords();
         std::error_code ec;
@@ -195,6 +196,23 @@ TEST_F(LauncherTest, HeadlessRecordsInsteadOfStarting) {
                            {"mail", "a@b.c | Again | "}};
     EXPECT_EQ(kit::Headless::Records(), expected);
     EXPECT_FALSE(fs::exists(out_));
+}
+
+TEST_F(LauncherTest, HeadlessRealRunsStartTheProgramAndRecordNothing) {
+    kit::Headless::SetActive(true);
+    kit::Headless::ClearRecords();
+    kit::Launcher::SetMailProgram(script_.string());
+    kit::Launcher::SetHeadlessRealRuns(true);
+    ASSERT_TRUE(kit::Launcher::ComposeMail("a@b.c", "Report", "", {attachA_}));
+    EXPECT_EQ(ArgsSeen(), "[--subject][Report][--attach][" + attachA_ + "][a@b.c]");
+    EXPECT_TRUE(kit::Headless::Records().empty());
+
+    // Back to recording.
+    kit::Launcher::SetHeadlessRealRuns(false);
+    fs::remove(out_);
+    ASSERT_TRUE(kit::Launcher::ComposeMail("a@b.c", "Again", "", {}));
+    EXPECT_FALSE(fs::exists(out_));
+    EXPECT_EQ(kit::Headless::RecordsOf("mail"), std::vector<std::string>{"a@b.c | Again | "});
 }
 
 TEST_F(LauncherTest, HeadlessTheEndOfTheProgramComesFromTheLoopNotFromTheCall) {
