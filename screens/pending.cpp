@@ -11,9 +11,6 @@
 #include "state/campaign_state.h"
 #include "state/game_state.h"
 
-// The space menu's pictures: the space data tree has none yet, so the form's colour shows.
-void PaintSpaceMenuPictures(kit::Canvas&) {}
-
 // The fleet screen's loss page: nothing drawn.
 void DrawLossStatistics(kit::Canvas&, std::uint8_t) {}
 
