@@ -335,18 +335,9 @@ void Starship(cairo_t* cr, Hull hull, double L, const SideLook& look, int grade)
             cairo_fill(cr);
             Engine(cr, L, -0.44, 0.0, 0.06, look);
             break;
-        case Hull::Interceptor:
-            Shape(cr, L,
-                  {{0.5, 0.0},
-                   {0.0, 0.08},
-                   {0.12, 0.4},
-                   {-0.04, 0.4},
-                   {-0.4, 0.1},
-                   {-0.4, -0.1},
-                   {-0.04, -0.4},
-                   {0.12, -0.4},
-                   {0.0, -0.08}},
-                  H, E, ew);
+        case Hull::Interceptor:  // a slim delta
+            Hull2(cr, L, {{0.5, 0.0}, {0.1, 0.1}, {-0.32, 0.34}, {-0.44, 0.34}, {-0.36, 0.08}, {-0.44, 0.06}}, H, E,
+                  ew);
             SetColor(cr, look.glow);
             cairo_arc(cr, 0.2 * L, 0, 0.045 * L, 0, 2 * M_PI);
             cairo_fill(cr);
