@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "battle/ai_groups.h"
 #include "battle/messages.h"
@@ -64,6 +65,20 @@ std::string MenuBackgroundPath() {
         default: break;
     }
     return EditionPictureFolder() + name;
+}
+
+void PaintSpaceMenuPictures(kit::Canvas& c) {
+    const std::string folder = AppFolder + "\\BMP\\MENI\\";
+    c.Draw(15, 0, LoadGamePicture(folder + "SSmeni.bmp"));
+    // The badge and the mark are transparent on their bottom-left colour, the flags on magenta.
+    for (const auto& [x, y, name] : {std::tuple{561, 109, "SSZNAK.BMP"}, std::tuple{611, 257, "LOGO.BMP"}}) {
+        const kit::Bitmap mark = LoadGamePicture(folder + name);
+        c.DrawTransparent(x, y, mark, kit::BottomLeftPixel(mark));
+    }
+    c.DrawTransparent(533, 87, LoadGamePicture(folder + "MENUFLAGS.BMP"), kit::Color{255, 0, 255});
+    // The pictures of the right column, under the mark.
+    const kit::Point column[] = {{600, 330}, {591, 368}, {602, 421}, {600, 474}};
+    for (int n = 0; n < 4; ++n) c.Draw(column[n].x, column[n].y, LoadGamePicture(folder + std::to_string(n) + ".BMP"));
 }
 
 std::string HelpPagePath() {

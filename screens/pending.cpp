@@ -10,8 +10,6 @@
 #include "state/campaign_state.h"
 #include "state/game_state.h"
 
-// The space menu's pictures: the space data tree has none yet, so the form's colour shows.
-void PaintSpaceMenuPictures(kit::Canvas&) {}
 
 // The space level chart: not shown.
 void OpenSpaceLevelScreen(bool) {}

@@ -556,4 +556,43 @@ TEST_F(MainMenu, SpaceGameStartsOpenNoBackdropAndPlayNoMusic) {
     EXPECT_EQ(Heard(), std::vector<std::string>{"click"});
 }
 
+// The space menu draws its pictures from the space data tree: the background right of the
+// button column, the badge and the mark transparent, the column's pictures at their places.
+TEST_F(MainMenu, SpaceMenuPaintsItsPicturesFromItsOwnTree) {
+    ResetStartUpForTests();
+    StartUpQuorvex();
+    UseData(std::string(ENGINE_DATA_DIR) + "/quorvex");
+    kit::Headless::Start(800, 600);
+    kit::App::CreateForm(F2_MENI);
+    kit::App::CreateForm(F0_KARA);
+    kit::App::CreateForm(Form1);
+    SpritesLoaded = 1;
+    AnswerLoadingScreen();
+    kit::App::Run();
+    F2_MENI->Invalidate();
+    kit::App::ProcessMessages();
+    EXPECT_TRUE(kit::Headless::RecordsOf("messagebox").empty());
+    const kit::Bitmap& shown = F2_MENI->Surface();
+    Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/quorvex_menu_headless.png");
+    const auto picture = [](const char* name) {
+        return kit::LoadPicture(kit::DataPath::Resolve(std::string("\\BMP\\MENI\\") + name));
+    };
+    const kit::Bitmap background = picture("SSmeni.bmp");
+    EXPECT_EQ(shown.GetPixel(15 + 400, 20), background.GetPixel(400, 20));
+    const struct {
+        const char* name;
+        int x, y;
+    } column[] = {{"0.BMP", 600, 330}, {"1.BMP", 591, 368}, {"2.BMP", 602, 421}, {"3.BMP", 600, 474}};
+    for (const auto& c : column) {
+        const kit::Bitmap b = picture(c.name);
+        EXPECT_EQ(shown.GetPixel(c.x + b.Width() / 2, c.y + b.Height() / 2), b.GetPixel(b.Width() / 2, b.Height() / 2))
+            << c.name;
+    }
+    // The badge's white corner lets the background through; its middle is its own.
+    const kit::Bitmap badge = picture("SSZNAK.BMP");
+    EXPECT_EQ(shown.GetPixel(561, 109), background.GetPixel(561 - 15, 109));
+    EXPECT_EQ(shown.GetPixel(561 + badge.Width() / 2, 109 + badge.Height() / 2),
+              badge.GetPixel(badge.Width() / 2, badge.Height() / 2));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
-// Synthesizes the naval program's sound effects and its menu music (as WAV; the build encodes it):
+// Synthesizes a program's sound effects: the naval ones and its menu music (as WAV; the build
+// encodes it), or with --space the space program's, which has no music:
 //   gen_sounds <EFF folder> <music wav>
+//   gen_sounds --space <EFF folder>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -299,14 +301,101 @@ Buffer Music() {
     return b;
 }
 
+// A drive in space: a low hum under a hiss, swelling as the ship gets under way; whine adds the
+// rising note of small fast craft.
+Buffer Thruster(double seconds, double humHz, double hiss, double whine, std::uint32_t seed) {
+    Buffer b(size_t(seconds * Rate));
+    Noise n(seed);
+    LowPass lp, lp2;
+    double ph = 0, wp = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = double(i) / Rate;
+        const double env = std::min(1.0, t / 0.25) * std::min(1.0, (seconds - t) / 0.4);
+        ph += 2 * Pi * humHz * (1 + 0.03 * std::sin(t * 7)) / Rate;
+        wp += 2 * Pi * (whine * (0.8 + 0.4 * t / seconds)) / Rate;
+        const double air = lp2(lp(n(), hiss, Rate), hiss * 1.4, Rate) * 3;
+        double s = std::sin(ph) * 0.5 + std::sin(2 * ph) * 0.2 + air;
+        if (whine > 0) s += std::sin(wp) * 0.18;
+        b[i] = s * env;
+    }
+    return b;
+}
+
+// An energy weapon: pulses sliding down from one pitch to another, each with a short burst.
+Buffer Laser(int pulses, double gap, double fromHz, double toHz, double pulse, std::uint32_t seed) {
+    Buffer b(size_t((pulses * gap + pulse + 0.1) * Rate), 0.0);
+    Noise n(seed);
+    for (int p = 0; p < pulses; ++p) {
+        double ph = 0;
+        const size_t off = size_t(p * gap * Rate);
+        for (size_t i = 0; i < size_t(pulse * Rate); ++i) {
+            const double t = double(i) / Rate, k = t / pulse;
+            ph += 2 * Pi * (fromHz + (toHz - fromHz) * k) / Rate;
+            const double env = std::min(1.0, t * 300) * (1 - k) * (1 - k);
+            b[off + i] += (std::sin(ph) + 0.35 * std::sin(3 * ph) + 0.15 * n()) * env;
+        }
+    }
+    return b;
+}
+
+// A salvo and its hits: the weapon, then the blast on the target after flight seconds.
+Buffer Salvo(const Buffer& weapon, double flight, double boomSeconds, double thumpHz, double decay,
+             std::uint32_t seed) {
+    Buffer b = weapon;
+    MixInto(b, Boom(boomSeconds, thumpHz, 2600, decay, seed), flight, 0.9);
+    return b;
+}
+
+// A ship breaking up: a long roar with crackling secondary blasts.
+Buffer BreakUp() {
+    Buffer b = Boom(2.4, 40, 1500, 0.8, 31);
+    for (int k = 0; k < 5; ++k) MixInto(b, Boom(0.5, 80 + 20 * k, 3000, 0.1, 32 + k), 0.3 + 0.35 * k, 0.5);
+    return b;
+}
+
+int WriteSpaceEffects(const fs::path& eff) {
+    fs::create_directories(eff);
+    auto effect = [&eff](const char* name, Buffer b, double peak = 0.8) {
+        Normalize(b, peak);
+        WriteWav(b, Rate, eff / name);
+    };
+    std::vector<std::function<void()>> jobs = {
+        [&] { effect("ssMovSU.WAV", Thruster(1.3, 70, 350, 0, 41), 0.5); },
+        [&] { effect("ssMovEX.WAV", Thruster(1.1, 120, 900, 700, 42), 0.55); },
+        [&] { effect("ssMovGB.WAV", Thruster(1.1, 105, 800, 0, 43), 0.6); },
+        [&] { effect("ssMovFR.WAV", Thruster(1.3, 90, 700, 0, 44), 0.6); },
+        [&] { effect("ssMovDE.WAV", Thruster(1.4, 80, 650, 300, 45), 0.65); },
+        [&] { effect("ssMovCR.WAV", Thruster(1.6, 62, 550, 0, 46), 0.7); },
+        [&] { effect("ssMovBB.WAV", Thruster(1.9, 46, 420, 0, 47), 0.75); },
+        [&] { effect("ssMovMM.WAV", Thruster(2.1, 38, 380, 180, 48), 0.75); },
+        [&] { effect("ssMovFT.WAV", Thruster(1.0, 160, 1800, 1100, 49), 0.6); },
+        [&] { effect("10ssBumSU.WAV", Salvo(Laser(1, 0.2, 900, 300, 0.35, 51), 0.4, 0.6, 80, 0.14, 61), 0.75); },
+        [&] { effect("20ssBumGB.WAV", Salvo(Laser(2, 0.14, 1500, 700, 0.12, 52), 0.35, 0.5, 100, 0.1, 62), 0.75); },
+        [&] { effect("25ssBumFR.WAV", Salvo(Laser(3, 0.12, 1300, 600, 0.12, 53), 0.4, 0.6, 90, 0.12, 63), 0.8); },
+        [&] { effect("40ssBumDE.WAV", Salvo(Laser(3, 0.1, 1100, 450, 0.14, 54), 0.4, 0.7, 80, 0.16, 64), 0.8); },
+        [&] { effect("50ssBumCR.WAV", Salvo(Laser(4, 0.11, 900, 350, 0.18, 55), 0.5, 0.9, 65, 0.22, 65), 0.85); },
+        [&] { effect("56ssBumCH.WAV", Salvo(Laser(5, 0.1, 950, 320, 0.2, 56), 0.5, 1.0, 60, 0.25, 66), 0.85); },
+        [&] { effect("60ssBumBB.WAV", Salvo(Laser(4, 0.16, 600, 180, 0.3, 57), 0.6, 1.4, 45, 0.4, 67), 0.95); },
+        [&] { effect("70ssBumMM.WAV", Salvo(Laser(6, 0.08, 1700, 900, 0.08, 58), 0.5, 1.0, 60, 0.3, 68), 0.85); },
+        [&] { effect("80ssBumFT.WAV", Salvo(Laser(6, 0.06, 2200, 1400, 0.05, 59), 0.4, 0.5, 110, 0.1, 69), 0.75); },
+        [&] { effect("85ssBumIN.WAV", Salvo(Laser(4, 0.07, 2600, 1200, 0.06, 60), 0.35, 0.6, 90, 0.14, 70), 0.8); },
+        [&] { effect("90ssBumAR.WAV", Salvo(Laser(2, 0.2, 700, 250, 0.25, 71), 0.55, 0.8, 70, 0.2, 72), 0.85); },
+        [&] { effect("95ssBumAH.WAV", Salvo(Laser(3, 0.2, 500, 150, 0.3, 73), 0.6, 1.2, 50, 0.35, 74), 0.9); },
+        [&] { effect("POTOP.WAV", BreakUp(), 0.85); },
+        [&] { effect("1CLICK.wav", Click(), 0.5); },
+    };
+    return gen::RunJobs(jobs, "gen_sounds") ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: gen_sounds <EFF folder> <music wav>\n");
+        std::fprintf(stderr, "usage: gen_sounds <EFF folder> <music wav>\n       gen_sounds --space <EFF folder>\n");
         return 2;
     }
     try {
+        if (std::string(argv[1]) == "--space") return WriteSpaceEffects(argv[2]);
         const fs::path eff = argv[1];
         fs::create_directories(eff);
         fs::create_directories(fs::path(argv[2]).parent_path());

@@ -1,5 +1,6 @@
-// Writes every sprite sheet of the naval program's data tree:
+// Writes every sprite sheet of a program's data tree:
 //   gen_sprites <data folder of marvesh> <coast scheme file>
+//   gen_sprites --space <data folder of Quorvex>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "tools/coast_scheme.h"
 #include "tools/content_gen/misc.h"
 #include "tools/content_gen/parallel_jobs.h"
+#include "tools/content_gen/space_sprites.h"
 #include "tools/content_gen/terrain.h"
 #include "tools/content_gen/units.h"
 
@@ -126,10 +128,13 @@ Image Blank(int w, int h) { return Image(w, h); }
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: gen_sprites <marvesh data folder> <coast scheme file>\n");
+        std::fprintf(stderr,
+                     "usage: gen_sprites <marvesh data folder> <coast scheme file>\n"
+                     "       gen_sprites --space <quorvex data folder>\n");
         return 2;
     }
     try {
+        if (std::string(argv[1]) == "--space") return gen::WriteSpaceSheets(argv[2]) ? 1 : 0;
         const fs::path root = argv[1];
         const fs::path B = root / "BMP", S = B / "str64";
         fs::create_directories(S);
