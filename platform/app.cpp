@@ -81,6 +81,9 @@ std::string HintText() {
     AppState& st = State();
     if ((Headless::Active() && !st.headlessHints) || st.captured) return {};
     if (st.hover) {
+        // A hint belongs to the form under the mouse while that form is the top of the stack.
+        const Form* of = st.hover->OwnerForm();
+        if (!of || st.stack.empty() || st.stack.back() != of || !TakesInput(of)) return {};
         if (!st.hover->Hint.empty() &&
             (st.hover->ShowHint || (st.hover->OwnerForm() && st.hover->OwnerForm()->ShowHint)))
             return st.hover->Hint;
@@ -440,6 +443,9 @@ void PushOnStack(Form* f) {
     } else {
         st.stack.push_back(f);
     }
+    // A form shown above the one under the mouse takes its hint away for good: it comes back
+    // only when the mouse rests on a control again.
+    if (st.hover && st.hover->OwnerForm() != st.stack.back()) st.hover = nullptr;
     g_dirty = true;
 }
 

@@ -1,5 +1,5 @@
 // Composing the screen for a present: only what changed since the last one is composed again,
-// and the result is the screen a whole compose gives.
+// and the result is the screen a whole compose gives. Hints belong to the form under the mouse.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -158,6 +158,55 @@ TEST_F(Compose, ABlinkComposesOnlyTheBlinkingCell) {
     EXPECT_EQ(Driver::ComposedPixels() - pixels, 10 * kCell.Width() * kCell.Height());
     const kit::Bitmap presented = Driver::PresentedScreen();
     EXPECT_EQ(FirstDifference(presented, App::Screen()), "");
+}
+
+// A hint shown over a form goes when a form is shown above it, modal or not, and stays away
+// while the mouse rests.
+TEST_F(Compose, AHintGoesWhenAFormIsShownAboveItsForm) {
+    struct Headquarters : kit::Form {
+        Headquarters() : kit::Form("Headquarters") {
+            Width = 800;
+            Height = 600;
+            btHQ.Setup(this, "btHQ", 10, 320, 60, 24, "HQ");
+            btHQ.ShowHint = true;
+            btHQ.Hint = "Scenario HQ";
+        }
+        kit::Button btHQ;
+    };
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "a modal form" : "a form shown");
+        if (modal) SetUp();  // a fresh start for the second pair of forms
+        Headquarters hq;
+        Panel above;
+        above.Left = 0;
+        above.Top = 300;
+        above.Width = 400;
+        App::CreateForm(hq);
+        App::CreateForm(above);
+        App::Run();
+        Driver::ShowHints(true);
+        const kit::Point mouse{30, 330};
+        Driver::MouseMove(mouse.x, mouse.y);
+        Driver::Run(800);
+        // The hint's box lies 20 pixels below the mouse; a pixel inside it, left of its text.
+        const kit::Point paper{mouse.x + 2, mouse.y + 24};
+        ASSERT_EQ(App::Screen().GetPixel(paper.x, paper.y), (kit::Color{255, 255, 225}));
+        auto hintGone = [&] {
+            Driver::Run(800);
+            EXPECT_EQ(App::Screen().GetPixel(paper.x, paper.y), above.Color);
+            EXPECT_EQ(Driver::PresentedScreen().GetPixel(paper.x, paper.y), above.Color);
+        };
+        if (modal) {
+            Driver::OnModal("Panel", [&] {
+                hintGone();
+                above.ModalResult = kit::mrOk;
+            });
+            above.ShowModal();
+        } else {
+            above.Show();
+            hintGone();
+        }
+    }
 }
 
 }  // namespace
