@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "platform/app_internal.h"
@@ -42,22 +43,37 @@ void ForEachControl(Form* form, F&& f) {
     for (Control* c : top) ForEachControl(c, f);
 }
 
-void DrawTree(Bitmap& screen, Control* c, Point parentOrigin, const Rect& clip) {
+// Visits c and the children it shows, parents first, as the screen draws them: visit(control,
+// its rectangle on the screen, the part of it inside clip). What lies outside clip is skipped.
+template <class Visit>
+void WalkTree(Control* c, Point parentOrigin, const Rect& clip, Visit& visit) {
     c->UpdateLayout();
     const Rect r = c->BoundsRect().Offset(parentOrigin.x, parentOrigin.y);
     const Rect cl = r.Intersect(clip);
     if (cl.Empty()) return;
-    {
-        Canvas cv(screen, Point{r.left, r.top}, cl);
-        cv.font = c->Font;
-        c->Draw(cv);
-    }
+    visit(c, r, cl);
     if (c->Children().empty()) return;
     const Rect area = c->ChildArea().Offset(r.left, r.top).Intersect(cl);
     if (area.Empty()) return;
     const std::vector<Control*> kids = c->Children();
     for (Control* k : kids)
-        if (c->ChildShown(k)) DrawTree(screen, k, Point{r.left, r.top}, area);
+        if (c->ChildShown(k)) WalkTree(k, Point{r.left, r.top}, area, visit);
+}
+
+// Every control a shown form draws, inside clip (screen coordinates).
+template <class Visit>
+void WalkForm(Form* f, const Rect& clip, Visit&& visit) {
+    const Rect area = f->BoundsRect().Intersect(clip);
+    if (area.Empty()) return;
+    const std::vector<Control*> top = f->Controls();
+    for (Control* ctl : top)
+        if (ctl->Visible) WalkTree(ctl, Point{f->Left, f->Top}, area, visit);
+}
+
+void DrawControl(Bitmap& screen, Control* c, const Rect& r, const Rect& cl) {
+    Canvas cv(screen, Point{r.left, r.top}, cl);
+    cv.font = c->Font;
+    c->Draw(cv);
 }
 
 // The hint that the mouse asks for now, shown once it rested 700 ms; empty for none.
@@ -65,6 +81,9 @@ std::string HintText() {
     AppState& st = State();
     if ((Headless::Active() && !st.headlessHints) || st.captured) return {};
     if (st.hover) {
+        // A hint belongs to the form under the mouse while that form is the top of the stack.
+        const Form* of = st.hover->OwnerForm();
+        if (!of || st.stack.empty() || st.stack.back() != of || !TakesInput(of)) return {};
         if (!st.hover->Hint.empty() &&
             (st.hover->ShowHint || (st.hover->OwnerForm() && st.hover->OwnerForm()->ShowHint)))
             return st.hover->Hint;
@@ -82,16 +101,254 @@ std::int64_t HintHideAtMs() {
     return st.hintHidePauseMs > 0 ? st.hoverSinceMs + kHintDelayMs + st.hintHidePauseMs : INT64_MAX;
 }
 
-void DrawHint(Bitmap& screen) {
+// The hint on the screen now: its text and box.
+struct ShownHint {
+    bool shown = false;
+    std::string text;
+    Rect box;
+    friend bool operator==(const ShownHint&, const ShownHint&) = default;
+};
+
+ShownHint HintNow() {
     AppState& st = State();
-    const std::string text = HintText();
+    std::string text = HintText();
     const std::int64_t now = Clock::NowMs();
-    if (text.empty() || now - st.hoverSinceMs < kHintDelayMs || now >= HintHideAtMs()) return;
-    DrawHintBox(screen, text, st.mouse);
+    if (text.empty() || now - st.hoverSinceMs < kHintDelayMs || now >= HintHideAtMs()) return {};
+    const Rect box = HintBoxOnScreen(text, st.mouse, st.screenW, st.screenH);
+    return ShownHint{true, std::move(text), box};
 }
 
-// Something may have changed on the screen since the last present.
+void DrawHint(Bitmap& screen, const ShownHint& hint) {
+    if (hint.shown) DrawHintBox(screen, hint.text, State().mouse);
+}
+
+void Mix(std::uint64_t& h, std::uint64_t v) { h = (h ^ v) * 0x100000001b3ULL; }
+
+// What a control's drawing depends on besides the bitmaps it copies: its place and the fields
+// and states every control draws by.
+std::uint64_t LookOf(const Control* c, const Rect& r) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (int v : {r.left, r.top, r.right, r.bottom}) Mix(h, static_cast<std::uint32_t>(v));
+    Mix(h, static_cast<std::uint64_t>(c->EffectiveEnabled()) | static_cast<std::uint64_t>(c->Pressed()) << 1 |
+               static_cast<std::uint64_t>(c->Hovered()) << 2 | static_cast<std::uint64_t>(c->Focused()) << 3);
+    Mix(h, c->Color.Pixel());
+    Mix(h, c->Font.color.Pixel());
+    Mix(h, static_cast<std::uint64_t>(c->Font.size) << 16 | c->Font.style << 1 | c->Font.antialiased);
+    Mix(h, std::hash<std::string>{}(c->Font.name));
+    Mix(h, std::hash<std::string>{}(c->Caption));
+    return h;
+}
+
+// What the screen as last presented was composed of, so that the next present composes only
+// what changed since: the forms in their places, the controls drawn with their looks (in drawing
+// order), the bitmaps copied onto the screen, and the hint.
+struct ComposedControl {
+    const Control* control;
+    Rect shown;
+    std::uint64_t look;
+};
+struct ComposedScreen {
+    bool valid = false;
+    int width = 0, height = 0;
+    std::vector<std::pair<const Form*, Rect>> forms;
+    std::vector<ComposedControl> controls;
+    std::vector<DrawnSource> sources;
+    ShownHint hint;
+};
+
+ComposedScreen& Composed() {
+    static auto* c = new ComposedScreen;
+    return *c;
+}
+
+// A few rectangles covering what must be composed again; near ones are merged, and too many
+// become their bounding box.
+class Region {
+public:
+    explicit Region(const Rect& screen) : screen_(screen) {}
+    void Add(Rect r) {
+        r = r.Intersect(screen_);
+        if (r.Empty()) return;
+        for (std::size_t i = 0; i < rects_.size();) {
+            const Rect& e = rects_[i];
+            if (r.left <= e.right + kNear && e.left <= r.right + kNear && r.top <= e.bottom + kNear &&
+                e.top <= r.bottom + kNear) {
+                r = Bound(r, e);
+                rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+                i = 0;
+                continue;
+            }
+            ++i;
+        }
+        rects_.push_back(r);
+        if (rects_.size() > kMost) {
+            Rect all = rects_.front();
+            for (const Rect& e : rects_) all = Bound(all, e);
+            rects_.assign(1, all);
+        }
+    }
+    const std::vector<Rect>& Rects() const { return rects_; }
+
+private:
+    static constexpr int kNear = 8;
+    static constexpr std::size_t kMost = 8;
+    static Rect Bound(const Rect& a, const Rect& b) {
+        return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                    std::max(a.bottom, b.bottom)};
+    }
+    Rect screen_;
+    std::vector<Rect> rects_;
+};
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Where the written area of a copied bitmap shows on the screen.
+Rect WrittenOnScreen(const Rect& written, const DrawnSource& d) {
+    const Rect w = written.Intersect(d.from);
+    if (w.Empty()) return {};
+    if (d.from.Width() == d.to.Width() && d.from.Height() == d.to.Height())
+        return w.Offset(d.to.left - d.from.left, d.to.top - d.from.top).Intersect(d.shown);
+    // Scaled: every screen pixel that the written source pixels reach, with a pixel to spare for
+    // the rounding of the scaler.
+    auto along = [](int v, int from0, int fromN, int to0, int toN) {
+        return to0 + FloorDiv(static_cast<std::int64_t>(v - from0) * toN, fromN);
+    };
+    const Rect s{static_cast<int>(along(w.left, d.from.left, d.from.Width(), d.to.left, d.to.Width())) - 1,
+                 static_cast<int>(along(w.top, d.from.top, d.from.Height(), d.to.top, d.to.Height())) - 1,
+                 static_cast<int>(along(w.right, d.from.left, d.from.Width(), d.to.left, d.to.Width())) + 2,
+                 static_cast<int>(along(w.bottom, d.from.top, d.from.Height(), d.to.top, d.to.Height())) + 2};
+    return s.Intersect(d.shown);
+}
+
+void ForgetWritten(std::vector<DrawnSource>& sources) {
+    std::erase_if(sources, [](const DrawnSource& d) { return d.account->gone; });
+    for (DrawnSource& d : sources) d.account->area = {};
+}
+
+// Composes the whole screen; record keeps what it was composed of for the next present.
+void ComposeWhole(bool record) {
+    AppState& st = State();
+    if (st.screen.Width() != st.screenW || st.screen.Height() != st.screenH)
+        st.screen = Bitmap(st.screenW, st.screenH, colors::Black);
+    st.screen.Fill(colors::Black);
+    const Rect whole{0, 0, st.screenW, st.screenH};
+    ComposedScreen next;
+    if (record) g_sourceTrace = SourceTrace{&st.screen, &next.sources};
+    struct Untrace {
+        ~Untrace() { g_sourceTrace = {}; }
+    } untrace;
+    for (Form* f : st.stack) {
+        next.forms.emplace_back(f, f->BoundsRect());
+        Canvas c(st.screen);
+        c.Draw(f->Left, f->Top, f->Surface());
+        WalkForm(f, whole, [&](Control* ctl, const Rect& r, const Rect& cl) {
+            DrawControl(st.screen, ctl, r, cl);
+            if (record) next.controls.push_back(ComposedControl{ctl, cl, LookOf(ctl, r)});
+        });
+    }
+    next.hint = HintNow();
+    DrawHint(st.screen, next.hint);
+    st.composedPixels += static_cast<std::int64_t>(st.screenW) * st.screenH;
+    if (!record) return;
+    next.valid = true;
+    next.width = st.screenW;
+    next.height = st.screenH;
+    ForgetWritten(next.sources);
+    Composed() = std::move(next);
+}
+
+// The rectangles of the screen that changed since it was last composed for a present: what was
+// written on the bitmaps it copies, the controls whose look changed, the hint. False when the
+// change is of another kind (a form shown, hidden or moved, a control shown or hidden, the
+// screen resized): the whole screen is composed then.
+bool ChangedSinceComposed(std::vector<Rect>& out) {
+    AppState& st = State();
+    ComposedScreen& cs = Composed();
+    if (!cs.valid || cs.width != st.screenW || cs.height != st.screenH || st.screen.Width() != st.screenW ||
+        st.screen.Height() != st.screenH || cs.forms.size() != st.stack.size())
+        return false;
+    for (std::size_t i = 0; i < st.stack.size(); ++i)
+        if (cs.forms[i].first != st.stack[i] || !(cs.forms[i].second == st.stack[i]->BoundsRect())) return false;
+    const Rect whole{0, 0, st.screenW, st.screenH};
+    Region region(whole);
+    std::size_t i = 0;
+    bool same = true;
+    const std::vector<Form*> stack = st.stack;
+    for (Form* f : stack)
+        WalkForm(f, whole, [&](Control* c, const Rect& r, const Rect& cl) {
+            if (!same) return;
+            if (i >= cs.controls.size() || cs.controls[i].control != c) {
+                same = false;
+                return;
+            }
+            const std::uint64_t look = LookOf(c, r);
+            ComposedControl& was = cs.controls[i++];
+            if (look == was.look && cl == was.shown) return;
+            region.Add(was.shown);
+            region.Add(cl);
+            was.shown = cl;
+            was.look = look;
+        });
+    if (!same || i != cs.controls.size()) return false;
+    for (const DrawnSource& d : cs.sources) {
+        if (d.account->gone)
+            region.Add(d.shown);
+        else if (!d.account->area.Empty())
+            region.Add(WrittenOnScreen(d.account->area, d));
+    }
+    ShownHint hint = HintNow();
+    if (!(hint == cs.hint)) {
+        if (cs.hint.shown) region.Add(cs.hint.box);
+        if (hint.shown) region.Add(hint.box);
+        cs.hint = std::move(hint);
+    }
+    out = region.Rects();
+    return true;
+}
+
+// Composes the rectangles again, as a whole compose would draw them.
+void ComposeRegion(const std::vector<Rect>& rects) {
+    AppState& st = State();
+    ComposedScreen& cs = Composed();
+    std::vector<DrawnSource> drawn;
+    g_sourceTrace = SourceTrace{&st.screen, &drawn};
+    struct Untrace {
+        ~Untrace() { g_sourceTrace = {}; }
+    } untrace;
+    for (const Rect& part : rects) {
+        for (int y = part.top; y < part.bottom; ++y) {
+            std::uint32_t* row = st.screen.WriteRow(y, part.left, part.right);
+            std::fill(row + part.left, row + part.right, colors::Black.Pixel());
+        }
+        const std::vector<Form*> stack = st.stack;
+        for (Form* f : stack) {
+            Canvas c(st.screen, Point{0, 0}, part);
+            c.Draw(f->Left, f->Top, f->Surface());
+            WalkForm(f, part, [&](Control* k, const Rect& r, const Rect& cl) { DrawControl(st.screen, k, r, cl); });
+        }
+        // The hint box is opaque: drawn whole, it leaves what lies outside part as it was.
+        if (cs.hint.shown && !cs.hint.box.Intersect(part).Empty()) DrawHint(st.screen, cs.hint);
+        st.composedPixels += static_cast<std::int64_t>(part.Width()) * part.Height();
+    }
+    // A bitmap copied for the first time (a picture loaded anew) is followed from now on, where
+    // its copy may reach.
+    const Rect whole{0, 0, st.screenW, st.screenH};
+    for (DrawnSource& d : drawn) {
+        const bool known = std::any_of(cs.sources.begin(), cs.sources.end(), [&](const DrawnSource& k) {
+            return k.account == d.account && k.to == d.to && k.from == d.from;
+        });
+        if (known) continue;
+        d.shown = d.to.Intersect(whole);
+        cs.sources.push_back(std::move(d));
+    }
+    ForgetWritten(cs.sources);
+}
+
+// Something may have changed on the screen since the last present: anything (dirty), or only
+// what a timer or a wait drew on bitmaps or changed on controls (drawn), which is composed again
+// where it lies.
 bool g_dirty = true;
+bool g_drawn = false;
 std::int64_t g_lastPresentMs = -1000;
 // Presents come at most this often; one held back wakes the loop when the gap has passed.
 constexpr std::int64_t kPresentGapMs = 15;
@@ -186,6 +443,9 @@ void PushOnStack(Form* f) {
     } else {
         st.stack.push_back(f);
     }
+    // A form shown above the one under the mouse takes its hint away for good: it comes back
+    // only when the mouse rests on a control again.
+    if (st.hover && st.hover->OwnerForm() != st.stack.back()) st.hover = nullptr;
     g_dirty = true;
 }
 
@@ -245,7 +505,7 @@ void FireDueTimers() {
             std::uint64_t writes;
             ~Restore() {
                 --g_quiet;
-                if (Bitmap::Writes() != writes) g_dirty = true;
+                if (Bitmap::Writes() != writes) g_drawn = true;
             }
         } restore{writes};
         t->Fire(now);
@@ -267,28 +527,11 @@ void PaintPending() {
     }
 }
 
-void Compose() {
-    AppState& st = State();
-    if (st.screen.Width() != st.screenW || st.screen.Height() != st.screenH)
-        st.screen = Bitmap(st.screenW, st.screenH, colors::Black);
-    st.screen.Fill(colors::Black);
-    const Rect whole{0, 0, st.screenW, st.screenH};
-    for (Form* f : st.stack) {
-        Bitmap& surface = f->Surface();
-        Canvas c(st.screen);
-        c.Draw(f->Left, f->Top, surface);
-        const Rect clip = f->BoundsRect().Intersect(whole);
-        if (clip.Empty()) continue;
-        const std::vector<Control*> top = f->Controls();
-        for (Control* ctl : top)
-            if (ctl->Visible) DrawTree(st.screen, ctl, Point{f->Left, f->Top}, clip);
-    }
-    DrawHint(st.screen);
-}
+// A whole compose for a reader of the screen: what the next present composes is left as it was
+// (it still composes what changed since the last present).
+void Compose() { ComposeWhole(false); }
 
 namespace {
-
-void Mix(std::uint64_t& h, std::uint64_t v) { h = (h ^ v) * 0x100000001b3ULL; }
 
 void MixControl(std::uint64_t& h, const Control* c) {
     Mix(h, static_cast<std::uint64_t>(c->Visible) | static_cast<std::uint64_t>(c->Enabled) << 1);
@@ -318,27 +561,66 @@ void NoteComposed() {
 
 bool DrawnSinceComposed() { return Bitmap::Writes() != g_composedWrites || ShownLook() != g_composedLook; }
 
+namespace {
+
+// The rows in which two screens of one size differ, as one rectangle of full rows; empty when
+// they are equal.
+Rect RowsThatDiffer(const Bitmap& a, const Bitmap& b) {
+    const int h = a.Height();
+    const auto width = static_cast<std::size_t>(a.Width()) * 4;
+    int top = 0;
+    while (top < h && std::memcmp(a.Row(top), b.Row(top), width) == 0) ++top;
+    if (top == h) return {};
+    int bottom = h;
+    while (bottom > top && std::memcmp(a.Row(bottom - 1), b.Row(bottom - 1), width) == 0) --bottom;
+    return Rect{0, top, a.Width(), bottom};
+}
+
+void CopyRects(Bitmap& to, const Bitmap& from, const std::vector<Rect>& rects) {
+    for (const Rect& r : rects)
+        for (int y = r.top; y < r.bottom; ++y)
+            std::memcpy(to.WriteRow(y, r.left, r.right) + r.left, from.Row(y) + r.left,
+                        static_cast<std::size_t>(r.Width()) * 4);
+}
+
+}  // namespace
+
 void PresentScreen(bool force) {
     AppState& st = State();
-    if (Headless::Active()) {
-        if (force || g_dirty) ++st.presents;
-        g_dirty = false;
+    const bool headless = Headless::Active();
+    if (headless && !st.headlessComposes) {
+        if (force || g_dirty || g_drawn) ++st.presents;
+        g_dirty = g_drawn = false;
         return;
     }
-    if (!window::IsOpen()) return;
+    if (!headless && !window::IsOpen()) return;
     const std::int64_t now = Clock::NowMs();
-    if (!force && !g_dirty) return;
-    if (!force && now - g_lastPresentMs < kPresentGapMs) return;  // NextWakeMs comes back for it
-    Compose();
-    g_dirty = false;
+    if (!force && !g_dirty && !g_drawn) return;
+    if (!headless && !force && now - g_lastPresentMs < kPresentGapMs) return;  // NextWakeMs comes back for it
     Bitmap& presented = Presented();
-    if (!force && st.screen == presented) {
+    std::vector<Rect> changed;
+    const bool inPart = !force && !g_dirty && presented.Width() == st.screenW && presented.Height() == st.screenH &&
+                        ChangedSinceComposed(changed);
+    g_dirty = g_drawn = false;
+    if (inPart) {
         NoteComposed();
-        return;
+        if (changed.empty()) return;
+        ComposeRegion(changed);
+        CopyRects(presented, st.screen, changed);
+    } else {
+        ComposeWhole(true);
+        NoteComposed();
+        if (presented.Width() == st.screenW && presented.Height() == st.screenH) {
+            const Rect rows = RowsThatDiffer(st.screen, presented);
+            if (rows.Empty() && !force) return;
+            if (!force && !rows.Empty()) changed.push_back(rows);
+        }
+        if (changed.empty())
+            presented = st.screen;
+        else
+            CopyRects(presented, st.screen, changed);
     }
-    presented = st.screen;
-    NoteComposed();
-    window::Present(st.screen);
+    if (!headless) window::Present(st.screen, changed);
     ++st.presents;
     g_lastPresentMs = now;
 }
@@ -378,7 +660,7 @@ std::int64_t NextWakeMs() {
         if (t->Running() && !t->Firing()) next = std::min(next, t->DueAt());
     if (LaunchReportsPending()) next = std::min(next, Clock::NowMs());
     if (Headless::Active()) return next;
-    if (g_dirty && window::IsOpen()) next = std::min(next, g_lastPresentMs + kPresentGapMs);
+    if ((g_dirty || g_drawn) && window::IsOpen()) next = std::min(next, g_lastPresentMs + kPresentGapMs);
     if (!HintText().empty() && g_hintDueFor != st.hoverSinceMs) next = std::min(next, st.hoverSinceMs + kHintDelayMs);
     if (!HintText().empty() && g_hintGoneFor != st.hoverSinceMs) next = std::min(next, HintHideAtMs());
     return std::min(next, HooksDueMs());
@@ -599,6 +881,10 @@ void CheckQuitRequest() {
 
 void MarkDirty() { g_dirty = true; }
 
+void MarkDrawn() { g_drawn = true; }
+
+const Bitmap& LastPresented() { return Presented(); }
+
 void WakeLoop() { window::Wake(); }
 
 }  // namespace detail
@@ -774,16 +1060,17 @@ void App::Present() {
 
 void App::ShowNow() {
     detail::AppState& st = State();
-    if (Headless::Active()) {
+    const bool headless = Headless::Active();
+    if (headless && !st.headlessComposes) {
         detail::Compose();
         ++st.presents;
         return;
     }
-    if (!detail::window::IsOpen()) return;
-    detail::Compose();
+    if (!headless && !detail::window::IsOpen()) return;
+    detail::ComposeWhole(true);
     detail::Presented() = st.screen;
     detail::NoteComposed();
-    detail::window::Present(st.screen);
+    if (!headless) detail::window::Present(st.screen);
     ++st.presents;
     detail::g_lastPresentMs = Clock::NowMs();
 }
@@ -849,7 +1136,11 @@ void App::Shutdown() {
     st.held.fill(false);
     st.hintHidePauseMs = 2500;
     detail::Presented() = Bitmap();
+    detail::Composed() = {};
     detail::g_dirty = true;
+    detail::g_drawn = false;
+    st.composedPixels = 0;
+    st.headlessComposes = false;
     detail::window::Close();
     st.screenW = st.screenH = 0;
     st.screen = Bitmap();

@@ -60,6 +60,10 @@ struct AppState {
     // wait (for input, a timer, a hint or a present that was held back).
     std::int64_t presents = 0;
     std::int64_t wakeups = 0;
+    // Screen pixels composed so far (a whole compose counts the whole screen), and whether the
+    // headless loop composes its presents as the window's does (Driver::ComposePresents).
+    std::int64_t composedPixels = 0;
+    bool headlessComposes = false;
 
     // Keys down now, by key number, as the dispatched key events left them.
     std::array<bool, 256> held{};
@@ -89,11 +93,32 @@ bool TakesInput(const Form* f);
 // One pass: due timers, painting, composing and presenting.
 void FireDueTimers();
 void PaintPending();
+// Composes the whole screen (what App::Screen and the screenshot hook read).
 void Compose();
+// A bitmap the composer drew on the screen: its written area from, copied (scaled when the
+// sizes differ) to the screen rectangle to, of which shown was drawn.
+struct DrawnSource {
+    std::shared_ptr<WrittenArea> account;
+    Rect from, to, shown;
+};
+// While the composer draws on screen, canvas copies from a bitmap onto it are noted in out.
+struct SourceTrace {
+    const Bitmap* screen = nullptr;
+    std::vector<DrawnSource>* out = nullptr;
+};
+inline SourceTrace g_sourceTrace;
+inline void NoteSource(const Bitmap* target, const Bitmap& src, const Rect& from, const Rect& to, const Rect& shown) {
+    if (g_sourceTrace.out == nullptr || target != g_sourceTrace.screen || shown.Empty()) return;
+    g_sourceTrace.out->push_back(DrawnSource{src.WrittenAccount(), from, to, shown});
+}
 // Presents the composed screen when something changed since the last present (force: always).
 void PresentScreen(bool force);
 void AfterEvent();
 void MarkDirty();
+// What a quiet handler (a timer's, a wait's) drew shows: composed again where it lies.
+void MarkDrawn();
+// The screen as last presented.
+const Bitmap& LastPresented();
 // Whether a pixel was written, or a shown form or control moved, showed, hid or changed its
 // caption or colours, since the screen was last composed: a busy wait presents only then.
 bool DrawnSinceComposed();
@@ -155,7 +180,9 @@ bool IsOpen();
 // The video system is up on a real display (or on a test driver chosen explicitly); why not.
 bool VideoReady(std::string* why = nullptr);
 void Close();
-void Present(const Bitmap& screen);
+// Shows the screen; changed (logical rectangles) limits it to what changed since the last
+// present, empty shows it whole.
+void Present(const Bitmap& screen, const std::vector<Rect>& changed = {});
 void Resize(int w, int h);  // logical size
 void SetTitle(const std::string& title);
 // Waits up to timeoutMs (-1: until an event comes) and dispatches everything queued. Without a
@@ -220,6 +247,8 @@ void RepaintIfChanged(bool& pending, bool& painting, Look& painted, Look now, bo
 std::vector<std::string> HintLines(const std::string& text);
 Rect HintBox(const Font& f, const std::string& text, Point mouse, int screenW, int screenH,
              const std::vector<Rect>& keepClear = {});
+// Where DrawHintBox draws the hint for the mouse at mouse on a screen of that size.
+Rect HintBoxOnScreen(const std::string& text, Point mouse, int screenW, int screenH);
 void DrawHintBox(Bitmap& screen, const std::string& text, Point mouse);
 
 }  // namespace kit::detail

@@ -16,7 +16,7 @@ void Bitmap::SetSize(int w, int h) {
     w = std::max(w, 0);
     h = std::max(h, 0);
     if (w == w_ && h == h_) return;
-    ++writes_;
+    Wrote(Rect{0, 0, std::max(w, w_), std::max(h, h_)});
     std::vector<std::uint32_t> n(static_cast<std::size_t>(w) * h, colors::White.Pixel());
     const int cw = std::min(w, w_), ch = std::min(h, h_);
     for (int y = 0; y < ch; ++y)
@@ -33,12 +33,12 @@ Color Bitmap::GetPixel(int x, int y) const {
 
 void Bitmap::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
-    ++writes_;
+    Wrote(Rect{x, y, x + 1, y + 1});
     px_[static_cast<std::size_t>(y) * w_ + x] = c.Pixel();
 }
 
 void Bitmap::Fill(Color c) {
-    ++writes_;
+    WroteAll();
     std::fill(px_.begin(), px_.end(), c.Pixel());
 }
 
@@ -52,7 +52,7 @@ Bitmap::Bitmap(const Bitmap& o) : w_(o.w_), h_(o.h_), px_(o.px_) {}
 
 Bitmap& Bitmap::operator=(const Bitmap& o) {
     if (this != &o) {
-        ++writes_;
+        Wrote(Rect{0, 0, std::max(w_, o.w_), std::max(h_, o.h_)});
         w_ = o.w_;
         h_ = o.h_;
         px_ = o.px_;
@@ -60,7 +60,9 @@ Bitmap& Bitmap::operator=(const Bitmap& o) {
     return *this;
 }
 
+// The account stays with the object it was made for: the one moved from is emptied.
 Bitmap::Bitmap(Bitmap&& o) noexcept : w_(o.w_), h_(o.h_), px_(std::move(o.px_)), canvas_(o.canvas_) {
+    o.WroteAll();
     o.w_ = o.h_ = 0;
     o.px_.clear();
     o.canvas_ = nullptr;
@@ -71,7 +73,8 @@ Bitmap::Bitmap(Bitmap&& o) noexcept : w_(o.w_), h_(o.h_), px_(std::move(o.px_)),
 // the moved-in canvas is taken only when this bitmap has none.
 Bitmap& Bitmap::operator=(Bitmap&& o) noexcept {
     if (this == &o) return *this;
-    ++writes_;
+    Wrote(Rect{0, 0, std::max(w_, o.w_), std::max(h_, o.h_)});
+    o.WroteAll();
     w_ = o.w_;
     h_ = o.h_;
     px_ = std::move(o.px_);
@@ -87,6 +90,14 @@ Bitmap& Bitmap::operator=(Bitmap&& o) noexcept {
     return *this;
 }
 
-Bitmap::~Bitmap() { delete canvas_; }
+Bitmap::~Bitmap() {
+    if (account_) account_->gone = true;
+    delete canvas_;
+}
+
+std::shared_ptr<detail::WrittenArea> Bitmap::WrittenAccount() const {
+    if (!account_) account_ = std::make_shared<detail::WrittenArea>();
+    return account_;
+}
 
 }  // namespace kit

@@ -1,6 +1,8 @@
 #pragma once
 // A 32-bit off-screen bitmap, XRGB8888 (0x00RRGGBB), row after row without padding.
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/color.h"
@@ -8,6 +10,25 @@
 namespace kit {
 
 class Canvas;
+
+namespace detail {
+// Where a bitmap was written since the composer last looked (the union of the rectangles
+// written, in the bitmap's own coordinates), and whether the bitmap is gone. The composer
+// attaches one to each bitmap it draws on the screen; a bitmap without one keeps no account.
+struct WrittenArea {
+    Rect area;
+    bool gone = false;
+    void Add(const Rect& r) {
+        if (r.Empty()) return;
+        if (area.Empty()) {
+            area = r;
+            return;
+        }
+        area = Rect{std::min(area.left, r.left), std::min(area.top, r.top), std::max(area.right, r.right),
+                    std::max(area.bottom, r.bottom)};
+    }
+};
+}  // namespace detail
 
 class Bitmap {
 public:
@@ -25,14 +46,19 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
     std::uint32_t Raw(int x, int y) const { return px_[static_cast<std::size_t>(y) * w_ + x]; }
-    // The writable accessors count as writes (Writes): take the const ones to read.
+    // The writable accessors count as writes (Writes) of what they give (a whole row, the whole
+    // bitmap): take the const ones to read. WriteRow gives row y to write columns x0..x1-1 only.
     std::uint32_t* Row(int y) {
-        ++writes_;
+        Wrote(Rect{0, y, w_, y + 1});
+        return px_.data() + static_cast<std::size_t>(y) * w_;
+    }
+    std::uint32_t* WriteRow(int y, int x0, int x1) {
+        Wrote(Rect{x0, y, x1, y + 1});
         return px_.data() + static_cast<std::size_t>(y) * w_;
     }
     const std::uint32_t* Row(int y) const { return px_.data() + static_cast<std::size_t>(y) * w_; }
     std::uint32_t* Data() {
-        ++writes_;
+        WroteAll();
         return px_.data();
     }
     const std::uint32_t* Data() const { return px_.data(); }
@@ -57,8 +83,19 @@ public:
     // drew something after all, so an idle screen is never composed again for nothing.
     static std::uint64_t Writes() { return writes_; }
 
+    // ---- used by the kit's composer ----
+    // The account of where this bitmap is written from now on (made on the first call).
+    std::shared_ptr<detail::WrittenArea> WrittenAccount() const;
+
 private:
+    void Wrote(const Rect& r) {
+        ++writes_;
+        if (account_) account_->Add(r);
+    }
+    void WroteAll() { Wrote(Rect{0, 0, w_, h_}); }
+
     static inline std::uint64_t writes_ = 0;
+    mutable std::shared_ptr<detail::WrittenArea> account_;
     int w_ = 0, h_ = 0;
     std::vector<std::uint32_t> px_;
     Canvas* canvas_ = nullptr;  // made on first use

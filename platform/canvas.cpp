@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/app_internal.h"
 #include "platform/fonts.h"
 
 namespace kit {
@@ -107,14 +108,14 @@ Color Canvas::GetPixel(int x, int y) const { return target_->GetPixel(x + origin
 void Canvas::SetPixel(int x, int y, Color c) {
     x += origin_.x;
     y += origin_.y;
-    if (Clip().Contains(x, y)) target_->Row(y)[x] = c.Pixel();
+    if (Clip().Contains(x, y)) target_->WriteRow(y, x, x + 1)[x] = c.Pixel();
 }
 
 void Canvas::Plot(int x, int y, Color c) {
     x += origin_.x;
     y += origin_.y;
     if (!Clip().Contains(x, y)) return;
-    std::uint32_t& d = target_->Row(y)[x];
+    std::uint32_t& d = target_->WriteRow(y, x, x + 1)[x];
     d = Combine(d, c.Pixel(), pen.mode);
 }
 
@@ -125,7 +126,7 @@ void Canvas::Span(int x1, int x2, int y, Color c, bool penMode) {
     const long long a = std::max<long long>(static_cast<long long>(x1) + origin_.x, clip.left);
     const long long b = std::min<long long>(static_cast<long long>(x2) + origin_.x, clip.right - 1);
     if (a > b) return;
-    std::uint32_t* row = target_->Row(static_cast<int>(yy));
+    std::uint32_t* row = target_->WriteRow(static_cast<int>(yy), static_cast<int>(a), static_cast<int>(b) + 1);
     const std::uint32_t p = c.Pixel();
     if (!penMode || pen.mode == PenMode::Copy) {
         std::fill(row + a, row + b + 1, p);
@@ -170,7 +171,7 @@ public:
     void Apply(Bitmap& bmp, std::uint32_t pen, PenMode mode) {
         Finish();
         for (Point p : pts_) {
-            std::uint32_t& d = bmp.Row(p.y)[p.x];
+            std::uint32_t& d = bmp.WriteRow(p.y, p.x, p.x + 1)[p.x];
             d = Combine(d, pen, mode);
         }
     }
@@ -359,8 +360,10 @@ void Canvas::Draw(int x, int y, const Bitmap& src) {
     const int dx = x + origin_.x, dy = y + origin_.y;
     const Rect r = Clip().Intersect(Rect{dx, dy, dx + src.Width(), dy + src.Height()});
     if (r.Empty()) return;
+    detail::NoteSource(target_, src, Rect{0, 0, src.Width(), src.Height()},
+                       Rect{dx, dy, dx + src.Width(), dy + src.Height()}, r);
     for (int ty = r.top; ty < r.bottom; ++ty)
-        std::memcpy(target_->Row(ty) + r.left, src.Row(ty - dy) + (r.left - dx),
+        std::memcpy(target_->WriteRow(ty, r.left, r.right) + r.left, src.Row(ty - dy) + (r.left - dx),
                     static_cast<std::size_t>(r.Width()) * 4);
 }
 
@@ -369,10 +372,12 @@ void Canvas::DrawTransparent(int x, int y, const Bitmap& src, Color transparent)
     if (&src == target_) return;  // every pixel would land on itself or on one already copied
     const int dx = x + origin_.x, dy = y + origin_.y;
     const Rect r = Clip().Intersect(Rect{dx, dy, dx + src.Width(), dy + src.Height()});
+    detail::NoteSource(target_, src, Rect{0, 0, src.Width(), src.Height()},
+                       Rect{dx, dy, dx + src.Width(), dy + src.Height()}, r);
     const std::uint32_t key = transparent.Pixel();
     for (int ty = r.top; ty < r.bottom; ++ty) {
         const std::uint32_t* s = src.Row(ty - dy) + (r.left - dx);
-        std::uint32_t* d = target_->Row(ty) + r.left;
+        std::uint32_t* d = target_->WriteRow(ty, r.left, r.right) + r.left;
         for (int i = 0; i < r.Width(); ++i)
             if ((s[i] & kRgb) != key) d[i] = s[i];
     }
@@ -406,6 +411,7 @@ void Canvas::Copy(const Rect& dst, const Bitmap& src, const Rect& srcRect, const
     const Rect dd = d.Offset(origin_.x, origin_.y);
     const Rect vis = Clip().Intersect(dd);
     if (vis.Empty()) return;
+    detail::NoteSource(target_, src, s, dd, vis);
     const bool keyed = key != nullptr;
     const std::uint32_t k = keyed ? key->Pixel() : 0;
     auto put = [&](std::uint32_t& out, std::uint32_t in) {
@@ -415,7 +421,7 @@ void Canvas::Copy(const Rect& dst, const Bitmap& src, const Rect& srcRect, const
     if (d.Width() == s.Width() && d.Height() == s.Height()) {
         for (int ty = vis.top; ty < vis.bottom; ++ty) {
             const std::uint32_t* in = src.Row(s.top + ty - dd.top) + s.left + (vis.left - dd.left);
-            std::uint32_t* out = target_->Row(ty) + vis.left;
+            std::uint32_t* out = target_->WriteRow(ty, vis.left, vis.right) + vis.left;
             if (!keyed) {
                 std::memcpy(out, in, static_cast<std::size_t>(vis.Width()) * 4);
                 continue;
@@ -429,7 +435,7 @@ void Canvas::Copy(const Rect& dst, const Bitmap& src, const Rect& srcRect, const
     const bool nearest = d.Width() >= s.Width() && d.Height() >= s.Height();
     if (nearest) {
         for (int row = 0; row < vis.Height(); ++row) {
-            std::uint32_t* out = target_->Row(vis.top + row) + vis.left;
+            std::uint32_t* out = target_->WriteRow(vis.top + row, vis.left, vis.right) + vis.left;
             const std::uint32_t* in = src.Row(ty.taps[row].index);
             for (int col = 0; col < vis.Width(); ++col) put(out[col], in[tx.taps[col].index]);
         }
@@ -477,7 +483,7 @@ void Canvas::Copy(const Rect& dst, const Bitmap& src, const Rect& srcRect, const
             const std::uint32_t* in = across(ty.taps[i].index);
             for (int j = 0; j < vw * ch; ++j) acc[j] += wy * in[j];
         }
-        std::uint32_t* out = target_->Row(vis.top + row) + vis.left;
+        std::uint32_t* out = target_->WriteRow(vis.top + row, vis.left, vis.right) + vis.left;
         for (int col = 0; col < vw; ++col) {
             const std::uint64_t* a = acc.data() + static_cast<std::size_t>(col) * ch;
             if (!keyed) {

@@ -244,16 +244,25 @@ void CollectKeptClear(const Control& c, std::vector<Rect>& out) {
     for (const Control* child : c.Children()) CollectKeptClear(*child, out);
 }
 
-}  // namespace
-
-void DrawHintBox(Bitmap& screen, const std::string& text, Point mouse) {
+Font HintFont() {
     Font font;
     font.name = "Arial";
     font.size = 8;
+    return font;
+}
+
+}  // namespace
+
+Rect HintBoxOnScreen(const std::string& text, Point mouse, int screenW, int screenH) {
     std::vector<Rect> keepClear;
     for (const Form* f : State().stack)
         for (const Control* c : f->Controls()) CollectKeptClear(*c, keepClear);
-    const Rect box = HintBox(font, text, mouse, screen.Width(), screen.Height(), keepClear);
+    return HintBox(HintFont(), text, mouse, screenW, screenH, keepClear);
+}
+
+void DrawHintBox(Bitmap& screen, const std::string& text, Point mouse) {
+    const Font font = HintFont();
+    const Rect box = HintBoxOnScreen(text, mouse, screen.Width(), screen.Height());
     Canvas c(screen);
     c.brush.color = Color{255, 255, 225};
     c.pen.color = colors::Black;

@@ -189,8 +189,15 @@ std::string Driver::PendingAnswers() {
 
 void Driver::ShowHints(bool on) { State().headlessHints = on; }
 
+void Driver::ComposePresents(bool on) { State().headlessComposes = on; }
+
+const Bitmap& Driver::PresentedScreen() { return detail::LastPresented(); }
+
+std::int64_t Driver::ComposedPixels() { return State().composedPixels; }
+
 void Driver::Reset() {
     State().headlessHints = false;
+    State().headlessComposes = false;
     State().answers.clear();
     State().queued.clear();
     State().idlePasses = 0;

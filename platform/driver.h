@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/bitmap.h"
 #include "platform/control.h"
 #include "platform/input.h"
 
@@ -73,6 +74,13 @@ public:
     // Headless screens draw hints as the real backend does (off until a test turns them on, so
     // a mouse left resting over a hinted control does not cover what other tests look at).
     static void ShowHints(bool on);
+    // Headless presents compose the screen as the window's do (off until a test turns it on):
+    // a present composes again only the rectangles that changed since the last one, where it
+    // can. PresentedScreen is the screen as last presented; ComposedPixels counts the pixels
+    // composed so far (a whole compose counts the whole screen).
+    static void ComposePresents(bool on);
+    static const Bitmap& PresentedScreen();
+    static std::int64_t ComposedPixels();
     // Scripts not used yet, as "F70_PORUKA, MessageBox"; empty when all were used.
     static std::string PendingAnswers();
     static void Reset();

@@ -225,7 +225,7 @@ void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& f, std
             for (int ty = r.top; ty < r.bottom; ++ty) {
                 const auto* src = reinterpret_cast<const std::uint32_t*>(
                     static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(ty - y) * argb->pitch);
-                std::uint32_t* dst = target.Row(ty);
+                std::uint32_t* dst = target.WriteRow(ty, r.left, r.right);
                 for (int tx = r.left; tx < r.right; ++tx) {
                     const std::uint32_t a = src[tx - x] >> 24;
                     if (a == 0) continue;
@@ -262,7 +262,7 @@ void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& f, std
     const Rect r = box.Intersect(Rect{x, y, x + s->w, y + s->h});
     for (int ty = r.top; ty < r.bottom; ++ty) {
         const auto* src = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(ty - y) * s->pitch;
-        std::uint32_t* dst = target.Row(ty);
+        std::uint32_t* dst = target.WriteRow(ty, r.left, r.right);
         for (int tx = r.left; tx < r.right; ++tx)
             if (src[tx - x] != 0) dst[tx] = pen;
     }

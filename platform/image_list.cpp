@@ -135,7 +135,7 @@ void ImageList::DrawClipped(Bitmap& target, const Rect& clip, int x, int y, int 
     for (int ty = area.top; ty < area.bottom; ++ty) {
         const int cy = ty - y;
         const std::uint32_t* in = cell.Row(cy);
-        std::uint32_t* out = target.Row(ty);
+        std::uint32_t* out = target.WriteRow(ty, x + cx0, x + cx1);
         if (!masked_) {
             copyRun(in + cx0, out + x + cx0, cx1 - cx0);
             continue;

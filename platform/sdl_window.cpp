@@ -1,17 +1,22 @@
-// The real backend: one SDL window showing the logical screen through one streaming texture,
-// scaled to the window by the renderer (which also maps mouse positions back to logical ones).
+// The real backend: one SDL window showing the logical screen, scaled with its aspect kept and
+// centred. With a graphics driver, through one streaming texture that the renderer scales (and
+// maps mouse positions back to logical ones); where drawing would happen on the processor anyway
+// (a virtual X server, no graphics driver), straight on the window's own surface, scaled here,
+// so that a present costs only the rectangles that changed.
 #include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/app_internal.h"
 #include "platform/clock.h"
@@ -27,6 +32,14 @@ struct Window {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int texW = 0, texH = 0;
+    // Drawing on the window surface: the logical size, where it lies in the window, and for
+    // each window column and row the logical one it shows.
+    bool direct = false;
+    int logW = 0, logH = 0;
+    int surfW = 0, surfH = 0;
+    Rect place;
+    std::vector<int> srcCol, srcRow;
+    bool wholeDue = true;  // the next present draws the whole window (bars too)
     std::string title = program_invocation_short_name;
 };
 
@@ -106,6 +119,12 @@ bool RasterizesOnTheProcessor(SDL_Renderer* renderer) {
 
 void MakeTexture(int width, int height) {
     Window& w = W();
+    if (w.direct) {
+        if (w.logW != width || w.logH != height) w.wholeDue = true;
+        w.logW = width;
+        w.logH = height;
+        return;
+    }
     if (w.texture && w.texW == width && w.texH == height) return;
     if (w.texture) SDL_DestroyTexture(w.texture);
     w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -171,8 +190,77 @@ int ToKey(SDL_Keycode k) {
     }
 }
 
+// The window surface's placement of the logical screen, as the renderer's logical size places
+// it: the largest scale that fits, centred. Returns the surface, or nullptr when there is none.
+SDL_Surface* PlaceOnSurface() {
+    Window& w = W();
+    SDL_Surface* s = SDL_GetWindowSurface(w.window);
+    if (!s || s->w <= 0 || s->h <= 0 || w.logW <= 0 || w.logH <= 0) return nullptr;
+    if (s->w == w.surfW && s->h == w.surfH && static_cast<int>(w.srcCol.size()) == s->w &&
+        static_cast<int>(w.srcRow.size()) == s->h && !w.wholeDue)
+        return s;
+    w.surfW = s->w;
+    w.surfH = s->h;
+    const double scale = std::min(double(s->w) / w.logW, double(s->h) / w.logH);
+    const int pw = std::max(1, std::min(s->w, static_cast<int>(w.logW * scale + 0.5)));
+    const int ph = std::max(1, std::min(s->h, static_cast<int>(w.logH * scale + 0.5)));
+    w.place = Rect{(s->w - pw) / 2, (s->h - ph) / 2, (s->w - pw) / 2 + pw, (s->h - ph) / 2 + ph};
+    // -1 marks the bars beside or above the picture.
+    w.srcCol.assign(static_cast<std::size_t>(s->w), -1);
+    w.srcRow.assign(static_cast<std::size_t>(s->h), -1);
+    for (int x = w.place.left; x < w.place.right; ++x)
+        w.srcCol[static_cast<std::size_t>(x)] =
+            static_cast<int>((static_cast<long long>(x - w.place.left) * w.logW) / pw);
+    for (int y = w.place.top; y < w.place.bottom; ++y)
+        w.srcRow[static_cast<std::size_t>(y)] =
+            static_cast<int>((static_cast<long long>(y - w.place.top) * w.logH) / ph);
+    w.wholeDue = true;
+    return s;
+}
+
+// The first window column (or row) at or after place.left showing a logical one >= v.
+int FirstShowing(const std::vector<int>& map, int from, int to, int v) {
+    const auto b = map.begin() + from, e = map.begin() + to;
+    return static_cast<int>(std::lower_bound(b, e, v) - map.begin());
+}
+
+// Copies the logical rectangle r of the screen onto the window surface, scaled; returns the
+// window rectangle it covered.
+SDL_Rect DrawOnSurface(SDL_Surface* s, const Bitmap& screen, const Rect& r) {
+    Window& w = W();
+    const int x0 = FirstShowing(w.srcCol, w.place.left, w.place.right, r.left);
+    const int x1 = FirstShowing(w.srcCol, w.place.left, w.place.right, r.right);
+    const int y0 = FirstShowing(w.srcRow, w.place.top, w.place.bottom, r.top);
+    const int y1 = FirstShowing(w.srcRow, w.place.top, w.place.bottom, r.bottom);
+    if (x0 >= x1 || y0 >= y1) return SDL_Rect{0, 0, 0, 0};
+    const bool same = w.place.Width() == w.logW;
+    auto* base = static_cast<std::uint8_t*>(s->pixels);
+    const std::uint32_t* last = nullptr;
+    std::uint32_t* lastOut = nullptr;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* in = screen.Row(w.srcRow[static_cast<std::size_t>(y)]);
+        auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        if (in == last) {  // a row shown twice: the same pixels again
+            std::memcpy(out + x0, lastOut + x0, static_cast<std::size_t>(x1 - x0) * 4);
+            continue;
+        }
+        if (same) {
+            std::memcpy(out + x0, in + (x0 - w.place.left), static_cast<std::size_t>(x1 - x0) * 4);
+        } else {
+            for (int x = x0; x < x1; ++x) out[x] = in[w.srcCol[static_cast<std::size_t>(x)]];
+        }
+        last = in;
+        lastOut = out;
+    }
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 Point Logical(int x, int y) {
     const AppState& st = State();
+    if (const Window& w = W(); w.direct && w.place.Width() > 0 && w.place.Height() > 0) {
+        x = static_cast<int>(std::floor(double(x - w.place.left) * w.logW / w.place.Width()));
+        y = static_cast<int>(std::floor(double(y - w.place.top) * w.logH / w.place.Height()));
+    }
     return Point{std::clamp(x, 0, std::max(0, st.screenW - 1)), std::clamp(y, 0, std::max(0, st.screenH - 1))};
 }
 
@@ -229,8 +317,10 @@ void Dispatch(const SDL_Event& e) {
         }
         case SDL_QUIT: DispatchCloseRequest(); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                W().wholeDue = true;
                 PresentScreen(true);
+            }
             break;
         default: break;
     }
@@ -283,6 +373,16 @@ bool KeyHeldNow(int key) {
 
 Bitmap CaptureWindow() {
     Window& w = W();
+    if (w.window && w.direct) {
+        SDL_Surface* s = SDL_GetWindowSurface(w.window);
+        if (!s) return Bitmap();
+        Bitmap out(s->w, s->h, colors::Black);
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(out.Row(y),
+                        static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                        static_cast<std::size_t>(s->w) * 4);
+        return out;
+    }
     if (!w.window || !w.texture) return Bitmap();
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(w.renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return Bitmap();
@@ -339,7 +439,21 @@ bool Open() {
         // SDL's own window surface, not one drawn through that library again.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) {
+        // On the processor either way: the window's own surface, drawn here, when it holds
+        // pixels as the screen does.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Surface* s = SDL_GetWindowSurface(w.window);
+        if (s && (s->format->format == SDL_PIXELFORMAT_RGB888 || s->format->format == SDL_PIXELFORMAT_ARGB8888)) {
+            w.direct = true;
+            w.wholeDue = true;
+            MakeTexture(st.screenW, st.screenH);
+            SDL_StartTextInput();
+            Clock::SetIdleHook(&IdleHook);
+            return true;
+        }
+        w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!w.renderer) {
         SDL_DestroyWindow(w.window);
         w.window = nullptr;
@@ -366,6 +480,11 @@ void Close() {
     w.renderer = nullptr;
     w.window = nullptr;
     w.texW = w.texH = 0;
+    w.direct = false;
+    w.logW = w.logH = w.surfW = w.surfH = 0;
+    w.srcCol.clear();
+    w.srcRow.clear();
+    w.wholeDue = true;
     if (w.videoUp) {
         g_eventsUp = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -373,11 +492,42 @@ void Close() {
     }
 }
 
-void Present(const Bitmap& screen) {
+void Present(const Bitmap& screen, const std::vector<Rect>& changed) {
     Window& w = W();
     if (!w.window || screen.Empty()) return;
     MakeTexture(screen.Width(), screen.Height());
-    SDL_UpdateTexture(w.texture, nullptr, screen.Data(), screen.PitchBytes());
+    const Rect whole{0, 0, screen.Width(), screen.Height()};
+    if (w.direct) {
+        SDL_Surface* s = PlaceOnSurface();
+        if (!s) return;
+        if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+        std::vector<SDL_Rect> rects;
+        if (w.wholeDue || changed.empty()) {
+            // Everything, the bars too (a new window surface holds nothing yet).
+            SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+            DrawOnSurface(s, screen, whole);
+            rects.push_back(SDL_Rect{0, 0, s->w, s->h});
+            w.wholeDue = false;
+        } else {
+            for (const Rect& r : changed) {
+                const SDL_Rect done = DrawOnSurface(s, screen, r.Intersect(whole));
+                if (done.w > 0 && done.h > 0) rects.push_back(done);
+            }
+        }
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(w.window, rects.data(), static_cast<int>(rects.size()));
+        return;
+    }
+    if (changed.empty()) {
+        SDL_UpdateTexture(w.texture, nullptr, screen.Data(), screen.PitchBytes());
+    } else {
+        for (const Rect& c : changed) {
+            const Rect r = c.Intersect(whole);
+            if (r.Empty()) continue;
+            const SDL_Rect to{r.left, r.top, r.Width(), r.Height()};
+            SDL_UpdateTexture(w.texture, &to, screen.Row(r.top) + r.left, screen.PitchBytes());
+        }
+    }
     SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
     SDL_RenderClear(w.renderer);
     SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
@@ -437,9 +587,10 @@ void IdleHook() {
             if (events[i].window.event == SDL_WINDOWEVENT_EXPOSED ||
                 events[i].window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 expose = true;
+    if (expose) w.wholeDue = true;
     // What the waiting handler drew or showed shows, at most every frame and only when it
     // changed; a wait that changes nothing composes nothing.
-    if (DrawnSinceComposed()) MarkDirty();
+    if (DrawnSinceComposed()) MarkDrawn();
     PresentScreen(expose);
     CheckScreenshot(false);
 }
