@@ -10,6 +10,5 @@
 #include "state/campaign_state.h"
 #include "state/game_state.h"
 
-
 // The space level chart: not shown.
 void OpenSpaceLevelScreen(bool) {}
