@@ -13,8 +13,10 @@ inline constexpr std::uint8_t MsgAbout = 53;             // the menu's about tex
 inline constexpr std::uint8_t MsgPlacementRefused = 54;  // a unit must go on land near an own port
 inline constexpr std::uint8_t MsgNextMission = 55;       // the next campaign mission, named in the Caption
 inline constexpr std::uint8_t MsgOutOfResources = 57;    // too few production points to buy
-inline constexpr std::uint8_t MsgTechnologyFirst = 96;   // the technology screen's two lines
-inline constexpr std::uint8_t MsgTechnologyLast = 97;
+// The technology screen's refusals, each two lines of TechMessageLines: the technology is owned
+// already, or an earlier one must come first.
+inline constexpr std::uint8_t MsgTechnologyOwned = 96;
+inline constexpr std::uint8_t MsgTechnologyNeedsEarlier = 97;
 inline constexpr std::uint8_t MsgQuitGame = 98;     // "quit the game?", answered Yes or No
 inline constexpr std::uint8_t MsgQuitMission = 99;  // "quit the mission?", answered Yes or No
 // A port change is the base plus the port's number 1..30: liberated by the player, conquered by

@@ -8,7 +8,7 @@ int DelayByUnitType(UnitTypeId type) {
     if ((type >= 20 && type <= 30) || (type >= 40 && type <= 49)) return 98;
     if (IsTwoCellType(type)) return 91;
     if (IsAircraftType(type)) return 75;
-    if (type >= 90 && type <= 109) return 119;
+    if (IsAuxiliaryType(type) || IsPortInstallationType(type)) return 119;
     return 91;
 }
 

@@ -53,7 +53,7 @@ bool ZoneGuarded(std::uint8_t zone) {
 // a port.
 bool NeverCaptures(int type) {
     const int lastSmall = SpaceMode ? 24 : 19;
-    return (type >= 1 && type <= lastSmall) || (type >= 80 && type <= 99);
+    return (type >= 1 && type <= lastSmall) || IsAircraftType(type) || IsAuxiliaryType(type);
 }
 
 // The unit on top of a cell, or 0 when the cell holds terrain.

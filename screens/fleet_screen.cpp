@@ -196,16 +196,16 @@ void DrawLossPicture(kit::Canvas& c, int x, int y, int index) {
 int FleetBoxOfType(int type) {
     if (SpaceMode) {
         // The space categories follow the same type ranges; warstars take the last box.
-        if (type >= 35 && type <= 39) return 8;
+        if (IsWarstarType(type)) return 8;
     }
-    if (type >= 70 && type <= 79) return 1;
-    if (type >= 60 && type <= 69) return 2;
-    if (type >= 50 && type <= 59) return 3;
-    if (type >= 40 && type <= 49) return 4;
+    if (IsCarrierType(type)) return 1;
+    if (IsBattleshipType(type)) return 2;
+    if (IsCruiserType(type)) return 3;
+    if (IsDestroyerType(type)) return 4;
     if (type >= 20 && type <= 30) return 5;
-    if (type >= 10 && type <= 19) return 6;
-    if (type >= 80 && type <= 89) return 7;
-    if ((type >= 1 && type <= 9) || (type >= 90 && type <= 99)) return 8;
+    if (IsSubmarineType(type)) return 6;
+    if (IsAircraftType(type)) return 7;
+    if ((type >= 1 && type <= 9) || IsAuxiliaryType(type)) return 8;
     return 0;
 }
 
@@ -232,14 +232,14 @@ int LossPictureRow(int type) {
         int row = 0, column = 0;
         return LossCellOfType(type, row, column) ? row : 0;
     }
-    if (type >= 70 && type <= 79) return 1;
-    if (type >= 60 && type <= 69) return 3;
-    if (type >= 50 && type <= 59) return 5;
-    if (type >= 40 && type <= 49) return 7;
+    if (IsCarrierType(type)) return 1;
+    if (IsBattleshipType(type)) return 3;
+    if (IsCruiserType(type)) return 5;
+    if (IsDestroyerType(type)) return 7;
     if (type >= 20 && type <= 30) return 8;
-    if (type >= 10 && type <= 19) return 9;
-    if (type >= 80 && type <= 89) return 10;
-    if ((type >= 2 && type <= 9) || (type >= 90 && type <= 99)) return 12;
+    if (IsSubmarineType(type)) return 9;
+    if (IsAircraftType(type)) return 10;
+    if ((type >= 2 && type <= 9) || IsAuxiliaryType(type)) return 12;
     return 0;
 }
 
@@ -270,7 +270,7 @@ void DrawLossStatistics(kit::Canvas& c, std::uint8_t fromEndScreen) {
             const int x = x0 + LossTextW + LossSquare * (k - 1), y = LossTop + LossRowH * (r - 1);
             const int pictureRow = UnitTypes[e.LossType].PictureRow;
             DrawLossPicture(c, x, y, pictureRow * 8 + FleetHeading);
-            if (!SpaceMode && e.LossType >= 50 && e.LossType <= 79)
+            if (!SpaceMode && IsTwoCellType(e.LossType))
                 DrawLossPicture(c, x, y + LossSquare, (pictureRow + 1) * 8 + FleetHeading);
         }
         c.brush.style = kit::BrushStyle::Solid;

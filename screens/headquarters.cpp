@@ -41,8 +41,6 @@ namespace {
 
 constexpr SoundCode ClickSound = 253;
 constexpr SoundCode ReturnSound = 252;  // the space program's, after the click of RETURN
-constexpr std::uint8_t QuitGameQuestion = 98;
-constexpr std::uint8_t QuitMissionQuestion = 99;
 constexpr std::uint8_t Aborted = 100;
 constexpr int BuyTagFromHeadquarters = 100;
 
@@ -102,7 +100,7 @@ void Headers(kit::Canvas& c, int dx) {
 }
 
 kit::Color ClassColour(int type) {
-    if (type >= 10 && type <= 19) return SubmarineColour;
+    if (IsSubmarineType(type)) return SubmarineColour;
     if (IsPortInstallationType(type)) return kit::colors::Olive;
     if (IsAircraftType(type)) return kit::colors::Navy;
     return kit::colors::Blue;
@@ -114,8 +112,8 @@ void DrawUnitPicture(kit::Canvas& c, int x, int y, const UnitObject& u) {
     kit::Bitmap wide(2 * ts, ts, ClassColour(u.TypeId));
     const int row = UnitTypes[u.TypeId].PictureRow;
     int index = row * 8;
-    if (u.TypeId >= 107 && u.TypeId <= 109) index += u.TypeId - 102;
-    if (!SpaceMode && u.TypeId >= 50 && u.TypeId <= 79) {
+    if (IsRadarType(u.TypeId)) index += u.TypeId - 102;
+    if (!SpaceMode && IsTwoCellType(u.TypeId)) {
         PlayerUnitImages.Draw(wide, ts, 0, index);
         PlayerUnitImages.Draw(wide, 0, 0, (row + 1) * 8);
     } else {
@@ -417,7 +415,7 @@ void TF95_HQ::btRETURNClick() {
 void TF95_HQ::btENDClick() {
     PlayEffect(ClickSound);
     const bool yes = SpaceMode ? kit::Dialogs::Confirm("Are you sure you want to quit the mission?")
-                               : AskGameQuestion(QuitMissionQuestion);
+                               : AskGameQuestion(MsgQuitMission);
     if (!yes) return;
     MissionOver = 1;
     MissionResult = Aborted;
@@ -430,8 +428,8 @@ void TF95_HQ::btENDClick() {
 
 void TF95_HQ::btWINClick() {
     PlayEffect(ClickSound);
-    const bool yes = SpaceMode ? kit::Dialogs::Confirm("Are you sure you want to quit the game?")
-                               : AskGameQuestion(QuitGameQuestion);
+    const bool yes =
+        SpaceMode ? kit::Dialogs::Confirm("Are you sure you want to quit the game?") : AskGameQuestion(MsgQuitGame);
     if (!yes) return;
     if (!SpaceMode && ForEdition(GlobalConfig.HideMenuDuringGame)) {
         ShowMainMenu();

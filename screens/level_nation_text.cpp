@@ -12,6 +12,7 @@
 #include "screens/screen_pictures.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
+#include "state/ship_geometry.h"
 #include "state/sound_effects.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
@@ -195,12 +196,12 @@ void DrawLevelIcon(std::uint8_t group, std::uint8_t x, std::uint8_t y, std::uint
         const int left = 42 * (6 * group - 5) + 28 * (x - 1);
         const int top = 42 * (y - 1) + p;
         int h = 6;
-        if (picture >= 107 && picture <= 109) h = picture - 102;
-        if (picture >= 100 && picture <= 106) h = 0;
+        if (IsRadarType(picture)) h = picture - 102;
+        if (IsPortArtilleryType(picture)) h = 0;
         const kit::ImageList& list = TileSize == SmallTileSize ? PlayerUnitImages : UnitIconImages;
         const int row = UnitTypes[picture].PictureRow;
         list.Draw(c, left, top, row * 8 + h);
-        if (picture >= 50 && picture <= 79) list.Draw(c, left, top + 42, row * 8 + 14);
+        if (IsTwoCellType(picture)) list.Draw(c, left, top + 42, row * 8 + 14);
         return;
     }
     const int left = 42 * (6 * (group / 10) - 5) + x;

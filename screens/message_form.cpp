@@ -69,8 +69,8 @@ bool FixedText(int code, Lines& t) {
                 t = {"INFORMATION", "Unit must be placed on", "clear area in radius of 3 squares",
                      "around friendly controlled station", ""};
                 return true;
-            case MsgTechnologyFirst:
-            case MsgTechnologyLast:
+            case MsgTechnologyOwned:
+            case MsgTechnologyNeedsEarlier:
             case MsgQuitGame:
             case MsgQuitMission:
             case MsgInstallationQuota: return false;
@@ -110,8 +110,8 @@ bool FixedText(int code, Lines& t) {
             return true;
         case MsgNextMission: t = {"INFORMATION", "", "YOUR NEXT MISSION:", "", caption}; return true;
         case MsgOutOfResources: t = {"INFORMATION", "", "OUT OF RESOURCES", "", ""}; return true;
-        case MsgTechnologyFirst:
-        case MsgTechnologyLast: t = {"", TechMessageLines[0], TechMessageLines[1], "", ""}; return true;
+        case MsgTechnologyOwned:
+        case MsgTechnologyNeedsEarlier: t = {"", TechMessageLines[0], TechMessageLines[1], "", ""}; return true;
         case MsgQuitGame: t = {"", "Are you sure you want to", "quit the game?", "", ""}; return true;
         case MsgQuitMission: t = {"", "Are you sure you want to", "quit the mission?", "", ""}; return true;
         case MsgInstallationQuota:

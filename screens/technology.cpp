@@ -31,9 +31,9 @@ constexpr int GridPictureSize = 21;
 constexpr int IconPitch = 17;
 constexpr int LegendLeft = 270, LegendTop = 300, LegendWidth = 160, LegendHeight = 13, LegendPitch = 16;
 constexpr int DetailsLinePitch = 42;  // the unit types of "Applies to:", one a line
-constexpr int OwnedMessage = 96, PreviousMessage = 97, OutOfPointsMessage = 57;
-// The mission conditions 11..14 refuse every technology with the messages 251..254.
-constexpr int FirstTechCondition = 11, LastTechCondition = 14, ConditionMessageBase = 240;
+// The mission conditions 11..14 refuse every technology with the messages MsgFactoriesAttacked
+// to MsgBadWeather.
+constexpr int FirstTechCondition = 11, LastTechCondition = 14;
 
 constexpr kit::Color AvailableColour = kit::colors::Silver;
 constexpr kit::Color AchievedColour = kit::colors::Teal;
@@ -138,7 +138,7 @@ bool CanBuyTechnology(int row) {
             return false;
         }
         TechMessageLines = {"You already have", "this technology"};
-        TellRefusal(OwnedMessage);
+        TellRefusal(MsgTechnologyOwned);
         return false;
     }
     if (o.Status == TechPreviousNeeded) {
@@ -149,16 +149,16 @@ bool CanBuyTechnology(int row) {
             return false;
         }
         TechMessageLines = {"You should have ", previous + " first."};
-        TellRefusal(PreviousMessage);
+        TellRefusal(MsgTechnologyNeedsEarlier);
         return false;
     }
     if (PlayerProductionPoints - static_cast<std::int32_t>(o.Price) < 0) {
-        TellRefusal(OutOfPointsMessage);
+        TellRefusal(MsgOutOfResources);
         return false;
     }
     const int condition = CurrentMission.MissionCondition;
     if (condition >= FirstTechCondition && condition <= LastTechCondition) {
-        TellRefusal(ConditionMessageBase + condition);
+        TellRefusal(MsgFactoriesAttacked + (condition - FirstTechCondition));
         return false;
     }
     return true;

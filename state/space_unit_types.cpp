@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "state/game_state.h"
+#include "state/ship_geometry.h"
 #include "state/unit_type_rows.h"
 #include "state/unit_types.h"
 
@@ -94,7 +95,7 @@ void FillSpaceUnitTypeTable() {
     UnitTypes.Fill(UnitType{});
     // Every type gets its full energy first, named or not.
     for (int type = 1; type <= UnitTypeCount; ++type)
-        UnitTypes[type].FifthBase = (type >= 50 && type <= 79) ? 45 : (type >= 90 && type <= 99) ? 99 : 30;
+        UnitTypes[type].FifthBase = IsTwoCellType(type) ? 45 : IsAuxiliaryType(type) ? 99 : 30;
     for (const SpaceRow& r : SpaceTable) {
         UnitType& t = UnitTypes[r.type];
         FillNamedTypeFields(t, r);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/messages.h"
 #include "platform/clock.h"
 #include "state/ai_groups.h"
 #include "state/campaign_state.h"
@@ -71,7 +72,7 @@ protected:
         MissionScore = 300;
         PlayerNation = 3;
         EnemyNation = 2;
-        MessageCode = 51;
+        MessageCode = MsgDeploymentDone;
         GroupList.Count = 2;
         GroupList.Members[49] = 60002;
         ObjectiveBlocks[1].ObjectiveKind = 3;
