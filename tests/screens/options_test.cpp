@@ -165,6 +165,7 @@ TEST_F(Options, TheChosenSeaStyleShowsInThePreviewAndOnTheRunningMap) {
         EXPECT_TRUE(ShowsSeaTile(cell.x, cell.y, ExpectedSeaTile(k.style, x, y)))
             << "the map's cell (" << x << ", " << y << ") after closing the options";
     }
+    EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u) << "the background is in the data tree";
 }
 
 TEST_F(Options, TheBoxesSwitchTheSoundEffectsAndTheMusic) {
