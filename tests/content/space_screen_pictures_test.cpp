@@ -1,6 +1,7 @@
 // The pictures the space screens after the menu draw are in the space data tree at the sizes
 // their screens need: the message form's backgrounds at the form's size, the full-screen
-// backgrounds at the 800 x 600 screen, and the two corner pictures in their corners.
+// backgrounds at the 800 x 600 screen, the help form's two pictures at the sizes it takes for
+// them, and the two corner pictures in their corners.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,9 @@ TEST(SpaceScreenPictures, EveryPictureIsThereAtItsScreensSize) {
         {"\\BMP\\MENI\\SSMENI.JPG", 800, 600},
         {"\\BMP\\MENI\\ORDER.JPG", 800, 600},
         {"\\BMP\\MENI\\GUBICI.JPG", 800, 600},
+        // The help form takes these sizes for its game and buying help.
+        {"\\BMP\\MENI\\GAMEHELP.bmp", 606, 540},
+        {"\\BMP\\MENI\\HELPBUY.bmp", 667, 492},
         // The selection's lower right corner, from (419, 283) to the screen's corner.
         {"\\BMP\\MENI\\SSBLUECORNER.JPG", 800 - 419, 600 - 283},
     };
