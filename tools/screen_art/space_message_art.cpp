@@ -1,7 +1,8 @@
 // The space message form's four backgrounds, at the form's size, in the space data tree's
 // BMP/MENI: a station's communications deck for the general messages, a launch bay for the
 // deployment texts, and a station under the player's and under the enemy's lights for the
-// liberated and the conquered station. Kept dark, so the form's yellow lines read over them.
+// liberated and the conquered station. Kept dark, so the form's yellow lines read over them, with
+// a pale strip at the bottom for its navy one.
 //   gen_space_message_art <quorvex data folder>
 #include <cairo.h>
 
@@ -30,7 +31,20 @@ void TextVeil(cairo_t* cr) {
     cairo_pattern_destroy(v);
 }
 
+// The frame, and the pale console strip along the bottom where the form writes "Click To
+// Continue" in navy beside its save button.
+constexpr int StripTop = 266;
 void Frame(cairo_t* cr, Rgb glow) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, StripTop, 0, FormH);
+    gen::AddStop(g, 0, Rgb{214, 220, 230});
+    gen::AddStop(g, 1, Rgb{168, 176, 190});
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, 0, StripTop, FormW, FormH - StripTop);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    gen::SetColor(cr, glow, 0.9);
+    cairo_rectangle(cr, 0, StripTop - 1, FormW, 1.5);
+    cairo_fill(cr);
     gen::Bevel(cr, 1, 1, FormW - 2, FormH - 2, 3, gen::Shade(glow, 0.9), gen::Shade(glow, 0.35));
 }
 
