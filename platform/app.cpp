@@ -124,8 +124,50 @@ void DrawHint(Bitmap& screen, const ShownHint& hint) {
 
 void Mix(std::uint64_t& h, std::uint64_t v) { h = (h ^ v) * 0x100000001b3ULL; }
 
+void MixText(std::uint64_t& h, const std::string& text) { Mix(h, std::hash<std::string>{}(text)); }
+
+// The fields the kit's own kinds of control draw by beyond those every control has (a control of
+// another kind draws by the common fields and the bitmaps it copies).
+void MixOwnFields(std::uint64_t& h, const Control* c) {
+    auto bits = [&h](std::initializer_list<int> values) {
+        for (int v : values) Mix(h, static_cast<std::uint32_t>(v));
+    };
+    if (const auto* l = dynamic_cast<const Label*>(c)) {
+        bits({l->Transparent, l->AutoSize, l->WordWrap, static_cast<int>(l->Alignment), static_cast<int>(l->Layout)});
+    } else if (const auto* s = dynamic_cast<const SpeedButton*>(c)) {
+        bits({s->Flat, s->Transparent, s->Down});
+    } else if (const auto* e = dynamic_cast<const Edit*>(c)) {
+        MixText(h, e->Text);
+        bits({e->SelStart, e->PasswordChar, e->ReadOnly});
+    } else if (const auto* m = dynamic_cast<const Memo*>(c)) {
+        for (const std::string& line : m->Lines) MixText(h, line);
+        bits({static_cast<int>(m->Lines.size()), m->TopLine, m->WordWrap, m->Border, static_cast<int>(m->Alignment),
+              static_cast<int>(m->ScrollBars)});
+    } else if (const auto* k = dynamic_cast<const CheckBox*>(c)) {
+        bits({k->Checked});
+    } else if (const auto* o = dynamic_cast<const RadioButton*>(c)) {
+        bits({o->Checked});
+    } else if (const auto* p = dynamic_cast<const Panel*>(c)) {
+        bits({static_cast<int>(p->BevelOuter), static_cast<int>(p->BevelInner), p->BevelWidth, p->BorderWidth});
+    } else if (const auto* sh = dynamic_cast<const Shape*>(c)) {
+        bits({static_cast<int>(sh->Kind), static_cast<int>(sh->Pen.color.Pixel()), sh->Pen.width,
+              static_cast<int>(sh->Pen.mode), static_cast<int>(sh->Brush.color.Pixel()),
+              static_cast<int>(sh->Brush.style)});
+    } else if (const auto* g = dynamic_cast<const ProgressBar*>(c)) {
+        bits({g->Min, g->Max, g->Position, static_cast<int>(g->BarColor.Pixel())});
+    } else if (const auto* i = dynamic_cast<const Image*>(c)) {
+        bits({i->AutoSize, i->Stretch, i->Center, i->Proportional, i->Transparent});
+    } else if (const auto* pc = dynamic_cast<const PageControl*>(c)) {
+        bits({pc->ActivePageIndex(), pc->TabHeight});
+        for (const TabSheet* t : pc->Sheets()) {
+            MixText(h, t->Caption);
+            bits({t->TabVisible});
+        }
+    }
+}
+
 // What a control's drawing depends on besides the bitmaps it copies: its place and the fields
-// and states every control draws by.
+// and states it draws by.
 std::uint64_t LookOf(const Control* c, const Rect& r) {
     std::uint64_t h = 0xcbf29ce484222325ULL;
     for (int v : {r.left, r.top, r.right, r.bottom}) Mix(h, static_cast<std::uint32_t>(v));
@@ -136,6 +178,7 @@ std::uint64_t LookOf(const Control* c, const Rect& r) {
     Mix(h, static_cast<std::uint64_t>(c->Font.size) << 16 | c->Font.style << 1 | c->Font.antialiased);
     Mix(h, std::hash<std::string>{}(c->Font.name));
     Mix(h, std::hash<std::string>{}(c->Caption));
+    MixOwnFields(h, c);
     return h;
 }
 

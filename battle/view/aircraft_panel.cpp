@@ -219,7 +219,14 @@ void FinishDeployment() {
 }
 
 void TMavionTimer() {
-    if (Form1 == nullptr || AircraftDeployMode == 0 || kit::App::ActiveForm() != Form1) return;
+    if (Form1 == nullptr) return;
+    // Nothing to deploy: the timer rests until the buy screen starts a deployment and enables it
+    // again, so an idle game screen is not woken every 10 ms for nothing.
+    if (AircraftDeployMode == 0) {
+        Form1->TMavion.SetEnabled(false);
+        return;
+    }
+    if (kit::App::ActiveForm() != Form1) return;
     Form1->TMavion.SetEnabled(false);
     ShowGameMessage(MsgDeployUnits);
 }

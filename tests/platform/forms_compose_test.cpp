@@ -49,6 +49,10 @@ struct Board : kit::Form {
         picture.Setup(this, "picture", 10, 470, 200, 100);
         picture.Stretch = true;
         picture.Picture.GetBitmap() = kit::Bitmap(50, 25, kit::Color{90, 90, 90});
+        PBload.Setup(this, "PBload", 230, 470, 200, 16);
+        shLamp.Setup(this, "shLamp", 450, 470, 30, 30);
+        shLamp.Kind = kit::ShapeKind::Circle;
+        cbSound.Setup(this, "cbSound", 500, 470, 120, 20, "Sound");
         blink.Setup(this, "blink", 300, false);
         blink.OnTimer = [this] {
             lit = !lit;
@@ -65,6 +69,9 @@ struct Board : kit::Form {
     kit::PaintBox map;
     kit::Label LBturn;
     kit::Image picture;
+    kit::ProgressBar PBload;
+    kit::Shape shLamp;
+    kit::CheckBox cbSound;
     kit::Timer blink, step;
     bool lit = false;
     std::function<void()> change;
@@ -131,6 +138,9 @@ TEST_F(Compose, AfterTimersDrawInPartsThePresentedScreenIsAWholeCompose) {
              c.TextOut(300, 20, "CONTACT");
              c.brush.style = kit::BrushStyle::Solid;  // the blink fills with this canvas too
          }},
+        {"a progress bar's position", [&] { board.PBload.Position = 60; }},
+        {"a shape's brush", [&] { board.shLamp.Brush.color = kit::colors::Lime; }},
+        {"a check box checked", [&] { board.cbSound.Checked = true; }},
         {"the label hidden", [&] { board.LBturn.Visible = false; }},
         {"the form above moved", [&] { panel.Left = 300; }},
         {"the form above hidden", [&] { panel.Hide(); }},

@@ -57,6 +57,17 @@ TEST_F(SidePanelsScreen, TheUnitPanelShowsTheSelectedShipAboveAndTheHoveredEnemy
     SaveShot(panel.Surface(), "game_screen_unit_panel_zoom.png", 3);
 }
 
+// With nothing to deploy, the deploy prompt's 10 ms timer stops at its first tick and leaves the
+// idle screen's loop to the blink of the selected unit, which wakes it every 300 ms.
+TEST_F(SidePanelsScreen, WithNothingToDeployThePromptsTimerLetsTheIdleScreenSleep) {
+    ASSERT_EQ(AircraftDeployMode, 0);
+    kit::Driver::Run(100);
+    EXPECT_FALSE(Form1->TMavion.Enabled());
+    const auto wakeups = kit::Driver::Wakeups();
+    kit::Driver::Run(3000);
+    EXPECT_LE(kit::Driver::Wakeups() - wakeups, 10);
+}
+
 TEST_F(SidePanelsScreen, BoughtUnitsWaitInTheAircraftPanelAndThePromptShowsOnce) {
     // Two aircraft, a port artillery and a radar bought, in the first free slots.
     int made = 0;
