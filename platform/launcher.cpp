@@ -22,6 +22,7 @@
 #include "platform/app_internal.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "platform/text_encoding.h"
 
 extern char** environ;
 
@@ -209,8 +210,8 @@ LaunchResult Launcher::ComposeMail(const std::string& to, const std::string& sub
                                    const std::vector<std::string>& attachments, LaunchHandler done) {
     if (HasNul(to) || HasNul(subject) || HasNul(body)) return Failure("invalid mail text");
     std::vector<std::string> argv{State().mailProgram};
-    if (!subject.empty()) argv.insert(argv.end(), {"--subject", subject});
-    if (!body.empty()) argv.insert(argv.end(), {"--body", body});
+    if (!subject.empty()) argv.insert(argv.end(), {"--subject", Cp1252ToUtf8(subject)});
+    if (!body.empty()) argv.insert(argv.end(), {"--body", Cp1252ToUtf8(body)});
     std::string listed;
     for (const std::string& file : attachments) {
         std::error_code ec;
@@ -220,7 +221,8 @@ LaunchResult Launcher::ComposeMail(const std::string& to, const std::string& sub
         listed += listed.empty() ? file : ", " + file;
     }
     // A recipient beginning with '-' goes in as an address, never as an option.
-    std::string recipient = !to.empty() && to.front() == '-' ? "mailto:" + to : to;
+    const std::string address = Cp1252ToUtf8(to);
+    std::string recipient = !address.empty() && address.front() == '-' ? "mailto:" + address : address;
     if (!recipient.empty()) argv.push_back(recipient);
     return Dispatch(argv, "mail", recipient + " | " + subject + " | " + listed, std::move(done));
 }

@@ -34,7 +34,8 @@ public:
     static LaunchResult OpenDocument(const std::string& pathOrUrl, LaunchHandler done = {});
     // Runs "xdg-email [--subject S] [--body B] [--attach F]... [TO]". Empty subject or body are
     // left out; an empty recipient is left out too, and the mail program asks for one. Every
-    // attachment must be an existing file.
+    // attachment must be an existing file. The recipient, subject and body are game text
+    // (Windows-1252) and reach the mail program as UTF-8; the file names are passed as they are.
     static LaunchResult ComposeMail(const std::string& to, const std::string& subject, const std::string& body,
                                     const std::vector<std::string>& attachments, LaunchHandler done = {});
 
