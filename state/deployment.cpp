@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "state/ai_groups.h"
+#include "state/cell_chain.h"
 #include "state/game_state.h"
 #include "state/map_cells.h"
 #include "state/map_grid.h"
@@ -290,6 +291,8 @@ void GuardComputerPorts() {
 
 void PutAircraft(UnitId id, int x, int y) {
     UnitObject& u = UnitObjects[id];
+    // An aircraft a fixed entry already put on the map leaves that cell first.
+    if (u.X != 0) TakeUnitFromChain(id, u.X, u.Y);
     u.X = static_cast<std::uint8_t>(x);
     u.Y = static_cast<std::uint8_t>(y);
     u.Heading = 6;

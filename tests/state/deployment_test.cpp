@@ -14,6 +14,7 @@
 #include "state/scenario_records.h"
 #include "state/unit_types.h"
 #include "tests/support/headless_scope.h"
+#include "tests/support/map_invariants.h"
 #include "tests/support/state_scope.h"
 
 namespace {
@@ -253,6 +254,24 @@ TEST_F(Deployment, AircraftGoToLandNearTheirSidesPorts) {
         EXPECT_EQ(u.Heading, 6);
         EXPECT_EQ(u.ZoneNumber, 1);
     }
+}
+
+// An aircraft a fixed entry of the scenario put on the map still goes to its side's port, and the
+// cell it left no longer names it.
+TEST_F(Deployment, AnAircraftPlacedByAFixedEntryLeavesThatCellForItsPort) {
+    AddPort(10, 10, 1);
+    for (int x = 11; x <= 14; ++x) MapCells[x][13] = Land;
+    const UnitId fighter = Unit(1, 1, 80);
+    CurrentMission.FixedPlacements[1] = FixedPlacement{80, 30, 30};
+    CurrentMission.PlacementHeading = 6;
+    PlaceFixedPlayerUnits();
+    ASSERT_EQ(MapCells[30][30], fighter);
+    PlaceAircraftAtPorts();
+    const UnitObject& u = UnitObjects[fighter];
+    EXPECT_EQ(u.ZoneNumber, 1);
+    EXPECT_EQ(MapCells[u.X][u.Y], fighter);
+    EXPECT_NE(MapCells[30][30], fighter);
+    EXPECT_EQ(MapInvariantViolation(), "");
 }
 
 TEST_F(Deployment, TargetUnitsGetTheirNames) {
