@@ -298,7 +298,9 @@ void TF70_PORUKA::FormShow() {
 void TF70_PORUKA::FormActivate() {
     const int code = MessageCode;
     for (kit::Label* l : {&LB1, &LB2, &LB3, &LB4}) l->Font.color = LineColour();
-    lb5.Font.color = kit::colors::Navy;
+    // The notice line is navy on the naval pictures; on the space program's dark one it would
+    // not read, so there it is yellow like the lines above it.
+    lb5.Font.color = LineColour();
     for (kit::Control* c :
          {static_cast<kit::Control*>(&lbObjective), static_cast<kit::Control*>(&lb0),
           static_cast<kit::Control*>(&btnYes), static_cast<kit::Control*>(&btnNo), static_cast<kit::Control*>(&BTsave)})

@@ -413,6 +413,18 @@ TEST_F(MessageForm, TheSpaceReportIsYellowAndAFreeHuntHasNoMajorVictory) {
     EXPECT_EQ(Form().LB3.Caption, "Major victory: 8 friendly major stations");
 }
 
+// The space program's about text stands on a dark picture: its notice line is yellow like the
+// other lines, where the naval program's navy would not read.
+TEST_F(MessageForm, TheSpaceAboutTextsNoticeLineReadsOnItsDarkPicture) {
+    SpaceMode = 1;
+    Driver::OnModal("F70_PORUKA", [&] {
+        EXPECT_EQ(Form().lb5.Caption, GlobalConfig.AboutNotice);
+        EXPECT_EQ(Form().lb5.Font.color, kit::colors::Yellow);
+        Driver::Click("F70_PORUKA", "LB1");
+    });
+    ShowGameMessage(MsgAbout);
+}
+
 TEST_F(MessageForm, APortChangeOnThePanelShowsThePointsOnlyWhenSomeWereEarned) {
     Port(2, 7, 9, 2);
     Form1->pnlPoruka.Visible = true;
