@@ -134,7 +134,7 @@ void TF130_tekst_CIN::FormPaint() {
         // The chart's controls first, so that a missing picture leaves them usable.
         SBtCAD.Visible = SBtCAP.Visible = SBtADM.Visible = true;
         LbTEZINA.Visible = true;
-        LoadRankInsignia();
+        if (InsigniaImages.Count() == 0) LoadRankInsignia();  // cut once a showing; OK frees them
         c.Draw(0, 0, kit::LoadPicture(kit::DataPath::Resolve(EditionPictureFolder() + "\\LEVEL.JPG")));
         DrawLevelPanels();
         const int p = LevelPanelTop;

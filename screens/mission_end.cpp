@@ -177,7 +177,7 @@ void TF85_KRAJ::FormPaint() {
         if (MissionResult != Aborted) DrawLossStatistics(c, 1);
         lbTEXT.Caption = ResultText();
         if (Won()) {
-            LoadMedalList(Medals);
+            if (Medals.Count() == 0) LoadMedalList(Medals);  // cut once a showing; FinishMission frees it
             int medal = 3 - MissionResult;
             if (!SpaceMode && (PlayerNation == 2 || PlayerNation == 4 || PlayerNation == 8)) medal += 3;
             Medals.Draw(c, 362, SpaceMode ? 150 : 190, medal);

@@ -81,6 +81,12 @@ TEST_F(LevelScreen, TheChartSetsDifficultyOnShowAndOnItsButtonsOnly) {
     ASSERT_EQ(InsigniaImages.Count(), 8);
     EXPECT_EQ(s.GetPixel(42 + 77 + 10, 88 - 74 + 7), InsigniaImages.Cell(2).GetPixel(10, 7));
 
+    // The insignia are cut once a showing, not again at each paint.
+    const std::uint32_t* insignia = InsigniaImages.Cell(0).Data();
+    f.Repaint();
+    ASSERT_EQ(InsigniaImages.Count(), 8);
+    EXPECT_EQ(InsigniaImages.Cell(0).Data(), insignia);
+
     Driver::Click("F130_tekst_CIN", "SBtADM");
     EXPECT_EQ(Difficulty, 3);
     EXPECT_EQ(f.SBtADM.Font.size, 14);

@@ -64,6 +64,23 @@ protected:
     NavalScreens screens_;
 };
 
+// The medal sheet is cut once for a showing of the end screen, not again at every paint, and the
+// end of the mission frees it.
+TEST_F(MissionEnd, TheMedalsAreCutOnceAShowingAndFreedAtTheEnd) {
+    MissionResult = 2;
+    MissionScore = 0;
+    Driver::OnModal("F85_KRAJ", [&] {
+        ASSERT_EQ(F85_KRAJ->Medals.Count(), 6);
+        const std::uint32_t* first = F85_KRAJ->Medals.Cell(0).Data();
+        F85_KRAJ->Repaint();
+        ASSERT_EQ(F85_KRAJ->Medals.Count(), 6);
+        EXPECT_EQ(F85_KRAJ->Medals.Cell(0).Data(), first);
+        Driver::Click("F85_KRAJ", "SBtOK");
+    });
+    ShowMissionEndScreen();
+    EXPECT_EQ(F85_KRAJ->Medals.Count(), 0);
+}
+
 TEST_F(MissionEnd, AScoreThatEarnsAPlaceTakesTheNameAndShowsTheTable) {
     MissionResult = 3;
     MissionScore = 500;
