@@ -109,7 +109,10 @@ TEST_F(LauncherTest, MailArgumentsKeepTheirOrderAndShape) {
 // The game's texts are Windows-1252; the mail program reads UTF-8.
 TEST_F(LauncherTest, MailTextsReachTheMailProgramAsUtf8) {
     kit::Launcher::SetMailProgram(script_.string());
-    ASSERT_TRUE(kit::Launcher::ComposeMail("jos\xe9@example.org", "Sch\xe4" "fer", "NICK NAME: Fran\xe7ois", {}));
+    ASSERT_TRUE(kit::Launcher::ComposeMail("jos\xe9@example.org",
+                                           "Sch\xe4"
+                                           "fer",
+                                           "NICK NAME: Fran\xe7ois", {}));
     EXPECT_EQ(ArgsSeen(),
               "[--subject][Sch\xc3\xa4"
               "fer][--body][NICK NAME: Fran\xc3\xa7ois][jos\xc3\xa9@example.org]");
