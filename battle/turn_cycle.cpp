@@ -205,8 +205,7 @@ PhasePauses Pauses() {
 
 }  // namespace
 
-void StartPlayerTurn() {
-    if (!GameScreenActive() || MissionOver) return;
+bool BeginPlayerTurn() {
     ++TurnNumber;
     DrawTurnLine();
     bool installations = false;
@@ -227,6 +226,12 @@ void StartPlayerTurn() {
         SelectedUnit = firstInstallation;
         ShowGameMessage(MsgTurnReport);
     }
+    return installations;
+}
+
+void StartPlayerTurn() {
+    if (!GameScreenActive() || MissionOver) return;
+    const bool installations = BeginPlayerTurn();
     InstallationsAct(GlobalConfig.TurningAnimation != 0);
     DestinationMode = 1;
     DrawSideStrip();

@@ -11,6 +11,10 @@
 // Raises the turn number, clears the turn flags, lets the port installations act, selects the
 // first unit and shows the turn report.
 void StartPlayerTurn();
+// The start both programs' player turns share: the turn counted and its line drawn, every own
+// unit's turn flag cleared and its cell painted; when the player owns installations the turn
+// report is shown first, with the first installation selected. True when there are any.
+bool BeginPlayerTurn();
 // The space program's turn start, which refuels the units first.
 void StartPlayerTurnWithRefuel();
 // The player's installations (types 100..109) on the map that have not acted act on their own, in

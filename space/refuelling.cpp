@@ -53,26 +53,7 @@ void RefuelPlayerUnits() {
 
 void StartPlayerTurnWithRefuel() {
     if (!GameScreenActive() || MissionOver) return;
-    ++TurnNumber;
-    DrawTurnLine();
-    bool installations = false;
-    UnitId firstInstallation = 0;
-    for (int slot = 1; slot <= PlayerUnitCount + PlayerAircraftCount; ++slot) {
-        const UnitId id = PlayerSlotId(slot);
-        UnitObject& u = UnitObjects[id];
-        if (!u.InUse) continue;
-        u.Acted = 0;
-        if (IsPortInstallationType(u.TypeId)) {
-            installations = true;
-            if (firstInstallation == 0) firstInstallation = id;
-        }
-        PaintUnitCell(id);
-    }
-    // With installations the report comes first, before they act.
-    if (installations) {
-        SelectedUnit = firstInstallation;
-        ShowGameMessage(1);
-    }
+    const bool installations = BeginPlayerTurn();
     RefuelPlayerUnits();
     InstallationsAct(false);
     DestinationMode = 1;
@@ -95,5 +76,5 @@ void StartPlayerTurnWithRefuel() {
         DrawUnitInfoPanel(SelectedUnit, 1);
     }
     // The space program has no message panel: the report goes to the message form.
-    if (!installations) ShowGameMessage(1);
+    if (!installations) ShowGameMessage(MsgTurnReport);
 }

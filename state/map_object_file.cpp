@@ -16,6 +16,7 @@
 #include "state/range_masks.h"
 #include "state/rule_messages.h"
 #include "state/ship_geometry.h"
+#include "state/space_map_blocks.h"
 
 namespace {
 
@@ -103,32 +104,6 @@ void NavalObject(int code, int x, int y) {
         NameCellCount = static_cast<std::uint8_t>(NameCellCount + 1);
     } else if (code >= 901 && code <= 999) {
         MapLayers[3][x][y] = static_cast<std::uint16_t>(code);
-    }
-}
-
-int SpaceBlockSize(int code) {
-    switch (code) {
-        case 58:
-        case 212: return 5;
-        case 63:
-        case 65:
-        case 83:
-        case 85:
-        case 191:
-        case 193:
-        case 195:
-        case 197:
-        case 199:
-        case 219:
-        case 239: return 2;
-        case 131:
-        case 134:
-        case 137:
-        case 161:
-        case 164:
-        case 167:
-        case 216: return 3;
-        default: return 1;
     }
 }
 

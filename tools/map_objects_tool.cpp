@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "state/space_map_blocks.h"
 #include "tools/coast_scheme.h"
 #include "tools/content_text.h"
 
@@ -38,33 +39,6 @@ constexpr int SpaceNebulaFirst = 38, SpaceNebulaCount = 12;
 constexpr int SpaceDockCode = 128;
 constexpr int SpacePlatformCode = 130;
 constexpr int SpaceMaxStations = 10;  // stations beyond the ten named per geography get no name
-
-// The side of the square a space block object covers, as the space map reader lays it.
-int SpaceBlockSize(int code) {
-    switch (code) {
-        case 58:
-        case 212: return 5;
-        case 63:
-        case 65:
-        case 83:
-        case 85:
-        case 191:
-        case 193:
-        case 195:
-        case 197:
-        case 199:
-        case 219:
-        case 239: return 2;
-        case 131:
-        case 134:
-        case 137:
-        case 161:
-        case 164:
-        case 167:
-        case 216: return 3;
-        default: return 1;
-    }
-}
 
 // The cells of a block object at (x, y): a square of its side, the five-cell one reaching one
 // column left of its anchor and without its corners.
