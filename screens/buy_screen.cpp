@@ -134,23 +134,35 @@ void BuyOrRemoveChecked(UnitTypeId type, bool buy) {
 
 }  // namespace
 
-UnitTypeId BuyRowUnitType(int row) { return row >= 1 && row <= BuyRowCount ? RowTypes[row] : 0; }
+UnitTypeId BuyRowUnitType(int row) {
+    if (SpaceMode) return SpaceBuyRowUnitType(row);
+    return row >= 1 && row <= BuyRowCount ? RowTypes[row] : 0;
+}
 
 int BuyRowOfType(UnitTypeId type) {
+    if (SpaceMode) return SpaceBuyRowOfType(type);
     for (int row = 1; row <= BuyRowCount; ++row)
         if (RowTypes[row] == type && type != 0) return row;
     return 0;
 }
 
+int BuyRows() { return SpaceMode ? SpaceBuyRowCount : BuyRowCount; }
+
+std::uint16_t EmptyPictureCode() { return SpaceMode ? SpaceNoPicture : NoPicture; }
+
 void ResetPurchases() {
-    for (int row = 0; row <= BuyRowCount; ++row) {
+    for (int row = 0; row <= MaxBuyRowCount; ++row) {
         BoughtCount[row] = 0;
-        for (int col = 0; col < BuyGridColumns; ++col) BoughtPictures[col][row] = NoPicture;
+        for (int col = 0; col < BuyGridColumns; ++col) BoughtPictures[col][row] = EmptyPictureCode();
     }
     InstallationQuota = 0;
 }
 
 void BuyOrRemove(UnitTypeId type, bool buy) {
+    if (SpaceMode) {
+        SpaceBuyOrRemove(type, buy);
+        return;
+    }
     BuyOrRemoveChecked(type, buy);
     for (int row = 1; row <= 29; ++row)
         if (BoughtCount[row] > 25) BoughtCount[row] = 0;
@@ -160,7 +172,7 @@ void CreateBoughtUnits() {
     AircraftDeployMode = 0;
     bool anything = false;
     int refunded = 0;
-    for (int row = 1; row <= BuyRowCount; ++row) {
+    for (int row = 1; row <= BuyRows(); ++row) {
         if (BoughtCount[row] == 0) continue;
         const UnitTypeId type = BuyRowUnitType(row);
         if (IsInstallationType(type)) {
@@ -267,9 +279,14 @@ TF6_KUPI::TF6_KUPI() : kit::Form("F6_KUPI") {
     sbt_kupi.OnClick = [this] { sbt_kupiClick(); };
     sbt_vrati.OnClick = [this] { sbt_vratiClick(); };
     BTfinish.OnClick = [this] { BTfinishClick(); };
+    if (SpaceMode) SpaceLayout();
 }
 
 void TF6_KUPI::FormShow() {
+    if (SpaceMode) {
+        SpaceFormShow();
+        return;
+    }
     // The bought list starts empty when the screen opens; the activation that follows a
     // refusal's message keeps what was bought and paid for.
     ResetPurchases();
@@ -290,6 +307,10 @@ void TF6_KUPI::FormShow() {
 void TF6_KUPI::FormActivate() { LbLOVA.Caption = std::to_string(PlayerProductionPoints); }
 
 void TF6_KUPI::FormPaint() {
+    if (SpaceMode) {
+        SpaceFormPaint();
+        return;
+    }
     BTfinish.Caption = "FINISH";
     kit::Canvas& c = Canvas();
     const std::string strip = EditionPictureFolder() + "\\KRATKITIRP.jpg";
@@ -304,6 +325,10 @@ void TF6_KUPI::FormPaint() {
 }
 
 void TF6_KUPI::DG1DrawCell(int col, int row, kit::Rect r, bool selected) {
+    if (SpaceMode) {
+        SpaceDrawCell(col, row, r, selected);
+        return;
+    }
     kit::Canvas& c = DG1.Canvas();
     // The selected row stands out in dark blue; the others are black.
     c.brush = kit::Brush{selected && row > 0 ? kit::Color{16, 40, 96} : kit::colors::Black, kit::BrushStyle::Solid};
@@ -377,6 +402,10 @@ void TF6_KUPI::sbt_vratiClick() {
 }
 
 void TF6_KUPI::BTfinishClick() {
+    if (SpaceMode) {
+        SpaceFinishClick();
+        return;
+    }
     PlayEffect(ClickSound);
     BTfinish.Caption = "GENERATING NAMES...";
     BTfinish.Repaint();
