@@ -1,11 +1,12 @@
 # make run : install what is missing, build optimised in build/, start marvesh in build/data/marvesh
+# make run-quorvex: the same, then start Quorvex in build/data/quorvex
 # make test: the same set-up, a sanitizer build in build/test/, then the whole suite headless
 # make fuzz: the data trees, clang if missing, the readers' libFuzzer harnesses in build/fuzz/,
 #            each run for FUZZ_SECONDS; failing inputs are kept in tests/fuzz/corpus/
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build-release build-test bench fuzz clean
+.PHONY: run run-quorvex test deps build-release build-test bench fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -20,6 +21,9 @@ build-test: deps
 
 run: build-release
 	cd build/data/marvesh && ../../apps/marvesh
+
+run-quorvex: build-release
+	cd build/data/quorvex && ../../apps/Quorvex
 
 test: build-test
 	cd build/test && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
