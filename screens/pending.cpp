@@ -4,7 +4,6 @@
 #include "battle/messages.h"
 #include "battle/view/screen_calls.h"
 #include "platform/form.h"
-#include "screens/level_text_space.h"
 #include "screens/main_menu.h"
 #include "screens/scenario_selection.h"
 #include "state/campaign_state.h"
@@ -12,6 +11,3 @@
 
 // The space menu's pictures: the space data tree has none yet, so the form's colour shows.
 void PaintSpaceMenuPictures(kit::Canvas&) {}
-
-// The space level chart: not shown.
-void OpenSpaceLevelScreen(bool) {}
