@@ -267,7 +267,7 @@ TEST_F(SpaceLevelScreen, MissingPicturesAreToldAndTheChartIsStillDrawn) {
 
 TEST_F(SpaceLevelScreen, TheMenusGameStartsGoThroughTheChartToTheScenarioSelection) {
     WriteScenarios();
-    for (const int gameType : {1, 2, 3}) {
+    for (const int gameType : {3, 1, 2}) {
         SCOPED_TRACE("game type " + std::to_string(gameType));
         Difficulty = 1;
         bool chart = false, selection = false;
@@ -296,6 +296,12 @@ TEST_F(SpaceLevelScreen, TheMenusGameStartsGoThroughTheChartToTheScenarioSelecti
             EXPECT_EQ(InsigniaImages.Count(), 0);  // released by the chart's OK
             EXPECT_EQ(F04_SIDE->Tag, 0);           // shown as it was
             EXPECT_EQ(SelectionRowCount, gameType == 2 ? 1 : 0);
+            // The panel's labels of the game type: a campaign shows no resource and no enemy flag.
+            const TF04_SIDE& f = *F04_SIDE;
+            EXPECT_TRUE(f.lbOBJ1.Visible && f.lbTIME.Visible && f.LbVS.Visible && f.IM1zastava.Visible);
+            EXPECT_EQ(f.Label1.Visible, gameType != 3);
+            EXPECT_EQ(f.lbPARE.Visible, gameType != 3);
+            EXPECT_EQ(f.IM2zastava.Visible, gameType != 3);
             Driver::Click("F04_SIDE", "SBtBACK");
         });
         if (gameType == 3) {
