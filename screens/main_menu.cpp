@@ -1,6 +1,7 @@
 #include "screens/main_menu.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -368,6 +369,15 @@ void TF2_MENI::StartSpaceGame(std::uint8_t gameType) {
     MissionOver = 0;
     GameType = gameType;
     if (gameType != 3) ScenarioRecordNumber = 1;
+    // The selection's panel shows the labels of this game type: a campaign has no resource and
+    // no enemy flag.
+    if (F04_SIDE != nullptr) {
+        TF04_SIDE& f = *F04_SIDE;
+        for (kit::Control* c : std::initializer_list<kit::Control*>{&f.lbOBJ1, &f.lbCILJ1, &f.lbOBJ2, &f.lbCILJ2,
+                                                                    &f.lbTIME, &f.lbVREME, &f.LbVS, &f.IM1zastava})
+            c->Visible = true;
+        f.Label1.Visible = f.lbPARE.Visible = f.IM2zastava.Visible = gameType != 3;
+    }
     DisableScenarioStart();
     OpenSpaceLevelScreen(gameType != 3);
 }

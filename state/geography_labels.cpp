@@ -1,6 +1,7 @@
 #include "state/geography_labels.h"
 
 #include "state/place_names.h"
+#include "state/space_place_names.h"
 
 #include <algorithm>
 #include <cstring>
@@ -268,7 +269,43 @@ void LoadTerrainTexture(std::uint8_t geography) {
     }
 }
 
+void SpacePlaceName(std::uint8_t station, std::string& first, std::string& second) {
+    first.clear();
+    second.clear();
+    const int g = CurrentMission.GeographyNumber;
+    if (g < 1 || g > SpaceGeographyCount || station < 1 || station > StationsPerGeography) return;
+    const SpaceStationName& n = SpacePlaceNames[g - 1][station - 1];
+    first = n.first;
+    second = n.second;
+}
+
+std::string SpaceStationText(const std::string& first, const std::string& second) {
+    if (second.empty()) return first;
+    if (!first.empty() && first.back() == '-') return first.substr(0, first.size() - 1) + second;
+    return first + " " + second;
+}
+
+namespace {
+
+std::string SpacePortLabel(std::uint8_t port) {
+    const PortRecord& p = PortList[port];
+    const std::string prefix = p.PortClass == 1 ? "Major Station " : "Station ";
+    const std::string cell = prefix + std::to_string(p.X) + "-" + std::to_string(p.Y);
+    if (port > NameCellCount) return cell;
+    std::string first, second;
+    SpacePlaceName(port, first, second);
+    if (first.empty()) return cell;
+    return prefix + (second == "Station" ? first : SpaceStationText(first, second));
+}
+
+}  // namespace
+
 std::string PlaceName(std::uint8_t port) {
+    if (SpaceMode) {
+        std::string first, second;
+        SpacePlaceName(port, first, second);
+        return SpaceStationText(first, second);
+    }
     const int g = CurrentMission.GeographyNumber;
     if (g == 0) return {};
     const int entry = (g - 1) * 10 + port;  // 1-based in the list of 180
@@ -277,6 +314,7 @@ std::string PlaceName(std::uint8_t port) {
 }
 
 std::string PortLabel(std::uint8_t port) {
+    if (SpaceMode) return SpacePortLabel(port);
     const PortRecord& p = PortList[port];
     const std::string prefix = p.PortClass == 1 ? "Major Port " : "Port ";
     const std::string cell = prefix + std::to_string(p.X) + "-" + std::to_string(p.Y);

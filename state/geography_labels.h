@@ -39,7 +39,17 @@ void DrawGeographyLabels(std::uint8_t geography);
 // Makes TextureImages anew from the geography's row of MR_TEX.BMP; geography 0 gives blank tiles.
 void LoadTerrainTexture(std::uint8_t geography);
 
-// The place name of a port for CurrentMission's geography number; empty when there is none.
+// The place name of a port for CurrentMission's geography number; empty when there is none. In
+// the space program the station's two lines as one name (SpaceStationText).
 std::string PlaceName(std::uint8_t port);
-// "Port " or "Major Port " and the port's name, or its column-row when it has none.
+// "Port " or "Major Port " and the port's name, or its column-row when it has none. In the space
+// program "Station " or "Major Station " and the station's name, without its second line when
+// that line is "Station"; every station up to NameCellCount may have a name.
 std::string PortLabel(std::uint8_t port);
+
+// The space program's two lines of a station's name, for CurrentMission's space geography number
+// (1..17) and the station (1..10); both empty for a station or a geography without a name.
+void SpacePlaceName(std::uint8_t station, std::string& first, std::string& second);
+// The two lines as one text: the first alone when the second is empty, a first line broken with a
+// hyphen ("Lenin-", "grad") joined without a blank, else both with a blank between.
+std::string SpaceStationText(const std::string& first, const std::string& second);

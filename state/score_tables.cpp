@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/files.h"
+#include "space/rank_titles.h"
 #include "state/campaign_state.h"
 #include "state/field_codec.h"
 #include "state/game_state.h"
@@ -366,6 +367,12 @@ std::uint8_t CampaignRank() {
 }
 
 std::string RankTitle(int navy, int rank) {
+    if (SpaceMode) {
+        std::string title;
+        if (navy >= 0 && navy <= 255 && rank >= 1 && rank <= 255)
+            ReadRankTitle(static_cast<std::uint8_t>(navy), static_cast<std::uint8_t>(rank), title);
+        return title;
+    }
     if (navy < 1 || navy > 8 || rank < 1 || rank > LowestRank) return {};
     if (rank <= 5) return TopNames[navy - 1][rank - 1];
     const char* const* titles = BritishTitles;

@@ -62,5 +62,6 @@ std::string CleanPlayerName(const std::string& typed);
 std::uint8_t MissionRank(std::uint16_t score, std::uint32_t maxScore);
 // A campaign's rank 1..28 for CampaignScore against the maxima of its played missions.
 std::uint8_t CampaignRank();
-// The title of a rank (1..28) in a navy (1..8); empty for anything else.
+// The title of a rank (1..28) in a navy (1..8); empty for anything else. In the space program the
+// title the shared rank file gives (ReadRankTitle, space/rank_titles.h), for any side.
 std::string RankTitle(int navy, int rank);

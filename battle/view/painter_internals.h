@@ -43,9 +43,6 @@ struct GridMarkSymbols {
 };
 GridMarkSymbols SplitTensOnes(int mark, int mode);
 
-// The space program's station-name cells: the two lines of a station's place name.
-void SpacePlaceName(std::uint8_t station, std::string& first, std::string& second);
-
 // ---- unit painter ----
 
 inline constexpr int BarWidth = 3;

@@ -8,7 +8,7 @@
 set(FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB FUZZ_HARNESS_SOURCES CONFIGURE_DEPENDS ${FUZZ_DIR}/*_fuzz.cpp)
 set(FUZZ_HARNESS_NAMES scenario_file map_objects initial_forces ship_names number_lines
-    bmp jpeg png sprite_sheet saved_game score_table)
+    bmp jpeg png sprite_sheet saved_game score_table level_chart rank_file)
 
 option(ENGINE_FUZZ "Build the libFuzzer harnesses (needs clang 19)" OFF)
 

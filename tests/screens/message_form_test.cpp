@@ -182,7 +182,7 @@ TEST_F(MessageForm, EachCodeShowsItsLinesAndPictureAndAnyClickOrKeyClosesIt) {
          "PORUKA.JPG",
          false},
         {255, true, {"WARNING", "You dont control any station", "to deploy units around", "", ""}, "PORUKA.JPG", false},
-        {131, true, {"5. TURN", "", "Enemy has conquered", "Major Port 3-4", ""}, "LUKA.JPG", false},
+        {131, true, {"5. TURN", "", "Enemy has conquered", "Major Station 3-4", ""}, "LUKA.JPG", false},
         {98, true, {"", "", "", "", ""}, "PORUKA.JPG", false},
         {249, true, {"", "", "", "", ""}, "PORUKA.JPG", false},
     };

@@ -175,3 +175,76 @@ TEST_F(GeographyLabelsTest, AlignmentOffsetsAndColours) {
 }
 
 }  // namespace
+
+TEST(SpacePlaceNames, EachStationHasTheTwoLinesOfItsGeographyRow) {
+    StateScope state;
+    SpaceMode = 1;
+    struct Case {
+        int geography, station;
+        const char *first, *second;
+    };
+    const Case cases[] = {
+        {1, 1, "Alpha", "Station"},
+        {1, 10, "King", "Station"},
+        {4, 5, "Victor", "Station"},
+        {5, 4, "Space Dakota", ""},
+        {8, 2, "New", "Miami"},
+        {8, 4, "Blue", "Texax"},
+        {8, 9, "", ""},
+        {9, 4, "Ripley", ""},
+        {9, 5, "", ""},
+        {14, 1, "Lenin-", "grad"},
+        {14, 10, "Stalin-", "grad"},
+        {15, 10, "Sanio", "Station"},
+        {16, 1, "", ""},
+        {17, 10, "", ""},  // the two empty rows
+        {0, 1, "", ""},
+        {18, 1, "", ""},  // no such geography
+        {1, 0, "", ""},
+        {1, 11, "", ""},  // no such station
+    };
+    for (const Case& c : cases) {
+        CurrentMission.GeographyNumber = static_cast<std::uint8_t>(c.geography);
+        std::string first = "stale", second = "stale";
+        SpacePlaceName(static_cast<std::uint8_t>(c.station), first, second);
+        EXPECT_EQ(first, c.first) << c.geography << "/" << c.station;
+        EXPECT_EQ(second, c.second) << c.geography << "/" << c.station;
+    }
+}
+
+TEST(SpacePlaceNames, StationLabelsNameEveryNamedStationAndDropASecondLineOfStation) {
+    StateScope state;
+    SpaceMode = 1;
+    struct Case {
+        int geography, station, nameCells, portClass;
+        const char* label;
+    };
+    const Case cases[] = {
+        {1, 3, 3, 2, "Station Charlie"},        // the second line "Station" is not repeated
+        {1, 3, 3, 1, "Major Station Charlie"},  // a major station
+        {12, 6, 6, 2, "Station Napoli"},        // every named station, not half of them
+        {8, 2, 6, 2, "Station New Miami"},      // two lines of one name
+        {5, 4, 6, 1, "Major Station Space Dakota"},
+        {9, 2, 6, 2, "Station Sirius"},         // a name of one line, no blank after it
+        {14, 1, 6, 2, "Station Leningrad"},     // a name broken with a hyphen is one word again
+        {9, 6, 6, 2, "Station 12-34"},          // an empty first line: the column and row
+        {1, 4, 3, 2, "Station 12-34"},          // past the named stations
+        {1, 11, 12, 1, "Major Station 12-34"},  // past the geography's ten stations
+        {16, 1, 6, 2, "Station 12-34"},         // an empty row
+    };
+    for (const Case& c : cases) {
+        CurrentMission.GeographyNumber = static_cast<std::uint8_t>(c.geography);
+        NameCellCount = static_cast<std::uint8_t>(c.nameCells);
+        const auto port = static_cast<std::uint8_t>(c.station);
+        PortList[port] = PortRecord{12, 34, 1, 1, 0, static_cast<std::uint8_t>(c.portClass), 0};
+        EXPECT_EQ(PortLabel(port), c.label) << c.geography << "/" << c.station;
+    }
+    // The place name is the two lines as one text.
+    CurrentMission.GeographyNumber = 8;
+    EXPECT_EQ(PlaceName(3), "New Jersey");
+    EXPECT_EQ(PlaceName(1), "Vegas");
+    CurrentMission.GeographyNumber = 10;
+    EXPECT_EQ(PlaceName(2), "Kiel Station");
+    CurrentMission.GeographyNumber = 14;
+    EXPECT_EQ(PlaceName(10), "Stalingrad");
+}
