@@ -2,7 +2,9 @@
 // slot of both sides filled through the real unit creation (89 player and 100 computer units),
 // written and read as the SAVE GAME button and the menu's LOAD GAME do, each beside a plain write
 // or read of the same bytes. The steps of a load are timed one by one as well, to show where the
-// time of a load goes.
+// time of a load goes. The texture tiles are kept between loads over the same sheet: the load
+// and its texture step are timed as a second load of the mission is, and the step once more
+// with nothing kept.
 // The data folder is $MARVESH_DATA_DIR, else build/data/marvesh beside the bench folder.
 #include <benchmark/benchmark.h>
 
@@ -156,12 +158,17 @@ enum LoadStep {
     ClearState,       // every unit slot and map layer cleared
     MapObjects,       // the map layers cleared and the map read again from its object file
     Scenario,         // the scenario record read again
-    TerrainTexture,   // the mission's texture tiles cut from their sheet
+    TerrainTexture,   // the mission's texture tiles, kept from the load before
     GeographyLabels,  // the place names drawn into their tiles
     // Inside the texture step: the bytes of the whole texture sheet (every geography's row), and
     // that sheet read and decoded into a bitmap, as the texture step does before it cuts one row.
     TextureSheetBytes,
-    TextureSheetDecoded
+    TextureSheetDecoded,
+    TextureReadAnew,  // the texture step with nothing kept: the sheet decoded and the row cut
+    // The other tile sets made per mission: the land tile set's jungle tiles (inside the scenario
+    // record step) and the sea tiles the game screen makes when it opens.
+    JungleTiles,
+    SeaTiles
 };
 
 void BM_LoadStep(benchmark::State& state) {
@@ -169,6 +176,7 @@ void BM_LoadStep(benchmark::State& state) {
     const auto step = static_cast<LoadStep>(state.range(0));
     const std::uint8_t geography = CurrentMission.GeographyNumber;
     const std::uint16_t map = MapNumber, record = ScenarioRecordNumber;
+    const std::string landTiles = CurrentMission.LandTileSet.Str();
     for (auto _ : state) {
         switch (step) {
             case ReadAndCheck: benchmark::DoNotOptimize(CheckSaveGame(kit::ReadFileBytes(SaveFile()))); break;
@@ -187,13 +195,20 @@ void BM_LoadStep(benchmark::State& state) {
             case GeographyLabels: DrawGeographyLabels(geography); break;
             case TextureSheetBytes: benchmark::DoNotOptimize(kit::ReadFileBytes(TextureSheetPath()).size()); break;
             case TextureSheetDecoded: benchmark::DoNotOptimize(kit::LoadBmp(TextureSheetPath()).Width()); break;
+            case TextureReadAnew:
+                ForgetTerrainTextures();
+                LoadTerrainTexture(geography);
+                break;
+            case JungleTiles: LoadJungleTiles(landTiles); break;
+            case SeaTiles: LoadSeaTiles(); break;
         }
     }
     static const char* const names[] = {
-        "read and check",  "snapshot",         "clear state",         "map objects",          "scenario record",
-        "terrain texture", "geography labels", "texture sheet bytes", "texture sheet decoded"};
+        "read and check",        "snapshot",          "clear state",      "map objects",
+        "scenario record",       "terrain texture",   "geography labels", "texture sheet bytes",
+        "texture sheet decoded", "texture read anew", "jungle tiles",     "sea tiles"};
     state.SetLabel(names[step]);
 }
-BENCHMARK(BM_LoadStep)->DenseRange(ReadAndCheck, TextureSheetDecoded)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadStep)->DenseRange(ReadAndCheck, SeaTiles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <span>
 
 #include "platform/canvas.h"
 #include "platform/data_path.h"
 #include "platform/file_error.h"
 #include "platform/picture.h"
+#include "state/file_stamp.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/map_objects.h"
@@ -127,14 +130,19 @@ std::span<const LabelRow> LabelTable(int geography) {
 
 constexpr int LabelMargin = 3;
 
-kit::Bitmap LoadTileSheet(const std::string& name, int needW, int needH) {
-    const std::string path = kit::DataPath::Resolve(SpriteFolder + name + ".BMP");
+std::string SheetPath(const std::string& name) { return kit::DataPath::Resolve(SpriteFolder + name + ".BMP"); }
+
+kit::Bitmap LoadSheetAt(const std::string& path, int needW, int needH) {
     kit::Bitmap b = kit::LoadBmp(path);
     if (b.Width() < needW || b.Height() < needH)
         throw kit::FileError(path, "the sheet is " + std::to_string(b.Width()) + " x " + std::to_string(b.Height()) +
                                        " pixels, its grid needs " + std::to_string(needW) + " x " +
                                        std::to_string(needH));
     return b;
+}
+
+kit::Bitmap LoadTileSheet(const std::string& name, int needW, int needH) {
+    return LoadSheetAt(SheetPath(name), needW, needH);
 }
 
 // Copies the cell-sized rectangle at (left, top) of src into cell; outside src the cell keeps
@@ -148,6 +156,17 @@ void CopyClipped(kit::Bitmap& cell, const kit::Bitmap& src, int left, int top) {
         std::memcpy(cell.Row(y) + x0, src.Row(sy) + left + x0, sizeof(std::uint32_t) * (x1 - x0));
     }
 }
+
+// The texture tiles of each geography cut so far, with the stamps of the two files they were cut
+// from: the cell template (whose pixels a tile keeps where the sheet does not reach) and the
+// sheet. Decoding the whole sheet for one row is most of what a load costs; a later load over
+// the same files takes the tiles from here. At most one entry per geography the sheet holds.
+struct KeptTexture {
+    int tileSize = 0;
+    FileStamp cell, sheet;
+    kit::ImageList tiles;
+};
+std::map<std::uint8_t, KeptTexture> KeptTextures;
 
 }  // namespace
 
@@ -255,19 +274,32 @@ void LoadTerrainTexture(std::uint8_t geography) {
     const int y0 = (geography - 1) * (ts + 1);
     const int pair = 2 * ts + 1;
     try {
-        kit::Bitmap cell = LoadTileSheet("0", ts, ts);
+        const std::string cellPath = SheetPath("0"), sheetPath = SheetPath("MR_TEX");
+        // Stamped before they are read: a file changed meanwhile is read again next time.
+        const std::optional<FileStamp> cellStamp = StampOf(cellPath), sheetStamp = StampOf(sheetPath);
+        const auto kept = KeptTextures.find(geography);
+        if (kept != KeptTextures.end() && cellStamp && sheetStamp && kept->second.tileSize == ts &&
+            kept->second.cell == *cellStamp && kept->second.sheet == *sheetStamp) {
+            TextureImages = kept->second.tiles;
+            return;
+        }
+        kit::Bitmap cell = LoadSheetAt(cellPath, ts, ts);
         cell.SetSize(ts, ts);
-        const kit::Bitmap sheet = LoadTileSheet("MR_TEX", 17 * pair + 2 * ts, geography == 0 ? 0 : y0 + ts);
+        const kit::Bitmap sheet = LoadSheetAt(sheetPath, 17 * pair + 2 * ts, geography == 0 ? 0 : y0 + ts);
         for (int i = 0; i < 18; ++i) {
             CopyClipped(cell, sheet, i * pair, y0);
             TextureImages.Add(cell);
             CopyClipped(cell, sheet, i * pair + ts, y0);
             TextureImages.Add(cell);
         }
+        if (cellStamp && sheetStamp) KeptTextures[geography] = KeptTexture{ts, *cellStamp, *sheetStamp, TextureImages};
     } catch (const kit::FileError& e) {
+        KeptTextures.erase(geography);
         ShowRuleMessage(e.what());
     }
 }
+
+void ForgetTerrainTextures() { KeptTextures.clear(); }
 
 void SpacePlaceName(std::uint8_t station, std::string& first, std::string& second) {
     first.clear();

@@ -37,7 +37,11 @@ kit::Color LabelColour(int code);
 // label cells into layer 3 of MapLayers.
 void DrawGeographyLabels(std::uint8_t geography);
 // Makes TextureImages anew from the geography's row of MR_TEX.BMP; geography 0 gives blank tiles.
+// The tiles of each geography are kept after their first cut and taken again while the sheet
+// and the cell template keep their path, size and modification time and TileSize is the same.
 void LoadTerrainTexture(std::uint8_t geography);
+// Drops every kept texture row; the next LoadTerrainTexture reads the sheet again.
+void ForgetTerrainTextures();
 
 // The place name of a port for CurrentMission's geography number; empty when there is none. In
 // the space program the station's two lines as one name (SpaceStationText).

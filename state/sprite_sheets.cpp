@@ -9,6 +9,7 @@
 #include "platform/file_error.h"
 #include "platform/picture.h"
 #include "state/game_state.h"
+#include "state/geography_labels.h"
 #include "state/global_config.h"
 #include "state/rule_messages.h"
 #include "state/unit_types.h"
@@ -314,6 +315,9 @@ void CutSheetIntoImageList(kit::ImageList& list, int lastRow, int lastColumn, ki
 void LoadSpriteSheets() {
     SpriteLoadStep = 0;
     SetSpriteFolders();
+    // The tile sets are made anew, maybe at another cell size or from other files: the texture
+    // rows kept from earlier missions go with them.
+    ForgetTerrainTextures();
     if (SpaceMode) {
         LoadSpaceSpriteSheets();
         return;

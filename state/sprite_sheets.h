@@ -86,7 +86,7 @@ void SetSpriteFolders();
 void CutSheetIntoImageList(kit::ImageList& list, int lastRow, int lastColumn, kit::Bitmap& templ,
                            const std::string& folder, const std::string& name, bool stepProgress, int xOffset = 0);
 
-// Every list that lives for the whole run, and TextureBrush.
+// Every list that lives for the whole run, and TextureBrush; forgets the kept texture rows.
 void LoadSpriteSheets();
 // The space program's branch of LoadSpriteSheets.
 void LoadSpaceSpriteSheets();

@@ -47,19 +47,21 @@ std::string NavalDataTree() {
     return FUZZ_NAVAL_DATA_DIR;
 }
 
+// The grid's codes in memory order, each column copied whole: the fingerprint is only compared
+// with another taken in the same process, and a cell by cell copy cost more than the load.
 template <typename Grid>
 void AppendGrid(std::vector<std::uint8_t>& out, const Grid& grid) {
-    for (const auto& column : grid)
-        for (const auto code : column) {
-            out.push_back(static_cast<std::uint8_t>(code & 0xFF));
-            out.push_back(static_cast<std::uint8_t>(code >> 8));
-        }
+    for (const auto& column : grid) {
+        const auto* first = reinterpret_cast<const std::uint8_t*>(column.begin());
+        out.insert(out.end(), first, reinterpret_cast<const std::uint8_t*>(column.end()));
+    }
 }
 
 // The game in progress as bytes: what a save holds, every unit slot, the map layers and the
 // mission record; a refused load must leave every one of them as it found it.
 std::vector<std::uint8_t> GameFingerprint() {
     std::vector<std::uint8_t> out = EncodeSaveGame(TurnNumber);
+    out.reserve(out.size() + (LastUnitId - FirstUnitId + 1) * UnitRecordSize + 8 * sizeof(MapCells));
     for (long id = FirstUnitId; id <= LastUnitId; ++id) {
         const std::vector<std::uint8_t> u = EncodeUnitObject(UnitObjects[id], SpaceMode != 0);
         out.insert(out.end(), u.begin(), u.end());
@@ -90,6 +92,8 @@ std::string FirstDifference(const std::vector<std::uint8_t>& read, const std::ve
 struct Baseline {
     std::string root;
     GameStateSnapshot game;
+    // GameFingerprint of that game, taken once: every input starts from the same snapshot.
+    std::vector<std::uint8_t> fingerprint;
 };
 
 void StartNavalGame() {
@@ -148,7 +152,7 @@ Baseline& BaselineOf(bool space) {
     if (b == nullptr) {
         BeginFuzzRun(space);
         space ? StartSpaceGame() : StartNavalGame();
-        b = new Baseline{kit::DataPath::Root(), GameStateSnapshot()};
+        b = new Baseline{kit::DataPath::Root(), GameStateSnapshot(), {}};
     }
     return *b;
 }
@@ -161,7 +165,8 @@ void LoadOverGameInProgress(bool space, const std::uint8_t* data, std::size_t si
     const std::vector<std::uint8_t> input(data, data + size);
     WriteGameFile(SaveName, data, size);
     const std::string path = FuzzDataPath(SaveName);
-    const std::vector<std::uint8_t> before = GameFingerprint();
+    if (baseline.fingerprint.empty()) baseline.fingerprint = GameFingerprint();
+    const std::vector<std::uint8_t>& before = baseline.fingerprint;
 
     const std::string problem = ReadSaveGameFile(path);
     const std::string layout = space ? "space layout: " : "naval layout: ";

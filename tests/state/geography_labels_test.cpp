@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -35,12 +37,20 @@ protected:
         const fs::path s = root_.Path() / "BMP" / "str64";
         flat::Blank(s / "0.BMP", 64, 64);
         flat::Blank(s / "0-blank.BMP", 2 * 64, 64);  // narrower than the long labels
-        kit::Bitmap tex(17 * 129 + 128, 17 * 65 + 64, flat::Separator);
-        for (int g = 1; g <= 18; ++g)
+        WriteTexture(TEX);
+    }
+
+    fs::path SpritePath(const char* name) const { return root_.Path() / "BMP" / "str64" / name; }
+
+    // The texture sheet of the first `rows` geographies, cell i of row g - 1 coloured
+    // (tag, g - 1, i); widerBy pixels more on the right than the grid needs.
+    void WriteTexture(int tag, int widerBy = 0, int rows = 18) const {
+        kit::Bitmap tex(17 * 129 + 128 + widerBy, (rows - 1) * 65 + 64, flat::Separator);
+        for (int g = 1; g <= rows; ++g)
             for (int i = 0; i < 36; ++i)
                 flat::FillCell(tex, (i / 2) * 129 + (i % 2) * 64, (g - 1) * 65, 64, 64,
-                               flat::CellColour(TEX, g - 1, i));
-        flat::Save(tex, s / "MR_TEX.BMP");
+                               flat::CellColour(tag, g - 1, i));
+        flat::Save(tex, SpritePath("MR_TEX.BMP"));
     }
 
     int LabelCellsInLayer3() const {
@@ -126,6 +136,89 @@ TEST_F(GeographyLabelsTest, TerrainTextureTakesTheGeographysRowInPairs) {
 
     fs::remove(root_.Path() / "BMP" / "str64" / "MR_TEX.BMP");
     LoadTerrainTexture(6);
+    EXPECT_EQ(TextureImages.Count(), 0);
+    const auto messages = kit::Headless::RecordsOf("messagebox");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("MR_TEX.BMP"), std::string::npos);
+}
+
+// A row cut once is taken again while the sheet and the cell template are the same files (same
+// path, size and modification time), with the very tiles of the first cut; each change below
+// makes the next load read them again.
+TEST_F(GeographyLabelsTest, TerrainTextureIsKeptUntilItsFilesChange) {
+    constexpr int NEW = 80, ROWS = 3;
+    const fs::path sheet = SpritePath("MR_TEX.BMP"), cell = SpritePath("0.BMP");
+    const auto keepTime = [](const fs::path& p, const std::function<void()>& write) {
+        const fs::file_time_type t = fs::last_write_time(p);
+        write();
+        fs::last_write_time(p, t);
+    };
+    const auto later = [](const fs::path& p) {
+        fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(2));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::uint8_t geography;
+        bool kept;         // the tiles of the first load come back
+        int tag;           // geography 2: the sheet's colour tag its tiles show
+        kit::Color templ;  // geography 0: the colour of the template its tiles show
+    };
+    // The sheet rewritten with NEW's colours: behind its old stamp, with a later time, wider, or
+    // behind its old stamp with the kept rows forgotten.
+    const auto sameStamp = [&] { keepTime(sheet, [&] { WriteTexture(NEW, 0, ROWS); }); };
+    const auto laterTime = [&] {
+        WriteTexture(NEW, 0, ROWS);
+        later(sheet);
+    };
+    const auto otherSize = [&] { keepTime(sheet, [&] { WriteTexture(NEW, 4, ROWS); }); };
+    const auto forgotten = [&] {
+        sameStamp();
+        ForgetTerrainTextures();
+    };
+    const auto redTemplate = [&] {
+        flat::Save(kit::Bitmap(64, 64, kit::colors::Red), cell);
+        later(cell);
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, 2, true, TEX, {}},
+        {"same size and time", sameStamp, 2, true, TEX, {}},  // other pixels behind the same stamp
+        {"a later time", laterTime, 2, false, NEW, {}},
+        {"another size", otherSize, 2, false, NEW, {}},
+        {"forgotten", forgotten, 2, false, NEW, {}},
+        // Geography 0 lies above the sheet: its tiles keep the cell template's pixels.
+        {"nothing changed above the sheet", [] {}, 0, true, 0, kit::colors::White},
+        {"the template", redTemplate, 0, false, 0, kit::colors::Red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTexture(TEX, 0, ROWS);
+        flat::Blank(cell, 64, 64);
+        ForgetTerrainTextures();
+        LoadTerrainTexture(c.geography);
+        const kit::ImageList first = TextureImages;
+        LoadTerrainTexture(3);  // another geography in between
+        c.change();
+        LoadTerrainTexture(c.geography);
+        ASSERT_TRUE(kit::Headless::RecordsOf("messagebox").empty());
+        ASSERT_EQ(TextureImages.Count(), 36);
+        EXPECT_TRUE(TextureImages.Masked());
+        for (int i = 0; i < 36; ++i) {
+            const kit::Bitmap& tile = TextureImages.Cell(i);
+            if (c.geography == 0) {
+                EXPECT_EQ(tile, kit::Bitmap(64, 64, c.templ)) << i;
+            } else {
+                EXPECT_TRUE(flat::IsCell(tile, flat::CellColour(c.tag, 1, i))) << i;
+            }
+            if (c.kept) {
+                EXPECT_EQ(tile, first.Cell(i)) << i;
+            }
+        }
+    }
+
+    // A sheet removed after its row was kept is missed at once.
+    fs::remove(sheet);
+    LoadTerrainTexture(2);
     EXPECT_EQ(TextureImages.Count(), 0);
     const auto messages = kit::Headless::RecordsOf("messagebox");
     ASSERT_EQ(messages.size(), 1u);
