@@ -1,6 +1,6 @@
 // The space program's game screen over its built data tree: a mission set up from the tree, the
-// lists cut from its sheets, the screen shown headless and written to
-// build/shots/quorvex_game_screen.png for a person to judge.
+// lists cut from its sheets, and the briefing's OK loading the map's terrain tiles and showing
+// the screen headless, written to build/shots/quorvex_game_screen.png for a person to judge.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "platform/data_path.h"
 #include "platform/driver.h"
 #include "platform/headless.h"
+#include "screens/briefing.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/map_object_file.h"
@@ -62,12 +63,15 @@ TEST_F(SpaceGameScreen, TheFirstMissionIsDrawnFromTheSpaceSheets) {
     MapNumber = r.MapNumber;
     Difficulty = 2;
     ASSERT_TRUE(StartMissionSetUp());
-    LoadTerrainTiles(TerrainSet);
-    ASSERT_EQ(LandTileImages.Count(), 250);
+    ASSERT_GE(TerrainSet, 1);
     ViewCols = ViewRows = 14;
     kit::App::CreateForm(Form1);
+    kit::App::CreateForm(F08_UVOD);
     TurnNumber = 0;
-    Form1->Show();
+    // The briefing's OK cuts the map's terrain set and shows the game screen.
+    F08_UVOD->SBTokClick();
+    EXPECT_EQ(LandTileImages.Count(), 250);
+    ASSERT_TRUE(Form1->Visible());
     const auto messages = kit::Headless::RecordsOf("messagebox");
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(SeaTileImages.Count(), 16);
