@@ -21,6 +21,7 @@
 #include "state/engine_calls.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
+#include "state/map_object_file.h"
 #include "state/mission_setup.h"
 #include "state/objectives.h"
 #include "state/scenario_records.h"
@@ -306,6 +307,8 @@ void TF08_UVOD::SBTokClick() {
     okTaken_ = true;
     PlayEffect(ClickSound);
     if (F70_PORUKA != nullptr && F70_PORUKA->Visible()) F70_PORUKA->Close();
+    // The space maps' land tiles are the terrain set their map object file names.
+    if (SpaceMode) LoadTerrainTiles(TerrainSet);
     // A loaded game resumes whatever its turn: a game saved from the first turn's report holds
     // turn 0, and must not leave the load flag set for the next new game.
     if (ResumeLoadedGame) {

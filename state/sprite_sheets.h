@@ -63,6 +63,23 @@ inline constexpr int PlainSeaTile = 5;  // the sea tile without waves
 inline kit::ImageList SeaTileLightImages;
 // Corner pieces of the space sheets; never filled in the naval program.
 inline kit::ImageList CornerPieceImages;
+// The space program's own lists: the shore pieces laid over its land tiles with coverage (3,
+// masked; [0] for the tactical view, [1] and [2] for the strategic view of 24 and other widths),
+// and its 16 background tiles, kept for the whole run and copied into SeaTileImages at each
+// mission.
+inline kit::ImageList LandShoreImages;
+inline kit::ImageList SpaceBackgroundImages;
+
+// The space sheets' grids that differ from the naval ones; every space sheet has 42-pixel map
+// cells and one-pixel separators.
+inline constexpr int SpaceBackgroundTiles = 16;
+inline constexpr int SpaceSymbolCount = 21;
+inline constexpr int SpaceNationCount = 11;
+inline constexpr int SpaceFlagWidth = 50, SpaceFlagHeight = 35;
+inline constexpr int SpaceMarkerRows = 22, SpaceMarkerHeight = 8;
+inline constexpr int SpaceSmallFlagCount = 12;
+inline constexpr int SpaceSmallFlagWidth = 17, SpaceSmallFlagHeight = 12;
+inline constexpr int SpaceTerrainRows = 25, SpaceTerrainColumns = 10;
 
 // The view bitmaps.
 inline kit::Bitmap ViewBuffer;
@@ -88,12 +105,19 @@ void CutSheetIntoImageList(kit::ImageList& list, int lastRow, int lastColumn, ki
 
 // Every list that lives for the whole run, and TextureBrush; forgets the kept texture rows.
 void LoadSpriteSheets();
-// The space program's branch of LoadSpriteSheets.
+// The space program's branch of LoadSpriteSheets: its sheets from AppFolder\BMP\, every list
+// made anew at its space size (the naval-only lists left empty), the progress bar stepped 16
+// times; the first sheet that cannot be cut is reported and the lists after it stay empty.
 void LoadSpaceSpriteSheets();
 // The mission's sea tiles and their light twins, made anew.
 void LoadSeaTiles();
-// The space program's branch of LoadSeaTiles, after the two lists are made at the tile size.
+// The space program's branch of LoadSeaTiles, after the two lists are made at the tile size:
+// the sea list becomes a copy of SpaceBackgroundImages, the light list stays empty.
 void LoadSpaceSeaTiles();
+// The space program's land tiles of a mission: LandTileImages made anew (masked) and filled with
+// the 250 tiles of ssMR_ZEM<terrainSet>.BMP, 25 rows of 10. A sheet that cannot be cut is
+// reported by name and leaves the list short.
+void LoadTerrainTiles(int terrainSet);
 // The 36 ground-texture cells of a land tile set: jungle<landTileSet>.BMP. A sheet that cannot
 // be cut is reported and the tiles already there are kept.
 void LoadJungleTiles(const std::string& landTileSet);

@@ -1,6 +1,8 @@
 // Renders every image list the game cuts from a naval data tree into contact sheets, and the
 // geography labels of geography 6 over an empty map, for a person to look at:
 //   render_lists <marvesh data folder> <shots folder>
+// or the lists of the space program from its tree, into lists/quorvex_<list>.png:
+//   render_lists --space <quorvex data folder> <shots folder>
 // Masked lists are drawn over sea blue, so a white fringe or a hole would show.
 #include <algorithm>
 #include <cstdio>
@@ -12,9 +14,11 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/data_path.h"
 #include "platform/headless.h"
 #include "platform/image_list.h"
 #include "platform/picture.h"
+#include "state/game_state.h"
 #include "state/geography_labels.h"
 #include "state/map_grid.h"
 #include "state/sprite_sheets.h"
@@ -97,11 +101,61 @@ void SaveLabelMap(const fs::path& path) {
     kit::SavePng(detail, d.string());
 }
 
+// The space lists as the space program cuts them: the start-up lists, one mission's sea and the
+// terrain tiles of set 1.
+int RenderSpaceLists(const fs::path& tree, const fs::path& shots) {
+    const fs::path dir = shots / "lists";
+    fs::create_directories(dir);
+    kit::DataPath::SetRoot(tree.string());
+    SpaceMode = 1;
+    TileSize = SmallTileSize;
+    AppFolder = kit::DataPath::Root();
+    kit::Headless::SetActive(true);
+    LoadSpriteSheets();
+    LoadSeaTiles();
+    LoadTerrainTiles(1);
+    int problems = 0;
+    for (const std::string& m : kit::Headless::RecordsOf("messagebox")) {
+        std::fprintf(stderr, "render_lists: %s\n", m.c_str());
+        ++problems;
+    }
+    const Shot shots_[] = {
+        {"quorvex_SymbolImages", &SymbolImages, 7},
+        {"quorvex_CornerPieceImages", &CornerPieceImages, 4},
+        {"quorvex_FlagImages", &FlagImages, 6},
+        {"quorvex_MarkerImages", &MarkerImages, 3},
+        {"quorvex_MarkerImages2", &MarkerImages2, 3},
+        {"quorvex_EnemyMarkerImages", &EnemyMarkerImages, 3},
+        {"quorvex_PlayerUnitImages", &PlayerUnitImages, 8},
+        {"quorvex_EnemyUnitImages", &EnemyUnitImages, 8},
+        {"quorvex_LandShoreImages", &LandShoreImages, 3},
+        {"quorvex_ExplosionImages", &ExplosionImages, 5},
+        {"quorvex_SmallFlagImages", &SmallFlagImages, 6},
+        {"quorvex_DamageImages", &DamageImages, 4},
+        {"quorvex_TechIconImages", &TechIconImages, 5},
+        {"quorvex_SeaTileImages", &SeaTileImages, 8},
+        {"quorvex_LandTileImages_set1", &LandTileImages, 10},
+    };
+    for (const Shot& s : shots_) SaveContactSheet(s, dir);
+    std::printf("render_lists: %zu contact sheets in %s\n", std::size(shots_), dir.c_str());
+    return problems ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--space") {
+        try {
+            return RenderSpaceLists(argv[2], argv[3]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "render_lists: %s\n", e.what());
+            return 1;
+        }
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: render_lists <marvesh data folder> <shots folder>\n");
+        std::fprintf(stderr,
+                     "usage: render_lists <marvesh data folder> <shots folder>\n"
+                     "       render_lists --space <quorvex data folder> <shots folder>\n");
         return 2;
     }
     try {

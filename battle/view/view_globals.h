@@ -5,7 +5,7 @@
 // files, not game state, and are named in the comments only: the side bitmaps
 // PanelCanvasBitmap, PanelMaskBitmap, PanelEnemyMaskBitmap, SideBackgroundBitmap,
 // LabelStripBitmap, LabelBoxBitmap (made by LoadSidePanelBitmaps, freed by
-// FreeSidePanelBitmaps with PanelBitmapsCreated) and the space program's LandShoreImages. The
+// FreeSidePanelBitmaps with PanelBitmapsCreated). The
 // game screen's instance pointer Form1 is set and forgotten by the form table
 // (screens/form_table.cpp). Two are local to game_screen.cpp: sideBitmapsSlot and
 // sideBitmapsSpace, the display size and program the side bitmaps were made for, cleared with

@@ -32,12 +32,16 @@ if(ENGINE_FUZZ)
   # Coverage guides the fuzzer through the rules and the kit's file readers; the kit's forms
   # (the message boxes the readers show) are left out, their painting would only slow it down.
   foreach(lib engine_code engine_pending app_forms)
-    target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
+    if(TARGET ${lib})  # engine_pending exists only while some routine has a stand-in
+      target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
   endforeach()
   # Warnings are held to account in the g++ test build; clang's own (such as libstdc++'s
   # deprecations seen from C++20) must not stop the fuzzing.
   foreach(lib kit engine_code engine_pending app_forms)
-    target_compile_options(${lib} PRIVATE -Wno-error)
+    if(TARGET ${lib})
+      target_compile_options(${lib} PRIVATE -Wno-error)
+    endif()
   endforeach()
   set_source_files_properties(
     ${CMAKE_SOURCE_DIR}/platform/picture.cpp ${CMAKE_SOURCE_DIR}/platform/files.cpp
