@@ -23,6 +23,25 @@
 #include "state/unit_objects.h"
 #include "state/unit_pictures.h"
 
+std::uint8_t ConditionRefusal(int type) {
+    const int condition = CurrentMission.MissionCondition;
+    if (condition == 1) return MsgFactoriesAttacked;
+    if (condition == 2 && IsSubmarineType(type)) return MsgStormOcean;
+    if (condition == 3 && IsAircraftType(type)) return MsgBadAirfields;
+    if (condition == 4 && (IsCarrierType(type) || IsAircraftType(type))) return MsgBadWeather;
+    return 0;
+}
+
+bool AnyOwnPort() {
+    for (int p = 1; p <= PortCount(); ++p)
+        if (PortList[p].Owner == 1) return true;
+    return false;
+}
+
+void ShowPoints() {
+    if (F6_KUPI != nullptr) F6_KUPI->LbLOVA.Caption = std::to_string(PlayerProductionPoints);
+}
+
 namespace {
 
 constexpr UnitTypeId RowTypes[BuyRowCount + 1] = {0,  23, 26, 20, 30, 40, 43, 46, 48, 10, 13,  16,  18,  51,  50,  52,
@@ -49,26 +68,6 @@ std::uint16_t PictureCode(int type) {
     const int row = UnitTypes[type].PictureRow;
     if (IsRadarType(type)) return static_cast<std::uint16_t>(row * 8 + (type - 102));
     return static_cast<std::uint16_t>(row * 8);
-}
-
-// The message a mission condition gives for buying this class; 0 when it allows it.
-std::uint8_t ConditionRefusal(int type) {
-    const int condition = CurrentMission.MissionCondition;
-    if (condition == 1) return MsgFactoriesAttacked;
-    if (condition == 2 && IsSubmarineType(type)) return MsgStormOcean;
-    if (condition == 3 && IsAircraftType(type)) return MsgBadAirfields;
-    if (condition == 4 && (IsCarrierType(type) || IsAircraftType(type))) return MsgBadWeather;
-    return 0;
-}
-
-bool AnyOwnPort() {
-    for (int p = 1; p <= PortCount(); ++p)
-        if (PortList[p].Owner == 1) return true;
-    return false;
-}
-
-void ShowPoints() {
-    if (F6_KUPI != nullptr) F6_KUPI->LbLOVA.Caption = std::to_string(PlayerProductionPoints);
 }
 
 void BuyOrRemoveChecked(UnitTypeId type, bool buy) {

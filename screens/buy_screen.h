@@ -90,6 +90,12 @@ int SpaceBuyRowOfType(UnitTypeId type);
 int SpaceBuyRowBand(int row);
 // Empties the bought list of a visit.
 void ResetPurchases();
+// Shared by both programs' purchases: the message a mission condition gives for buying this
+// class (0 when it allows it), whether the player holds a port (a station in space), and the
+// points label shown again.
+std::uint8_t ConditionRefusal(int type);
+bool AnyOwnPort();
+void ShowPoints();
 // Buys (buy true) or takes back one unit of the class, after the checks in their order: the
 // points, the mission condition, a port and free land for aircraft and installations, the
 // ceiling of the class, the visit's quota of installations, the room left in the row.

@@ -71,26 +71,6 @@ int LivePlayerUnitsOfType(int type) {
     return n;
 }
 
-// The message a mission condition gives for buying this class; 0 when it allows it.
-std::uint8_t SpaceConditionRefusal(int type) {
-    const int condition = CurrentMission.MissionCondition;
-    if (condition == 1) return MsgFactoriesAttacked;
-    if (condition == 2 && IsSubmarineType(type)) return MsgStormOcean;
-    if (condition == 3 && IsAircraftType(type)) return MsgBadAirfields;
-    if (condition == 4 && (IsCarrierType(type) || IsAircraftType(type))) return MsgBadWeather;
-    return 0;
-}
-
-bool OwnsAStation() {
-    for (int p = 1; p <= PortCount(); ++p)
-        if (PortList[p].Owner == 1) return true;
-    return false;
-}
-
-void ShowSpacePoints() {
-    if (F6_KUPI != nullptr) F6_KUPI->LbLOVA.Caption = std::to_string(PlayerProductionPoints);
-}
-
 void SpaceBuyOrRemoveChecked(UnitTypeId type, bool buy) {
     const UnitType& t = UnitTypes[type];
     if (buy && PlayerProductionPoints - t.Price < 0) {
@@ -107,15 +87,15 @@ void SpaceBuyOrRemoveChecked(UnitTypeId type, bool buy) {
         for (int k = 0; k < width; ++k)
             BoughtPictures[FirstPictureColumn + width * (count - 1) + k][row] = SpaceNoPicture;
         BoughtCount[row] = static_cast<std::uint8_t>(count - 1);
-        ShowSpacePoints();
+        ShowPoints();
         return;
     }
-    if (const std::uint8_t refusal = SpaceConditionRefusal(type); refusal != 0) {
+    if (const std::uint8_t refusal = ConditionRefusal(type); refusal != 0) {
         ShowGameMessage(refusal);
         return;
     }
     if (IsPlacedByHand(type)) {
-        if (!OwnsAStation()) {
+        if (!AnyOwnPort()) {
             ShowGameMessage(MsgNoOwnPort);
             return;
         }
@@ -142,7 +122,7 @@ void SpaceBuyOrRemoveChecked(UnitTypeId type, bool buy) {
             static_cast<std::uint16_t>(base + (HasKindPictures(type) ? PortInstallationIndex(type) : 0));
     }
     BoughtCount[row] = static_cast<std::uint8_t>(count + 1);
-    ShowSpacePoints();
+    ShowPoints();
 }
 
 void DrawListCell(kit::Canvas& c, const kit::ImageList& list, int index, int x, int y) {
