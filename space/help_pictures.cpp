@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/file_error.h"
+#include "platform/text_encoding.h"
 #include "screens/screen_pictures.h"
 
 namespace {
@@ -39,14 +40,20 @@ void TFhelp::FormPaint() {
     } catch (const kit::FileError& e) {
         // The form names what is missing instead of showing an empty black picture.
         PictureProblem = e.what();
+        const std::string where = kit::FileSystemText(e.path) + ": ";
+        const std::string why = PictureProblem.rfind(where, 0) == 0 ? PictureProblem.substr(where.size()) : "";
+        c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
+        c.brush = kit::Brush{kit::colors::Black, kit::BrushStyle::Solid};
+        c.Rectangle(0, 0, Width, Height);
         c.font.name = "Arial";
         c.font.size = 10;
         c.font.style = kit::fsBold;
         c.font.color = kit::colors::Yellow;
         c.brush.style = kit::BrushStyle::Clear;
         c.TextOut(20, 20, "The help picture cannot be shown:");
-        c.TextOut(20, 40, PictureProblem);
-        c.TextOut(20, 70, "Click to close.");
+        c.TextOut(20, 40, file);
+        c.TextOut(20, 60, why);
+        c.TextOut(20, 90, "Click to close.");
     }
 }
 

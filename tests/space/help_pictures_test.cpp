@@ -85,6 +85,8 @@ TEST_F(HelpPictures, AMissingPictureIsNamedOnTheFormWhichStillCloses) {
         TFhelp& f = *Fhelp;
         f.Repaint();
         EXPECT_NE(f.PictureProblem.find("HELPBUY"), std::string::npos) << f.PictureProblem;
+        std::filesystem::create_directories(ENGINE_SHOTS_DIR);
+        kit::Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/quorvex_help_missing.png");
         kit::Driver::ClickAt(f.Left + 300, f.Top + 300);
     });
     ShowBuyingHelpPicture();
