@@ -8,22 +8,17 @@
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/rule_messages.h"
+#include "state/scenario_definitions.h"
 #include "state/scenario_records.h"
 
 namespace {
 
-enum Nation : std::uint8_t { USA = 1, GER = 2, GBR = 3, JAP = 4, CAN = 5, AUS = 6, NZL = 7, ITA = 8 };
-enum Kind : std::uint8_t { DM = 1, M = 2 };
+using namespace scenario_definitions;
 
-struct Objective {
-    std::uint8_t kind, major, victory, minor, type, count, port, limit;
-};
+enum Nation : std::uint8_t { USA = 1, GER = 2, GBR = 3, JAP = 4, CAN = 5, AUS = 6, NZL = 7, ITA = 8 };
 struct Target {
     const char* name;
     std::uint8_t type;  // above 100: the computer's unit of type value - 100
-};
-struct Placement {
-    std::uint8_t type, column, row;
 };
 
 // One mission or death match. Objective thresholds are turns (kinds 1, 3, 5) or counts (2, 4).
@@ -245,15 +240,7 @@ void StoreScenario(const ScenarioDef& d) {
     r.ArtilleryGrades = d.artilleryGrades;
     r.PortAttackPeriod = d.portAttackPeriod;
     r.MissionCondition = d.condition;
-    ObjectiveBlock& o = r.PlayerObjective;
-    o.ObjectiveKind = d.objective.kind;
-    o.MajorThreshold = d.objective.major;
-    o.VictoryThreshold = d.objective.victory;
-    o.MinorThreshold = d.objective.minor;
-    o.ObjectiveType = d.objective.type;
-    o.ObjectiveCount = d.objective.count;
-    o.ObjectivePort = d.objective.port;
-    o.TimeLimit = d.objective.limit;
+    r.PlayerObjective = ToObjectiveBlock(d.objective);
     r.TargetName1 = d.target1.name;
     r.TargetType1 = d.target1.type;
     r.TargetName2 = d.target2.name;

@@ -8,18 +8,12 @@
 #include "platform/files.h"
 #include "state/game_state.h"
 #include "state/rule_messages.h"
+#include "state/scenario_definitions.h"
 #include "state/scenario_records.h"
 
 namespace {
 
-enum Kind : std::uint8_t { DM = 1, M = 2 };
-
-struct Objective {
-    std::uint8_t kind, major, victory, minor, type, count, port, limit;
-};
-struct Placement {
-    std::uint8_t type, column, row;
-};
+using namespace scenario_definitions;
 
 // One mission or death match. Objective thresholds are turns (kinds 1, 3, 5) or counts (2, 4).
 struct SpaceScenarioDef {
@@ -155,15 +149,7 @@ void StoreScenario(long slot, const SpaceScenarioDef& d) {
     r.ArtilleryPerPort = d.artilleryPerPort;
     r.ArtilleryGrades = d.artilleryGrades;
     r.PortAttackPeriod = d.portAttackPeriod;
-    ObjectiveBlock& o = r.PlayerObjective;
-    o.ObjectiveKind = d.objective.kind;
-    o.MajorThreshold = d.objective.major;
-    o.VictoryThreshold = d.objective.victory;
-    o.MinorThreshold = d.objective.minor;
-    o.ObjectiveType = d.objective.type;
-    o.ObjectiveCount = d.objective.count;
-    o.ObjectivePort = d.objective.port;
-    o.TimeLimit = d.objective.limit;
+    r.PlayerObjective = ToObjectiveBlock(d.objective);
     r.TypeRange1 = d.typeRange1;
     r.TypeRange2 = d.typeRange2;
     r.StationChance = d.stationChance;
