@@ -111,6 +111,9 @@ void StartUpQuorvex() {
     SpaceBuildNumber = 3;
     GFINALE = 1;
     TileSize = 42;  // the space program's cells; it never assigns another size
+    // Its view is fixed at 14 x 14 cells: there is no display-mode table to choose another.
+    ViewCols = 14;
+    ViewRows = 14;
     FillUnitTypeTable();
     InitSpaceScenarioBase();
     OrderMode = 1;

@@ -89,6 +89,9 @@ TEST_F(StartUp, SpaceProgram) {
     EXPECT_EQ(CurrentVersionText(), "Ver 1.60");
     EXPECT_EQ(SpaceBuildNumber, 3);
     EXPECT_EQ(TileSize, 42);
+    // The space view is 14 x 14 cells of 42 pixels; without it the map paints nothing.
+    EXPECT_EQ(ViewCols, 14);
+    EXPECT_EQ(ViewRows, 14);
     EXPECT_EQ(GFINALE, 1);
 }
 
