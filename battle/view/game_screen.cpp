@@ -18,6 +18,7 @@
 #include "state/global_config.h"
 #include "state/map_grid.h"
 #include "state/range_masks.h"
+#include "state/rule_messages.h"
 #include "state/ship_geometry.h"
 #include "state/sprite_sheets.h"
 #include "state/unit_objects.h"
@@ -238,7 +239,7 @@ void LayoutGameScreen() {
 
 void FreeSidePanelBitmaps() {
     for (kit::Bitmap* b : {&PanelCanvasBitmap, &PanelMaskBitmap, &PanelEnemyMaskBitmap, &SideBackgroundBitmap,
-                           &LabelStripBitmap, &LabelBoxBitmap})
+                           &LabelStripBitmap, &LabelBoxBitmap, &PanelStripBitmap})
         *b = kit::Bitmap();
     PanelBitmapsCreated = 0;
     sideBitmapsSlot = 0;
@@ -260,6 +261,8 @@ void LoadSidePanelBitmaps() {
             SideBackgroundBitmap = LoadSidePicture(std::string("\\map-poz\\") + bg.file);
             LabelStripBitmap = LoadSidePicture("\\map-poz\\FlipLabelDownShip.bmp");
             LabelBoxBitmap = LoadSidePicture("\\label1024.BMP");
+        } else {
+            PanelStripBitmap = LoadSidePicture("\\MALIbrod.BMP");
         }
         sideBitmapsSlot = slot + 1;
         sideBitmapsSpace = SpaceMode != 0;
@@ -356,6 +359,11 @@ void TForm1::FormPaint() {
         c.pen = pen;
         c.pen.width = 1;
     }
+    if (SpaceMode) {
+        // The picture strip at the bottom of the button panel; the side's name stays hidden.
+        if (IMAGEpaneL.Picture.Empty() && !PanelStripBitmap.Empty()) IMAGEpaneL.Canvas().Draw(0, 0, PanelStripBitmap);
+        lbIMEZEMLJE.Visible = false;
+    }
     DrawMinimap();
     if (!SpaceMode) DrawSideStrip();
     // The unit information panel, or the aircraft panel while aircraft are being placed.
@@ -366,6 +374,13 @@ void TForm1::FormPaint() {
         DragActive = 0;
     } else {
         DrawAircraftPanel();
+    }
+    // The space screen tells of a view origin before the map's first cell, then starts the view
+    // at that edge so the note does not return with every paint.
+    if (SpaceMode && (ScrollX < 0 || ScrollY < 0)) {
+        ShowRuleMessage("GLAVNI PAINT GME XY <0");
+        ScrollX = std::max(ScrollX, 0);
+        ScrollY = std::max(ScrollY, 0);
     }
     if (TacticalShown())
         DrawTacticalMap();

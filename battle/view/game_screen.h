@@ -48,6 +48,7 @@ public:
     kit::Image IMAGEpaneL;        // picture at the bottom of the button panel
     // The space program's buttons on the form itself: stand, and the "?" help picture.
     kit::Button btSTAND, btHELP;
+    kit::Label lbIMEZEMLJE;  // the player's side name (space program; hidden by every paint)
     // Quick help.
     kit::Label lbAktivirajQhelp;                   // opens quick help
     kit::Panel pnHELP, pnHelp2, pnHELP3, pnHelp4;  // quick-help pages 1 to 4
@@ -137,6 +138,7 @@ inline kit::Bitmap PanelEnemyMaskBitmap;
 inline kit::Bitmap SideBackgroundBitmap;
 inline kit::Bitmap LabelStripBitmap;
 inline kit::Bitmap LabelBoxBitmap;
+inline kit::Bitmap PanelStripBitmap;  // the space program's picture strip under its buttons
 inline std::uint8_t PanelBitmapsCreated = 0;
 
 // The side background picture for a display slot (file under "\map-poz\") and its size.
@@ -150,7 +152,8 @@ std::string SidePictureFolder();
 
 // Places the components for the form's size, TileSize and the view size.
 void LayoutGameScreen();
-// Makes the six side bitmaps (three in the space program) once per display size; a later call
+// Makes the six side bitmaps (in the space program three and the button panel's picture strip)
+// once per display size; a later call
 // for the same size keeps them. A missing picture raises kit::FileError naming it.
 void LoadSidePanelBitmaps();
 // The message panel's background picture ("\MessagePanel.bmp" in the side picture folder), loaded

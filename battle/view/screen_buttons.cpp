@@ -135,6 +135,21 @@ void TForm1::WireButtons() {
     btHQ.Hint = "HQ Window";
     btSTAND.OnClick = [this] { sbtStandClick(); };
     btHELP.OnClick = [this] { btHELPClick(); };
+
+    // The button panel keeps HQ and the view button on one row, the turn line, the battle log
+    // and, at its bottom, the picture strip; the side's name label is hidden by every paint.
+    btHQ.SetBounds(3, 3, 64, 22);
+    sbtSTR.SetBounds(137, 3, 65, 22);
+    for (kit::Label* l : {&lbT, &LBpare, &lbX, &lbY, &LbSKOR, &lbENDTURNPORUKA}) l->Top = 28;
+    LBinfo.SetBounds(2, 44, 200, 44);
+    IMAGEpaneL.SetBounds(2, Panel1.Height - 41, 201, 39);
+    IMAGEpaneL.Visible = true;
+    lbIMEZEMLJE.Setup(this, "lbIMEZEMLJE", 594, 6, 196, 17);
+    lbIMEZEMLJE.Font.name = "Arial";
+    lbIMEZEMLJE.Font.size = 10;
+    lbIMEZEMLJE.Font.style = kit::fsBold;
+    lbIMEZEMLJE.Font.color = kit::colors::Yellow;
+    lbIMEZEMLJE.Visible = false;
 }
 
 // ---- the message panel ----

@@ -4,7 +4,8 @@
 // added here too (tests/layers/ checks that each is named). Pictures and bitmaps are loaded from
 // files, not game state, and are named in the comments only: the side bitmaps
 // PanelCanvasBitmap, PanelMaskBitmap, PanelEnemyMaskBitmap, SideBackgroundBitmap,
-// LabelStripBitmap, LabelBoxBitmap (made by LoadSidePanelBitmaps, freed by
+// LabelStripBitmap, LabelBoxBitmap and the space program's PanelStripBitmap (made by
+// LoadSidePanelBitmaps, freed by
 // FreeSidePanelBitmaps with PanelBitmapsCreated). The
 // game screen's instance pointer Form1 is set and forgotten by the form table
 // (screens/form_table.cpp). Two are local to game_screen.cpp: sideBitmapsSlot and

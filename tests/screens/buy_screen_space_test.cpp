@@ -295,7 +295,8 @@ protected:
 
 TEST_F(SpaceBuyScreen, TheHeadquartersShowItWithoutALoopAndFinishReturnsThere) {
     GameType = 0;  // bought units get no names from the name files
-    for (const char* picture : {"MENI/HQ.BMP", "MENI/SSZNAK.BMP", "MENI/maska.BMP", "MENI/maska2.BMP"})
+    for (const char* picture :
+         {"MENI/HQ.BMP", "MENI/SSZNAK.BMP", "MENI/maska.BMP", "MENI/maska2.BMP", "MENI/MALIbrod.BMP"})
         kit::SaveBmp(kit::Bitmap(60, 40, kit::Color{30, 30, 60}), (root_.Path() / "BMP" / picture).string());
     bool answered = false;
     Driver::OnModal("F95_HQ", [&] {

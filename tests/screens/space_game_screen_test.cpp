@@ -12,6 +12,7 @@
 #include "platform/data_path.h"
 #include "platform/driver.h"
 #include "platform/headless.h"
+#include "platform/picture.h"
 #include "screens/briefing.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
@@ -45,24 +46,29 @@ protected:
         FreeSidePanelBitmaps();
         kit::Headless::Stop();
         Form1 = nullptr;
+        F08_UVOD = nullptr;
         if (!previousRoot_.empty()) kit::DataPath::SetRoot(previousRoot_);
+    }
+    // The first record of the space scenario list, set up as a new game would set it up.
+    static void SetUpFirstMission() {
+        const std::vector<ScenarioRecord> records = ReadScenarioFile();
+        ASSERT_FALSE(records.empty());
+        const ScenarioRecord& r = records.front();
+        GameType = r.GameType;
+        ScenarioRecordNumber = r.RecordNumber;
+        ScenarioId = r.ScenarioId;
+        PlayerNation = r.PlayerNation;
+        EnemyNation = r.EnemyNation;
+        MapNumber = r.MapNumber;
+        Difficulty = 2;
+        ASSERT_TRUE(StartMissionSetUp());
     }
     std::string previousRoot_;
     StateScope state_;
 };
 
 TEST_F(SpaceGameScreen, TheFirstMissionIsDrawnFromTheSpaceSheets) {
-    const std::vector<ScenarioRecord> records = ReadScenarioFile();
-    ASSERT_FALSE(records.empty());
-    const ScenarioRecord& r = records.front();
-    GameType = r.GameType;
-    ScenarioRecordNumber = r.RecordNumber;
-    ScenarioId = r.ScenarioId;
-    PlayerNation = r.PlayerNation;
-    EnemyNation = r.EnemyNation;
-    MapNumber = r.MapNumber;
-    Difficulty = 2;
-    ASSERT_TRUE(StartMissionSetUp());
+    ASSERT_NO_FATAL_FAILURE(SetUpFirstMission());
     ASSERT_GE(TerrainSet, 1);
     ViewCols = ViewRows = 14;
     kit::App::CreateForm(Form1);
@@ -76,6 +82,54 @@ TEST_F(SpaceGameScreen, TheFirstMissionIsDrawnFromTheSpaceSheets) {
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(SeaTileImages.Count(), 16);
     kit::Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/quorvex_game_screen.png");
+
+    // The map fills its 14 x 14 view of 42-pixel cells; STAND, REPAIR and "?" stand on the form
+    // itself, the side's name stays hidden, and the picture strip lies at the panel's bottom.
+    EXPECT_EQ(Form1->EKR.Width, 14 * 42);
+    EXPECT_EQ(Form1->EKR.Height, 14 * 42);
+    for (const kit::Control* c :
+         {static_cast<const kit::Control*>(&Form1->btSTAND), static_cast<const kit::Control*>(&Form1->BtREPAIR),
+          static_cast<const kit::Control*>(&Form1->btHELP)}) {
+        EXPECT_EQ(c->ParentControl(), nullptr) << c->Name << " is not on the form itself";
+        EXPECT_TRUE(c->Visible) << c->Name;
+    }
+    EXPECT_FALSE(Form1->lbIMEZEMLJE.Visible);
+    EXPECT_FALSE(Form1->sbtKupi.Visible);
+    EXPECT_FALSE(Form1->sbtTech.Visible);
+    const kit::Bitmap strip = kit::LoadBmp(kit::DataPath::Resolve("\\BMP\\MENI\\MALIbrod.BMP"));
+    const kit::Image& panelPicture = Form1->IMAGEpaneL;
+    EXPECT_EQ(panelPicture.Top + panelPicture.Height, Form1->Panel1.Height - 2);
+    EXPECT_LE(Form1->LBinfo.Top + Form1->LBinfo.Height, panelPicture.Top);
+    const kit::Point origin = panelPicture.ScreenOrigin();
+    const kit::Bitmap& screen = kit::App::Screen();
+    int same = 0;
+    for (int k = 0; k < 8; ++k) {
+        const int x = 10 + 23 * k, y = 5 + 4 * k;
+        same += screen.GetPixel(origin.x + x, origin.y + y) == strip.GetPixel(x, y);
+    }
+    EXPECT_EQ(same, 8) << "the picture strip is not shown under the buttons";
+}
+
+TEST_F(SpaceGameScreen, AViewOriginBeforeTheMapsFirstCellIsToldOnceAndTheViewStartsAtTheEdge) {
+    ASSERT_NO_FATAL_FAILURE(SetUpFirstMission());
+    ViewCols = ViewRows = 14;
+    kit::App::CreateForm(Form1);
+    kit::App::CreateForm(F08_UVOD);
+    TurnNumber = 0;
+    F08_UVOD->SBTokClick();
+    ASSERT_TRUE(Form1->Visible());
+    kit::Headless::ClearRecords();
+    ScrollX = -2;
+    ScrollY = 3;
+    Form1->Invalidate();
+    Form1->Update();
+    Form1->Invalidate();
+    Form1->Update();
+    const auto messages = kit::Headless::RecordsOf("messagebox");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages.front().find("GLAVNI PAINT GME XY <0"), std::string::npos);
+    EXPECT_EQ(ScrollX, 0);
+    EXPECT_EQ(ScrollY, 3);
 }
 
 }  // namespace
