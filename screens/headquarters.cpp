@@ -80,6 +80,15 @@ void ShadowedText(kit::Canvas& c, int x, int y, const std::string& text) {
     c.TextOut(x, y, text);
 }
 
+// The space program lists its units on a black form: the headers and bars drawn in black or navy
+// over the naval picture take colours that read on black there.
+kit::Color OnGround(kit::Color colour) {
+    if (!SpaceMode) return colour;
+    if (colour == kit::colors::Black) return kit::colors::Silver;
+    if (colour == kit::colors::Navy) return kit::Color{96, 156, 255};
+    return colour;
+}
+
 void Headers(kit::Canvas& c, int dx) {
     SetFont(c, 9, false);
     c.brush.style = kit::BrushStyle::Clear;
@@ -94,7 +103,7 @@ void Headers(kit::Canvas& c, int dx) {
                               {"Energy", kit::colors::Black, 0, 295}};
     for (const Header& h : headers) {
         if (!SpaceMode && h.x == 0) continue;
-        c.font.color = h.colour;
+        c.font.color = OnGround(h.colour);
         c.TextOut((SpaceMode ? h.spaceX : h.x) + dx, 56, h.text);
     }
 }
@@ -131,7 +140,7 @@ void Bar(kit::Canvas& c, int x, int y, int points, kit::Color colour) {
         const int left = x + i * SquarePitch;
         c.brush.color = kit::colors::Yellow;
         c.FillRect({left + 1, y + 6, left + 1 + Square, y + 6 + Square});
-        c.brush.color = colour;
+        c.brush.color = OnGround(colour);
         c.FillRect({left, y + 5, left + Square, y + 5 + Square});
     }
 }
@@ -274,7 +283,8 @@ TF95_HQ::TF95_HQ() : kit::Form("F95_HQ") {
 }
 
 void TF95_HQ::FormCreate() {
-    if (!ForEdition(TechnologyEnabled)) sbtTECH.Visible = false;
+    // The naval editions' switch; the space program has no editions and researches only here.
+    if (!SpaceMode && !ForEdition(TechnologyEnabled)) sbtTECH.Visible = false;
 }
 
 void TF95_HQ::FormActivate() {

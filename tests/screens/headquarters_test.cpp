@@ -349,7 +349,8 @@ TEST_F(HeadquartersForm, EachProgramShowsItsOwnButtonsAtItsOwnSize) {
         {0, 0, 800, 600, true, false, false, false},
         {0, 1, 800, 600, true, false, false, false},
         {1, 1, 792, 532, false, true, true, true},
-        {1, 0, 792, 532, false, true, false, true},
+        // The space program has no editions: its technology center is always there.
+        {1, 0, 792, 532, false, true, true, true},
     };
     for (const Case& c : cases) {
         SpaceMode = c.space;

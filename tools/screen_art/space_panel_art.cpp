@@ -76,6 +76,20 @@ gen::Image Headquarters() {
         gen::SetColor(cr, Cyan, 0.8);
         cairo_rectangle(cr, 0, 0, 2, h);
         cairo_fill(cr);
+        // Console plates behind the headquarters' button column (its buttons stand at x 611 of the
+        // screen, from y 64 on, 182 x 34 at a pitch of 40), so their black captions read on them.
+        // The two exits, yellow in a death match and black otherwise, sit on a mid-tone plate;
+        // the red exit keeps the dark sky.
+        constexpr int left = 611 - 475, top = 64, pitch = 40, bw = 182, bh = 34;
+        auto plate = [cr](double x, double y, double pw, double ph, Rgb face) {
+            gen::PaintPixels(cr, int(x), int(y), int(pw), int(ph), [face](int px, int py) {
+                const double n = gen::Hash01(std::uint32_t(px), std::uint32_t(py / 2), 77) * 0.06;
+                return gen::Shade(face, 0.97 + n);
+            });
+            gen::Bevel(cr, x, y, pw, ph, 1.5, gen::Shade(face, 1.25), gen::Shade(face, 0.45));
+        };
+        for (const int slot : {0, 1, 2, 4, 5, 6, 7}) plate(left, top + pitch * slot, bw, bh, Rgb{176, 190, 204});
+        for (const int slot : {9, 10}) plate(left, top + pitch * slot, bw, bh, Rgb{112, 122, 134});
     });
 }
 
