@@ -49,6 +49,9 @@ constexpr int ColumnX = 10;
 constexpr int SecondColumnDx = 300;
 constexpr int FirstRowTop = 72;
 constexpr int RowHeight = 25;
+// The space form is 532 pixels high: at the naval pitch the last three rows of a column would lie
+// below its bottom, so its rows are closer.
+constexpr int SpaceRowHeight = 21;
 constexpr int NameDx = 20;
 constexpr int PictureDx = 122;
 constexpr int PictureW = 42, PictureH = 21;
@@ -210,7 +213,7 @@ void DrawOrderOfBattle(kit::Canvas& c) {
         const UnitObject& u = UnitObjects[PlayerIdBase + s];
         if (!u.InUse) continue;
         const int x0 = ColumnX + (n / OrderOfBattleRows) * SecondColumnDx;
-        const int y = FirstRowTop + RowHeight * (n % OrderOfBattleRows);
+        const int y = FirstRowTop + (SpaceMode ? SpaceRowHeight : RowHeight) * (n % OrderOfBattleRows);
         DrawListedUnit(c, x0, y, u);
         ++n;
     }

@@ -8,6 +8,8 @@
 #include "state/global_config.h"
 
 std::string EditionPictureFolder() {
+    // The space program has no editions: its pictures all lie in the one menu folder.
+    if (SpaceMode) return SharedPictureFolder();
     return AppFolder + "\\BMP\\MENI" + std::to_string(EditionIndex) + GlobalConfig.PictureFolderSuffix;
 }
 

@@ -8,7 +8,8 @@
 #include "platform/file_error.h"
 
 // The screens' picture folder of the running edition: AppFolder + "\BMP\MENI", the edition
-// digit and the picture folder suffix ("...\BMP\MENI2"), with no separator at the end.
+// digit and the picture folder suffix ("...\BMP\MENI2"), with no separator at the end; the space
+// program, which has no editions, keeps them in the shared folder.
 std::string EditionPictureFolder();
 // The same folder without the edition digit, shared by every edition ("...\BMP\MENI").
 std::string SharedPictureFolder();

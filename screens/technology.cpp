@@ -101,6 +101,12 @@ int DrawTypePicture(kit::Canvas& c, int x, int y, int size, int type) {
     if (type <= 0 || type > MaxUnitTypeId) return 0;
     const int row = UnitTypes[type].PictureRow;
     auto one = [&](int px, int index) {
+        // The space program's pictures are its map pictures, already of the line's size.
+        if (SpaceMode) {
+            if (index >= 0 && index < PlayerUnitImages.Count() && size == PlayerUnitImages.Width())
+                PlayerUnitImages.Draw(c, px, y, index);
+            return;
+        }
         if (index >= 0 && index < UnitIconImages.Count())
             c.StretchDraw(kit::Rect{px, y, px + size, y + size}, UnitIconImages.Cell(index), kit::colors::White);
     };

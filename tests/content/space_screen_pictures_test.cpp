@@ -45,6 +45,8 @@ TEST(SpaceScreenPictures, EveryPictureIsThereAtItsScreensSize) {
         {"\\BMP\\MENI\\maska.BMP", 205, 285},
         {"\\BMP\\MENI\\maska2.BMP", 205, 156},
         {"\\BMP\\MENI\\MALIbrod.BMP", 201, 39},
+        // The technology centre's background.
+        {"\\BMP\\MENI\\ssTECH.JPG", 800, 600},
         // Pictures drawn from a point to the screen's lower right corner: the headquarters' column
         // from (475, 0), the buy screen's world from (315, 400), the level screen's picture from
         // (420, 280).

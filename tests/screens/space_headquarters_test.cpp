@@ -14,10 +14,12 @@
 #include "platform/driver.h"
 #include "platform/headless.h"
 #include "screens/headquarters.h"
+#include "screens/technology.h"
 #include "state/game_state.h"
 #include "state/mission_setup.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
+#include "state/unit_objects.h"
 #include "state/unit_types.h"
 #include "tests/support/data_tree.h"
 #include "tests/support/state_scope.h"
@@ -78,6 +80,7 @@ protected:
     void TearDown() override {
         kit::Headless::Stop();
         F95_HQ = nullptr;
+        F_TECH = nullptr;
         if (!previousRoot_.empty()) kit::DataPath::SetRoot(previousRoot_);
     }
     std::string previousRoot_;
@@ -126,6 +129,82 @@ TEST_F(SpaceHeadquarters, EveryCaptionAndHeaderReadsOnWhatIsBehindIt) {
         });
         F95_HQ->ShowModal();
     }
+}
+
+TEST_F(SpaceHeadquarters, AColumnOfTwentyOneUnitsFitsTheForm) {
+    const std::vector<ScenarioRecord> records = ReadScenarioFile();
+    ASSERT_FALSE(records.empty());
+    const ScenarioRecord& r = records.front();
+    GameType = 2;
+    ScenarioRecordNumber = r.RecordNumber;
+    ScenarioId = r.ScenarioId;
+    PlayerNation = r.PlayerNation;
+    EnemyNation = r.EnemyNation;
+    MapNumber = r.MapNumber;
+    Difficulty = 2;
+    ASSERT_TRUE(StartMissionSetUp());
+    // Slots 1..21 in use: the first column is full and nothing starts the second.
+    for (int s = 1; s <= 42; ++s) UnitObjects[PlayerIdBase + s].InUse = 0;
+    for (int s = 1; s <= 21; ++s) {
+        UnitObjects[PlayerIdBase + s] = UnitObjects[PlayerIdBase + 1];
+        UnitObjects[PlayerIdBase + s].InUse = 1;
+    }
+    kit::App::CreateForm(F95_HQ);
+    Driver::OnModal("F95_HQ", [] {
+        const kit::Bitmap& screen = kit::App::Screen();
+        const kit::Form& hq = *F95_HQ;
+        // The yellow ground of the last row's type code lies inside the form, above its bottom.
+        int yellow = 0, lowest = 0;
+        for (int y = hq.Top + 72; y < hq.Top + hq.Height; ++y)
+            for (int x = hq.Left + 10; x < hq.Left + 24; ++x)
+                if (screen.GetPixel(x, y) == kit::colors::Yellow) {
+                    ++yellow;
+                    lowest = y - hq.Top;
+                }
+        EXPECT_GT(yellow, 0);
+        EXPECT_GT(lowest, 72 + 20 * 21) << "the twenty-first row is not drawn";
+        EXPECT_LT(lowest, hq.Height);
+        Driver::Click("F95_HQ", "btRETURN");
+    });
+    F95_HQ->ShowModal();
+}
+
+TEST_F(SpaceHeadquarters, TheTechnologyCenterOpensOverItsOwnPicture) {
+    const std::vector<ScenarioRecord> records = ReadScenarioFile();
+    ASSERT_FALSE(records.empty());
+    const ScenarioRecord& r = records.front();
+    GameType = 2;
+    ScenarioRecordNumber = r.RecordNumber;
+    ScenarioId = r.ScenarioId;
+    PlayerNation = r.PlayerNation;
+    EnemyNation = r.EnemyNation;
+    MapNumber = r.MapNumber;
+    Difficulty = 2;
+    ASSERT_TRUE(StartMissionSetUp());
+    kit::App::CreateForm(F95_HQ);
+    kit::App::CreateForm(F_TECH);
+    bool shown = false;
+    Driver::OnModal("F95_HQ", [&] {
+        Driver::OnModal("F_TECH", [&] {
+            shown = true;
+            Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/quorvex_technology.png");
+            // "Applies to:" shows each type's picture left of its name: the panel is not bare
+            // sky there.
+            const kit::Form& tech = *F_TECH;
+            const kit::Bitmap& screen = kit::App::Screen();
+            int lit = 0;
+            for (int y = tech.Top + 160; y < tech.Top + 330; ++y)
+                for (int x = tech.Left + 490; x < tech.Left + 540; ++x) lit += Luminance(screen.GetPixel(x, y)) > 0.3;
+            EXPECT_GT(lit, 400) << "no unit pictures beside the names";
+            Driver::Click("F_TECH", "btKraj");
+        });
+        Driver::Click("F95_HQ", "sbtTECH");
+        Driver::Click("F95_HQ", "btRETURN");
+    });
+    F95_HQ->ShowModal();
+    EXPECT_TRUE(shown);
+    const auto messages = kit::Headless::RecordsOf("messagebox");
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 }  // namespace

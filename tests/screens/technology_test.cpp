@@ -242,10 +242,20 @@ protected:
     void SetUp() override { Open(false); }
     // The space program's screen is drawn over the naval sprite sheets: its own are not made yet.
     void Open(bool space) {
-        SKIP_UNLESS_BUILT({"BMP/MENI2/ssTECH.JPG"});
+        if (space) {
+            SKIP_UNLESS_SPACE_BUILT({"BMP/MENI/ssTECH.JPG", "BMP/ssMR_POZ.BMP"});
+        } else {
+            SKIP_UNLESS_BUILT({"BMP/MENI2/ssTECH.JPG"});
+        }
         screens_.Start(1024, 768);
-        screens_.LoadSprites();
         SpaceMode = space ? 1 : 0;
+        if (space) {
+            // The space program's own tree, cells and pictures.
+            kit::DataPath::SetRoot(data_tree::Space);
+            AppFolder = kit::DataPath::Root();
+            TileSize = SmallTileSize;
+        }
+        screens_.LoadSprites();
         FillUnitTypeTable();
         GameType = 2;
         PlayerNation = 1;
@@ -385,8 +395,8 @@ TEST_F(TechnologyScreen, AMissingPictureIsToldOnceByNameAndTheScreenDrawnWithout
     EXPECT_NE(boxes[0].find("ssTECH.JPG"), std::string::npos) << boxes[0];
 }
 
-// The space program's layout, drawn over the pictures of the naval data tree (the space tree has
-// none of its own yet): the space catalogue and buttons, an energy technology bought.
+// The space program's layout over its own data tree: the space catalogue and buttons, an energy
+// technology bought.
 class TechnologySpaceScreen : public TechnologyScreen {
 protected:
     void SetUp() override { Open(true); }

@@ -11,6 +11,7 @@
 //   GUBICI.JPG    drifting wreckage, under the loss tables (fleet screen)
 //   SSCORNER.JPG  the briefing's corner picture, above its badge
 //   SSBLUECORNER.JPG the blue lower right corner of the scenario selection
+//   ssTECH.JPG    the technology centre's research station window
 // Drawn antialiased with cairo and kept dark where the screens write over them.
 //   gen_space_backdrop_art <quorvex data folder>
 #include <cairo.h>
@@ -222,6 +223,29 @@ gen::Image SelectionCorner() {
     });
 }
 
+// The technology centre: a research station's window on a ringed world, with dark glass where the
+// screen puts its list (20, 50, 450 x 240), its details (484, 48, 305 x 450), the points and
+// legend line (from y 295) and its buttons (from y 346), so the texts written there read.
+gen::Image TechnologyCentre() {
+    return gen::Render(W, H, Rgb{0, 0, 0}, [](cairo_t* cr) {
+        Space(cr, W, H, 311, Rgb{70, 60, 170});
+        gen::Planet(cr, 660, 640, 260, Rgb{150, 110, 70}, Rgb{210, 180, 130}, Rgb{255, 200, 140}, true, 312);
+        Ship(cr, 250, 540, -0.15, gen::Hull::Cruiser, 110, 0, 2);
+        const Rgb rim{110, 200, 255};
+        auto glass = [cr, rim](double x, double y, double w, double h, double alpha) {
+            Veil(cr, x, y, w, h, alpha);
+            gen::SetColor(cr, rim, 0.7);
+            cairo_set_line_width(cr, 1.5);
+            cairo_rectangle(cr, x - 2.25, y - 2.25, w + 4.5, h + 4.5);
+            cairo_stroke(cr);
+        };
+        glass(20, 50, 450, 240, 0.85);
+        glass(484, 48, 305, 450, 0.7);
+        glass(16, 295, 458, 28, 0.75);
+        glass(16, 342, 458, 124, 0.55);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,6 +264,7 @@ int main(int argc, char** argv) {
             {"GUBICI.JPG", Wreckage},
             {"SSCORNER.JPG", BriefingCorner},
             {"SSBLUECORNER.JPG", SelectionCorner},
+            {"ssTECH.JPG", TechnologyCentre},
         };
         for (const auto& [name, draw] : pictures) gen::SaveJpeg(draw(), (meni / name).string(), 88);
     });
