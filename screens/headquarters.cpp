@@ -274,7 +274,9 @@ TF95_HQ::TF95_HQ() : kit::Form("F95_HQ") {
 }
 
 void TF95_HQ::FormCreate() {
-    if (!ForEdition(TechnologyEnabled)) sbtTECH.Visible = false;
+    // The naval editions switch the technology centre on one by one; the space program has no
+    // editions and researches only here, so its button always shows.
+    if (!SpaceMode && !ForEdition(TechnologyEnabled)) sbtTECH.Visible = false;
 }
 
 void TF95_HQ::FormActivate() {

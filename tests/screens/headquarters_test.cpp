@@ -349,7 +349,7 @@ TEST_F(HeadquartersForm, EachProgramShowsItsOwnButtonsAtItsOwnSize) {
         {0, 0, 800, 600, true, false, false, false},
         {0, 1, 800, 600, true, false, false, false},
         {1, 1, 792, 532, false, true, true, true},
-        {1, 0, 792, 532, false, true, false, true},
+        {1, 0, 792, 532, false, true, true, true},  // the space program has no edition switch
     };
     for (const Case& c : cases) {
         SpaceMode = c.space;
