@@ -103,6 +103,9 @@ void StartUpQuorvex() {
     started = true;
     SpaceMode = 1;
     AppFolder = kit::DataPath::CurrentFolder();
+    // Saved games go to the data folder's SAVE folder (made when the first game is saved); the
+    // score tables stay under BAZE.
+    GlobalConfig.SaveFolder = AppFolder + "/SAVE";
     SpritesLoaded = 0;
     MenuLayoutDone = 0;
     HideUnseenEnemies = 1;

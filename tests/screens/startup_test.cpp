@@ -4,6 +4,7 @@
 
 #include "screens/startup.h"
 #include "state/game_state.h"
+#include "state/global_config.h"
 #include "state/map_grid.h"
 #include "state/unit_types.h"
 #include "tests/support/state_scope.h"
@@ -93,6 +94,8 @@ TEST_F(StartUp, SpaceProgram) {
     EXPECT_EQ(ViewCols, 14);
     EXPECT_EQ(ViewRows, 14);
     EXPECT_EQ(GFINALE, 1);
+    // Its saved games go to the SAVE folder of its data folder.
+    EXPECT_EQ(GlobalConfig.SaveFolder, AppFolder + "/SAVE");
 }
 
 }  // namespace
