@@ -3,6 +3,7 @@
 #include "battle/view/painter_internals.h"
 #include "state/game_state.h"
 #include "state/geography_labels.h"
+#include "state/map_objects.h"
 #include "state/objectives.h"
 #include "state/scenario_records.h"
 #include "state/unit_types.h"
@@ -18,12 +19,23 @@ std::string TypeName(std::uint8_t type) {
 
 std::string Plural(std::uint8_t count) { return count == 1 ? "" : "s"; }
 
-// The target of an escort: the naval port's place name, or the station's two lines in space.
+// The target of an escort after "to Port " or "to Station ": the naval port's place name, or
+// the station's two lines read as one name in space. A second line "Station" is left out, as the
+// sentence already says it; a station without a name is given by its column-row, as on the map.
 std::string TargetPlace(std::uint8_t port) {
     if (!SpaceMode) return PlaceName(port);
     std::string first, second;
     SpacePlaceName(port, first, second);
-    return second.empty() ? first : first + " " + second;
+    if (!first.empty()) return second == "Station" ? first : SpaceStationText(first, second);
+    if (port < 1 || port > MaxPorts || port > PortList[0].X) return {};
+    return std::to_string(PortList[port].X) + "-" + std::to_string(PortList[port].Y);
+}
+
+// The connecting words and the target's name, without a doubled blank when there is no name.
+std::string ToTarget(std::uint8_t port) {
+    const std::string place = TargetPlace(port);
+    const std::string to = SpaceMode ? " to Station" : " to Port";
+    return SpaceMode && place.empty() ? to : to + " " + place;
 }
 
 }  // namespace
@@ -40,8 +52,7 @@ std::string ObjectiveText(std::uint8_t side) {
                    Plural(o.ObjectiveCount);
         case 4:
             return "Escort " + std::to_string(o.VictoryThreshold) + " " + TypeName(o.ObjectiveType) +
-                   Plural(o.ObjectiveCount) + (SpaceMode ? " to Station " : " to Port ") +
-                   TargetPlace(o.ObjectivePort) + " in " + time + " turns";
+                   Plural(o.ObjectiveCount) + ToTarget(o.ObjectivePort) + " in " + time + " turns";
         case 5: return "Destroy all enemy units.";
         case 6: return "Destroy as many as possible enemy transporters in " + time + " turns";
         default: return {};

@@ -7,9 +7,10 @@
 // mission and is named with the scenario, the turn and the unit.
 //
 //   soak [--data DIR] [--space] (--scenario N ... | --all | --load FILE) [--turns T] [--seed S] [--save FILE]
-//   soak [--data DIR] --resave FILE OUT
+//   soak [--data DIR] [--space] --resave FILE OUT
 //
-// --space plays the space program's missions (its data tree, its unit types and 42-pixel cells).
+// --space plays the space program's missions (its data tree, its unit types and 42-pixel cells),
+// and with --load or --resave reads and writes the space layout of saved games.
 //
 // --save writes a saved game of the last mission where it stopped, as the turn report's SAVE GAME
 // does at the start of a turn; --load plays on from a saved game for T more turns. --resave loads
@@ -96,7 +97,7 @@ struct Options {
 [[noreturn]] void Usage(const std::string& why) {
     std::fprintf(stderr,
                  "soak: %s\nusage: soak [--data DIR] [--space] (--scenario N ... | --all | --load FILE) [--turns T] "
-                 "[--seed S] [--save FILE]\n       soak [--data DIR] --resave FILE OUT\n",
+                 "[--seed S] [--save FILE]\n       soak [--data DIR] [--space] --resave FILE OUT\n",
                  why.c_str());
     std::exit(2);
 }

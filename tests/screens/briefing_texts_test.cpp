@@ -6,6 +6,7 @@
 
 #include "screens/briefing_texts.h"
 #include "state/game_state.h"
+#include "state/map_objects.h"
 #include "state/objectives.h"
 #include "state/scenario_records.h"
 #include "state/unit_types.h"
@@ -78,6 +79,39 @@ TEST_F(BriefingTexts, TheSpaceSentencesNameStationsWhereTheNavalOnesNamePorts) {
     ObjectiveBlocks[1].ObjectiveKind = 4;
     EXPECT_EQ(ObjectiveText(1).rfind("Escort 0 ", 0), 0u);
     EXPECT_NE(ObjectiveText(1).find(" to Station "), std::string::npos);
+}
+
+// The escort's target station reads as a name once: a second line "Station" is not said twice,
+// a name broken with a hyphen is joined whole, and a station without a name is given by its cell.
+TEST_F(BriefingTexts, TheSpaceEscortNamesItsTargetStationOnce) {
+    SpaceMode = 1;
+    UnitTypes[80].TypeName = "Freighter";
+    PortList[0].X = 3;
+    PortList[3].X = 12;
+    PortList[3].Y = 5;
+    struct Case {
+        std::uint8_t geography, station;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {1, 1, "Escort 2 Freighters to Station Alpha in 9 turns"},       // "Alpha", "Station"
+        {14, 1, "Escort 2 Freighters to Station Leningrad in 9 turns"},  // "Lenin-", "grad"
+        {8, 2, "Escort 2 Freighters to Station New Miami in 9 turns"},   // "New", "Miami"
+        {14, 2, "Escort 2 Freighters to Station Riga in 9 turns"},       // one line
+        {16, 3, "Escort 2 Freighters to Station 12-5 in 9 turns"},       // a geography without names
+        {1, 30, "Escort 2 Freighters to Station in 9 turns"},            // a station past the list
+    };
+    ObjectiveBlock& o = ObjectiveBlocks[1];
+    o.ObjectiveKind = 4;
+    o.ObjectiveType = 80;
+    o.ObjectiveCount = 2;
+    o.VictoryThreshold = 2;
+    o.TimeLimit = 9;
+    for (const Case& c : cases) {
+        CurrentMission.GeographyNumber = c.geography;
+        o.ObjectivePort = c.station;
+        EXPECT_EQ(ObjectiveText(1), c.sentence) << "geography " << int(c.geography) << ", station " << int(c.station);
+    }
 }
 
 TEST_F(BriefingTexts, EveryConditionCodeGivesItsTwoLines) {

@@ -1,19 +1,32 @@
 # The soak player saves shipped missions where it stops, at several turns; each saved game is
 # loaded (the loaded game must pass the map checker), saved again at once and compared with the
 # first byte for byte. Then one mission plays on from its saved game, is saved and loaded again.
-# Run as cmake -DSOAK=... -DOUT=... -P this file.
+# Run as cmake -DSOAK=... -DOUT=... [-DSPACE=ON] -P this file, in the data tree of the program:
+# SPACE plays the space program's missions.
 file(MAKE_DIRECTORY ${OUT})
 
+# Each scenario record with the turns played before its save (record:turns), and the mission
+# played on from a saved game.
+if(SPACE)
+  set(program --space)
+  set(missions 1:1 9:3 12:8 27:4 45:6 16:2)
+  set(played_on 12)
+else()
+  set(program)
+  set(missions 20:1 20:8 45:4 33:12 60:2 10:6)
+  set(played_on 20)
+endif()
+
 function(run_soak)
-  execute_process(COMMAND ${SOAK} ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${SOAK} ${program} ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "soak ${ARGN} failed (${result}):\n${out}\n${err}")
   endif()
   message(STATUS "${out}")
 endfunction()
 
-# scenario record and the turns played before the save
-foreach(mission "20;1" "20;8" "45;4" "33;12" "60;2" "10;6")
+foreach(mission ${missions})
+  string(REPLACE ":" ";" mission ${mission})
   list(GET mission 0 scenario)
   list(GET mission 1 turns)
   set(first ${OUT}/scenario${scenario}_turn${turns}.sav)
@@ -31,7 +44,7 @@ foreach(mission "20;1" "20;8" "45;4" "33;12" "60;2" "10;6")
 endforeach()
 
 foreach(step
-    "--scenario;20;--turns;3;--save;${OUT}/first.sav"
+    "--scenario;${played_on};--turns;3;--save;${OUT}/first.sav"
     "--load;${OUT}/first.sav;--turns;3;--save;${OUT}/second.sav"
     "--load;${OUT}/second.sav;--turns;1")
   run_soak(${step})
