@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "platform/files.h"
@@ -144,6 +145,28 @@ TEST_F(NavalScenarios, RowsGivenInFullAreStoredAsGiven) {
     // The edition-2 file holds no technology grants.
     for (const ScenarioRecord& r : rs)
         for (int k = 1; k <= 10; ++k) EXPECT_EQ(r.PlayerTechGrants[k].Category, 0) << r.ScenarioId;
+}
+
+TEST_F(NavalScenarios, EveryDefinitionKeepsItsRulesWithinTheirValues) {
+    // Each definition once, from whichever edition offers it.
+    std::map<std::uint16_t, ScenarioRecord> defs;
+    for (std::uint8_t e = 0; e <= 2; ++e)
+        for (const ScenarioRecord& r : Write(e)) defs.emplace(r.ScenarioId, r);
+    ASSERT_EQ(defs.size(), 123u);
+    int roughSea = 0;
+    for (const auto& [id, r] : defs) {
+        if (r.GameType == 3) continue;
+        EXPECT_TRUE(r.SeaStyle == 1 || r.SeaStyle == 2) << id;
+        roughSea += r.SeaStyle == 1 ? 1 : 0;
+        EXPECT_EQ(r.LandStyle, 1) << id;
+        EXPECT_TRUE(std::set<int>({0, 1, 2, 100}).count(r.PortAttackPeriod)) << id;
+        EXPECT_TRUE(std::set<int>({0, 2, 3, 4}).count(r.MissionCondition)) << id;
+        EXPECT_TRUE(std::set<int>({0, 2, 3, 4, 6}).count(r.PlacementHeading)) << id;
+        EXPECT_TRUE(r.MapNumber >= 40 && r.MapNumber <= 561) << id;
+        EXPECT_TRUE(r.GeographyNumber >= 1 && r.GeographyNumber <= 18) << id;
+        EXPECT_LE(r.StartPoints, 2950) << id;
+    }
+    EXPECT_EQ(roughSea, 12);
 }
 
 TEST_F(NavalScenarios, TechnologyGrantsOnlyInTheEditionThatSellsTechnology) {
