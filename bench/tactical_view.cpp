@@ -1,61 +1,113 @@
-// The tactical view of a shipped scenario at 1920 x 1080 (24 x 16 cells of 64 pixels): the whole
-// view repainted through the view buffer and straight onto the map, and one edge-scrolling step,
-// which paints one new column and shifts the rest and must stay under a fifth of a redraw.
+// The tactical view of a shipped scenario (37, "HAWAII ATTACK") at every display size the naval
+// program runs at: the whole view repainted through the view buffer and straight onto the map,
+// and one edge-scrolling step, which paints one new column and shifts the rest. Each reports
+// x_copy, its time over that of a memcpy of one frame of the display size (width x height x 4
+// bytes) timed in the same run.
 // The data folder is $MARVESH_DATA_DIR, else build/data/marvesh beside the bench folder.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <cstddef>
 
 #include "battle/view/game_screen.h"
 #include "battle/view/map_scrolling.h"
 #include "battle/view/painter_internals.h"
 #include "battle/view/tactical_view.h"
 #include "bench/bench_data.h"
-#include "platform/app.h"
-#include "platform/headless.h"
+#include "bench/frame_copy.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
-#include "state/global_config.h"
 #include "state/map_grid.h"
-#include "state/mission_setup.h"
-#include "state/scenario_records.h"
-#include "state/sprite_sheets.h"
-#include "tools/naval_sprite_setup.h"
 
 namespace {
 
-void BM_RedrawTacticalMap(benchmark::State& state) {
-    if (!SetUpHawaii(state)) return;
-    for (auto _ : state) RedrawTacticalMap();
+// The screen sizes the resolution table runs at itself (every other size is switched to one of
+// these), smallest first.
+void RunningSizes(benchmark::internal::Benchmark* b) {
+    for (auto [w, h] : {std::pair{1024, 768},
+                        {1280, 720},
+                        {1280, 768},
+                        {1360, 768},
+                        {1366, 768},
+                        {1440, 900},
+                        {1600, 900},
+                        {1680, 1050},
+                        {1920, 1080}})
+        b->Args({w, h});
 }
-BENCHMARK(BM_RedrawTacticalMap)->Unit(benchmark::kMillisecond);
+
+// Lays the game screen of scenario 37 out for a display of w x h: the view the table gives that
+// size, the map paint box and the view buffer sized to it. False, with the benchmark skipped,
+// when the scenario cannot be set up.
+bool SetUpSize(benchmark::State& state, int w, int h) {
+    if (!SetUpHawaii(state)) return false;
+    FindResolutionEntry(0, 2, static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h));
+    if (DisplayMode.EntryWidth != w || DisplayMode.EntryHeight != h) {
+        state.SkipWithError("the display size is not one the table runs at");
+        return false;
+    }
+    ViewCols = DisplayMode.EntryViewCols;
+    ViewRows = DisplayMode.EntryViewRows;
+    Form1->SetBounds(0, 0, w, h);
+    LayoutGameScreen();
+    EKRCanvas = &Form1->EKR.Canvas();
+    ScrollX = 0;
+    ScrollY = 0;
+    RedrawTacticalMap();
+    return true;
+}
+
+std::size_t FrameBytes(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
+
+void BM_RedrawTacticalMap(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    if (!SetUpSize(state, w, h)) return;
+    FrameCopyReference copy(FrameBytes(w, h));
+    for (auto _ : state) {
+        copy.TimeOne([] { RedrawTacticalMap(); });
+        copy.TimeOneCopy(state);
+    }
+    copy.Report(state);
+}
+BENCHMARK(BM_RedrawTacticalMap)->Apply(RunningSizes)->Unit(benchmark::kMillisecond);
 
 void BM_DrawTacticalMap(benchmark::State& state) {
-    if (!SetUpHawaii(state)) return;
-    for (auto _ : state) DrawTacticalMap();
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    if (!SetUpSize(state, w, h)) return;
+    FrameCopyReference copy(FrameBytes(w, h));
+    for (auto _ : state) {
+        copy.TimeOne([] { DrawTacticalMap(); });
+        copy.TimeOneCopy(state);
+    }
+    copy.Report(state);
 }
-BENCHMARK(BM_DrawTacticalMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTacticalMap)->Apply(RunningSizes)->Unit(benchmark::kMillisecond);
 
 // One step right and one back left per pair of iterations, so the view stays in the map.
 void BM_ScrollMapStep(benchmark::State& state) {
-    if (!SetUpHawaii(state)) return;
-    ScrollX = 0;
-    RedrawTacticalMap();
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    if (!SetUpSize(state, w, h)) return;
+    if (MapCols <= ViewCols) {
+        state.SkipWithError("the map is no wider than the view");
+        return;
+    }
+    FrameCopyReference copy(FrameBytes(w, h));
     bool right = true;
     for (auto _ : state) {
-        if (right) {
-            ScrollMapStep(ScrollX, ScrollY, ViewCols, 0);
-            ++ScrollX;
-        } else {
-            ScrollMapStep(ScrollX, ScrollY, -1, 0);
-            --ScrollX;
-        }
+        copy.TimeOne([&right] {
+            if (right) {
+                ScrollMapStep(ScrollX, ScrollY, ViewCols, 0);
+                ++ScrollX;
+            } else {
+                ScrollMapStep(ScrollX, ScrollY, -1, 0);
+                --ScrollX;
+            }
+        });
         right = !right;
+        copy.TimeOneCopy(state);
     }
     ScrollX = 0;
+    copy.Report(state);
 }
-BENCHMARK(BM_ScrollMapStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollMapStep)->Apply(RunningSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -37,11 +37,13 @@ void ImageList::SetSize(int width, int height) {
 }
 
 void ImageList::Clear() {
+    ++changes_;
     cells_.clear();
     entries_.clear();
 }
 
 void ImageList::SetCell(Bitmap& cell, Entry& e, const Bitmap& src, int left, int top) const {
+    ++changes_;
     cell = Bitmap(w_, h_, colors::White);
     // The part of src that falls into the cell; everything else stays white.
     const int x0 = std::max(left, 0), y0 = std::max(top, 0);

@@ -9,6 +9,10 @@
 //   Blend50: (image + blend + 1) / 2              red on white blend -> (255, 128, 128)
 //   Blend25: (3 * image + blend + 2) / 4          red on white blend -> (255, 64, 64)
 // Transparent pixels of a masked list stay untouched in every style.
+//
+// Changes() counts every change of what any list would draw (its cells, cell size or masking,
+// a list made, copied, moved or emptied; not the blend colour, which a caller sets before it
+// draws), so a cache of composed pictures can tell that it must be emptied.
 #include <cstdint>
 #include <vector>
 
@@ -29,13 +33,19 @@ public:
     // Sizes below 1 are taken as 1.
     ImageList(int width, int height, bool masked = true);
 
+    // Changes to the pictures of any list so far (a count that only grows).
+    static std::uint64_t Changes() { return changes_; }
+
     int Width() const { return w_; }
     int Height() const { return h_; }
     // Changing the cell size empties the list.
     void SetSize(int width, int height);
 
     bool Masked() const { return masked_; }
-    void SetMasked(bool masked) { masked_ = masked; }
+    void SetMasked(bool masked) {
+        masked_ = masked;
+        ++changes_;
+    }
     Color BlendColor() const { return blend_; }
     void SetBlendColor(Color c) { blend_ = c; }
 
@@ -74,6 +84,23 @@ private:
     void SetCell(Bitmap& cell, Entry& e, const Bitmap& src, int left, int top) const;
     void DrawClipped(Bitmap& target, const Rect& clip, int x, int y, int index, DrawStyle style) const;
 
+    // Counts a list made, copied or moved: its pictures replace whatever the target held.
+    struct ChangeStamp {
+        ChangeStamp() { ++changes_; }
+        ChangeStamp(const ChangeStamp&) { ++changes_; }
+        ChangeStamp(ChangeStamp&&) noexcept { ++changes_; }
+        ChangeStamp& operator=(const ChangeStamp&) {
+            ++changes_;
+            return *this;
+        }
+        ChangeStamp& operator=(ChangeStamp&&) noexcept {
+            ++changes_;
+            return *this;
+        }
+    };
+
+    static inline std::uint64_t changes_ = 0;
+    ChangeStamp stamp_;
     int w_ = 16, h_ = 16;
     bool masked_ = true;
     Color blend_ = kDefaultBlendColor;

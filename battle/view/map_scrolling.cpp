@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/turn_cycle.h"
+#include "battle/view/composed_cells.h"
 #include "battle/view/game_screen.h"
 #include "battle/view/map_painters.h"
 #include "battle/view/painter_internals.h"
@@ -153,16 +154,19 @@ void ScrollMapStep(int sx, int sy, int dx, int dy) {
     MapViewMarks.FollowOrigin(sx, sy, t);
     const std::vector<ViewMark> marks = MapViewMarks.EraseAll(*EKRCanvas);
     ShiftPicture(EKRCanvas->Target(), dx, dy, w, h, t);
-    // Only the cells the step exposes are painted.
+    // Only the cells the step exposes are painted, through the store of composed cells.
+    BeginComposedCells();
     if (dx != 0) {
         const int px = dx < 0 ? 0 : w - t;
         for (int k = 0; k < ViewRows; ++k)
-            if (ComposeMapCell(sx + dx + 1, sy + k + 1)) EKRCanvas->Draw(px, k * t, CellBitmap);
+            if (const kit::Bitmap* cell = ComposeMapCellKept(sx + dx + 1, sy + k + 1))
+                EKRCanvas->Draw(px, k * t, *cell);
     }
     if (dy != 0) {
         const int py = dy < 0 ? 0 : h - t;
         for (int k = 0; k < ViewCols; ++k)
-            if (ComposeMapCell(sx + k + 1, sy + dy + 1)) EKRCanvas->Draw(k * t, py, CellBitmap);
+            if (const kit::Bitmap* cell = ComposeMapCellKept(sx + k + 1, sy + dy + 1))
+                EKRCanvas->Draw(k * t, py, *cell);
     }
     const int mx = dx < 0 ? -1 : dx > 0 ? 1 : 0, my = dy < 0 ? -1 : dy > 0 ? 1 : 0;
     MapViewMarks.FollowOrigin(sx + mx, sy + my, t);

@@ -45,6 +45,10 @@ GridMarkSymbols SplitTensOnes(int mark, int mode);
 
 // ---- unit painter ----
 
+// What DrawUnitObject draws after the unit's Background: the unit itself over what CellBitmap
+// holds, nothing for a unit that is not Visible.
+void DrawUnitOverBackground(UnitId id, bool bars, std::uint8_t style);
+
 inline constexpr int BarWidth = 3;
 inline constexpr int BarPitch = 4;
 inline constexpr int AircraftBarWidth = 2;

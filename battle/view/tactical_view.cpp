@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/view/composed_cells.h"
 #include "battle/view/game_screen.h"
 #include "battle/view/painter_internals.h"
 #include "battle/view/selection_marks.h"
@@ -44,18 +45,37 @@ int ShownSpan(int view, int map) {
 // Terrain codes and unit ids; the codes between and above them name no cell content.
 bool Decodable(std::uint16_t code) { return IsTerrainCode(code) || IsUnitCode(code); }
 
-// Composes cell (x, y) of the view into CellBitmap. Cells beyond the map (a map smaller than
-// the view, or an origin left of or above it) are painted as open sea.
-void ComposeViewCell(int x, int y) {
+// Composes cell (x, y) of the view: map cells through the store of composed cells, cells beyond
+// the map (a map smaller than the view, or an origin left of or above it) as open sea. Returns
+// the bitmap holding the cell, or null for a code that names nothing (the cell keeps what the
+// view showed there).
+const kit::Bitmap* ComposeViewCell(int x, int y) {
     if (!IsOnMap(x, y)) {
         const int sx = std::clamp(x, 1, static_cast<int>(MapSide)), sy = std::clamp(y, 1, static_cast<int>(MapSide));
         if (IsOnGrid(x, y))
             DrawMapPosition(0, static_cast<std::int8_t>(sx), static_cast<std::int8_t>(sy), 0);
         else
             SeaTileImages.Draw(CellBitmap, 0, 0, SeaTileIndex(sx, sy, 0));
-        return;
+        return &CellBitmap;
     }
-    ComposeMapCell(x, y);  // a code that names nothing leaves the cell as it showed
+    return ComposeMapCellKept(x, y);
+}
+
+// Paints every cell of the view onto EKR; each cell's marks are put back over it when
+// perCellMarks, else the caller puts them back over the whole view.
+void PaintViewCells(bool perCellMarks) {
+    const int ts = TileSize;
+    BeginComposedCells();
+    MapViewMarks.FollowOrigin(ScrollX, ScrollY, ts);
+    for (int i = 1; i <= ViewCols; ++i)
+        for (int j = 1; j <= ViewRows; ++j) {
+            const kit::Bitmap* cell = ComposeViewCell(ScrollX + i, ScrollY + j);
+            if (cell == nullptr || EKRCanvas == nullptr) continue;
+            const int px = (i - 1) * ts, py = (j - 1) * ts;
+            EKRCanvas->Draw(px, py, *cell);
+            if (perCellMarks)
+                MapViewMarks.Reapply(*EKRCanvas, kit::Rect{px, py, px + cell->Width(), py + cell->Height()});
+        }
 }
 
 void FlashIfAsked() {
@@ -134,44 +154,17 @@ void RedrawTacticalMap() {
         DrawTacticalMap();
         return;
     }
-    const int ts = TileSize;
-    if (ViewBuffer.Width() < ts * ViewCols || ViewBuffer.Height() < ts * ViewRows)
-        ViewBuffer.SetSize(std::max(ViewBuffer.Width(), ts * ViewCols), std::max(ViewBuffer.Height(), ts * ViewRows));
-    kit::Canvas& vb = ViewBuffer.GetCanvas();
-    // The circles around units go where their units now stand on the view.
-    MapViewMarks.FollowOrigin(ScrollX, ScrollY, ts);
-    for (int i = 1; i <= ViewCols; ++i)
-        for (int j = 1; j <= ViewRows; ++j) {
-            const int x = ScrollX + i, y = ScrollY + j;
-            const bool skipped = IsOnMap(x, y) && !Decodable(MapCells[x][y]);
-            const kit::Rect cell{(i - 1) * ts, (j - 1) * ts, i * ts, j * ts};
-            if (skipped) {
-                // The cell keeps what the view showed there, as in the direct repaint.
-                if (EKRCanvas != nullptr) vb.CopyRect(cell, EKRCanvas->Target(), cell);
-                continue;
-            }
-            ComposeViewCell(x, y);
-            vb.Draw(cell.left, cell.top, CellBitmap);
-        }
-    if (EKRCanvas != nullptr) {
-        EKRCanvas->Draw(0, 0, ViewBuffer);
-        // The transient marks stay shown over the new picture, so erasing them restores it.
-        MapViewMarks.Reapply(*EKRCanvas, kit::Rect{0, 0, ViewBuffer.Width(), ViewBuffer.Height()});
-    }
+    // Each cell goes straight onto EKR, as the back buffer would have passed it on: a skipped
+    // cell keeps what EKR showed, and the marks are put back over the whole new picture, so
+    // erasing them restores it.
+    PaintViewCells(false);
+    if (EKRCanvas != nullptr)
+        MapViewMarks.Reapply(*EKRCanvas, kit::Rect{0, 0, TileSize * ViewCols, TileSize * ViewRows});
     FlashIfAsked();
 }
 
 void DrawTacticalMap() {
-    const int ts = TileSize;
-    MapViewMarks.FollowOrigin(ScrollX, ScrollY, ts);
-    for (int i = 1; i <= ViewCols; ++i)
-        for (int j = 1; j <= ViewRows; ++j) {
-            const int x = ScrollX + i, y = ScrollY + j;
-            const bool skipped = IsOnMap(x, y) && !Decodable(MapCells[x][y]);
-            if (skipped) continue;
-            ComposeViewCell(x, y);
-            CopyCellToMapView((i - 1) * ts, (j - 1) * ts);
-        }
+    PaintViewCells(true);
     FlashIfAsked();
 }
 

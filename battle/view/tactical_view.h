@@ -7,9 +7,12 @@
 #include "battle/view/view_marks.h"
 #include "platform/color.h"
 
-// Repaints the whole view through ViewBuffer and copies it to EKR.
+// Repaints the whole view on EKR, then puts the transient marks back over it. The cells come
+// from the store of composed cells (battle/view/composed_cells.h) and are copied straight onto
+// EKR, with the pixels a pass through ViewBuffer would give; ViewBuffer is left to the
+// strategic view.
 void RedrawTacticalMap();
-// The same, painting each cell straight onto EKR.
+// The same, putting the marks back over each cell as it is painted (CopyCellToMapView).
 void DrawTacticalMap();
 
 // Sets MinimapScale and the offsets inside the 200 x 200 minimap area and places SMPBox.

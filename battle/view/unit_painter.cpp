@@ -89,11 +89,10 @@ void DrawHighlightSquare() {
     c.Rectangle(0, 0, 6, 6);
 }
 
-void DrawSpaceUnitObject(UnitId id) {
+void DrawSpaceUnitOverBackground(UnitId id) {
     const UnitObject& u = UnitObjects[id];
     const int type = u.TypeId;
     const int h = u.Heading;
-    DrawMapPosition(u.Background, static_cast<std::int8_t>(u.X), static_cast<std::int8_t>(u.Y), 0);
     if (!u.Visible) return;
     if (IsAircraftType(type) && IsPlayerUnit(id) && UnitObjects.InRange(u.Beneath)) {
         const UnitObject& b = UnitObjects[u.Beneath];
@@ -219,16 +218,21 @@ void DrawStrengthBars(UnitId id, std::uint8_t heading, int x, bool onCell, int y
 }
 
 void DrawUnitObject(std::uint8_t mode, UnitId id, bool bars, std::uint8_t style) {
+    const UnitObject& u = UnitObjects[id];
+    // The space cell painter ignores the mode.
+    DrawMapPosition(u.Background, static_cast<std::int8_t>(u.X), static_cast<std::int8_t>(u.Y), mode);
+    DrawUnitOverBackground(id, bars, style);
+}
+
+void DrawUnitOverBackground(UnitId id, bool bars, std::uint8_t style) {
     if (SpaceMode) {
-        DrawSpaceUnitObject(id);
+        DrawSpaceUnitOverBackground(id);
         return;
     }
     const UnitObject& u = UnitObjects[id];
     const int type = u.TypeId;
     const int h = IsPortArtilleryType(type) ? 0 : u.Heading;
     const int p = u.PictureRow;
-
-    DrawMapPosition(u.Background, static_cast<std::int8_t>(u.X), static_cast<std::int8_t>(u.Y), mode);
     if (!u.Visible) return;
 
     if (IsAircraftType(type) && IsPlayerUnit(id) && UnitObjects.InRange(u.Beneath)) {

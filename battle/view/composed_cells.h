@@ -1,0 +1,37 @@
+#pragma once
+// The tactical view's store of composed terrain cells: for each map position, the picture the
+// cell painter made there (DrawMapPosition in mode 0), kept with everything the painter read to
+// make it, so the view copies it instead of composing it again. Units are composed over their
+// cell's terrain each time.
+//
+// Rules a caller relies on:
+// - A kept cell is shown only for the same terrain code at the same position with the same
+//   label, grid mark, corner-piece overlay, neighbouring ships and canvas state of CellBitmap;
+//   anything else composes it afresh.
+// - BeginComposedCells, called at the start of each repaint, empties the store when anything the
+//   painter reads for every cell changed since the last one: any image list (kit's change count),
+//   the program, edition, cell size, sea and land styles, the light-sea setting, nations, font
+//   scale, the geography, the unit type table's picture rows, or the strategic view's state.
+// - A cell whose composition would keep pixels of an earlier one (a sea tile that does not cover
+//   the whole cell, a jungle tile that does not cover the texture brush) is never kept.
+// - Composing through the store leaves CellBitmap's pen, brush and font as a fresh composition
+//   leaves them, and CellBitmap itself holding the cell unless the result says otherwise.
+#include "battle/view/painter_internals.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "state/map_grid.h"
+
+// Checks what every cell depends on and empties the store when it changed. Returns false when
+// the store cannot be used at all at present (cells are then composed afresh).
+bool BeginComposedCells();
+
+// Composes map cell (x, y) as ComposeMapCell does, taking the terrain from the store where it
+// can. Returns the bitmap that holds the finished cell (CellBitmap or a kept picture, valid
+// until the next call), or null, with nothing drawn, where ComposeMapCell returns false.
+const kit::Bitmap* ComposeMapCellKept(int x, int y);
+
+// Empties the store.
+void ForgetComposedCells();
+
+// Kept pictures at present, for tests.
+int ComposedCellsKept();

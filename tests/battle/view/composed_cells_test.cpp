@@ -1,0 +1,293 @@
+// The tactical view's store of composed cells: after every kind of change that can alter a
+// composed cell, a repaint through the store shows the same pixels as one composed afresh, in
+// both programs; compositions that would keep an earlier cell's pixels are never kept.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/view/composed_cells.h"
+#include "battle/view/painter_internals.h"
+#include "battle/view/tactical_view.h"
+#include "battle/view/view_marks.h"
+#include "state/game_state.h"
+#include "state/geography_labels.h"
+#include "state/global_config.h"
+#include "state/map_grid.h"
+#include "state/scenario_records.h"
+#include "state/ship_geometry.h"
+#include "state/sprite_sheets.h"
+#include "state/unit_types.h"
+#include "tests/support/flat_probes.h"
+#include "tests/support/state_scope.h"
+
+namespace {
+
+using flat::FillFlat;
+using flat::Flat;
+
+enum ListNo { kSea = 1, kSeaLight, kSymbol, kLand, kTexture, kLabel, kFlag, kMarker, kUnit, kNewUnit, kJungle, kPiece };
+
+constexpr int ViewW = 8, ViewH = 6;
+
+// Land tiles with a green quarter, where the jungle overlay shows through.
+void FillLand(int list, int ts, int count) {
+    FillFlat(LandTileImages, list, ts, ts, true, count);
+    for (int i = 0; i < count; ++i) {
+        kit::Bitmap b(ts, ts, Flat(list, i));
+        for (int y = 0; y < ts / 2; ++y)
+            for (int x = 0; x < ts / 2; ++x) b.SetPixel(x, y, kit::colors::Green);
+        LandTileImages.Replace(i, b);
+    }
+}
+
+class ComposedCells : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ForgetComposedCells();
+        EditionIndex = 2;
+        FillNavalUnitTypeTable();
+        MapCells.Fill({});
+        OverlayMap.Fill({});
+        MapLayers.Fill({});
+        UnitObjects.Fill(UnitObject{});
+        CurrentMission = ScenarioRecord{};
+        GlobalConfig.LightSeaTiles = {0, 0, 0};
+        GlobalConfig.NoSymbolOverlay = 0;
+        PlayerNation = 1;
+        EnemyNation = 3;
+        ScrollX = ScrollY = 0;
+        MapCols = MapRows = 20;
+        ViewCols = ViewW;
+        ViewRows = ViewH;
+        MapViewMarks.Clear();
+        StrategicViewShown = nullptr;
+    }
+    void TearDown() override {
+        EKRCanvas = nullptr;
+        StrategicViewShown = nullptr;
+        MapViewMarks.Clear();
+        ForgetComposedCells();
+    }
+
+    void Use(int ts, bool space) {
+        SpaceMode = space ? 1 : 0;
+        TileSize = static_cast<std::uint16_t>(ts);
+        const SpriteInsetSet& insets = ts == LargeTileSize ? LargeTileInsets : SmallTileInsets;
+        SpriteInsetA = insets.A;
+        SpriteInsetB = insets.B;
+        SpriteInsetC = insets.C;
+        SpriteInsetD = insets.D;
+        FillFlat(SeaTileImages, kSea, ts, ts, false, 52);
+        FillFlat(SeaTileLightImages, kSeaLight, ts, ts, false, 52);
+        FillFlat(SymbolImages, kSymbol, ts, ts, true, 30);
+        FillLand(kLand, ts, space ? 250 : 50);
+        FillFlat(TextureImages, kTexture, ts, ts, true, 36);
+        FillFlat(GeoLabelImages, kLabel, ts, ts, true, 10);
+        FillFlat(SmallFlagImages, kFlag, 18, 13, false, 12);
+        FillFlat(EnemyMarkerImages, kMarker, 14, 10, false, 51);
+        FillFlat(MarkerImages, kMarker + 1, 14, 10, false, 51);
+        FillFlat(MarkerImages2, kMarker + 2, 14, 10, false, 51);
+        FillFlat(TinyFlagImages, kFlag + 1, SpriteInsetA, SpriteInsetB, false, 12);
+        FillFlat(PlayerUnitImages, kUnit, ts, ts, true, 480);
+        FillFlat(EnemyUnitImages, kUnit + 1, ts, ts, true, 480);
+        FillFlat(NewUnitImages, kNewUnit, ts, ts, true, 144);
+        FillFlat(NewEnemyUnitImages, kNewUnit + 1, ts, ts, true, 144);
+        FillFlat(JungleImages, kJungle, ts, ts, false, 36);
+        FillFlat(CornerPieceImages, kPiece, ts, ts, true, space ? 16 : 0);
+        FillFlat(LandShoreImages, kLand + 5, ts, ts, true, 3);
+        CellBitmap = kit::Bitmap(ts, ts);
+        // The canvas outlives the bitmap's pixels: its pen, brush and font start as a new one's.
+        kit::Canvas& cv = CellBitmap.GetCanvas();
+        cv.pen = kit::Pen{};
+        cv.brush = kit::Brush{};
+        cv.font = kit::Font{};
+        TextureBrush = kit::Bitmap(ts, ts);
+        ekr_ = kit::Bitmap(ViewW * ts, ViewH * ts, kit::colors::Black);
+        EKRCanvas = &ekr_.GetCanvas();
+    }
+
+    UnitObject& Place(UnitId id, int type, int x, int y, int heading, bool visible = true) {
+        UnitObject& u = UnitObjects[id];
+        u.InUse = 1;
+        u.TypeId = static_cast<std::uint8_t>(type);
+        u.X = static_cast<std::uint8_t>(x);
+        u.Y = static_cast<std::uint8_t>(y);
+        u.Heading = static_cast<std::uint8_t>(heading);
+        u.PictureRow = UnitTypes[type].PictureRow;
+        u.PieceRow = 2;
+        u.Visible = visible ? 1 : 0;
+        u.Armour = UnitTypes[type].TypeArmour;
+        u.Background = MapCells[x][y];
+        MapCells[x][y] = id;
+        return u;
+    }
+
+    // The view repainted through the store, and composed afresh from the same canvas state.
+    struct Pair {
+        kit::Bitmap kept, fresh;
+        int keptCells = 0;
+    };
+    Pair Repaint() {
+        kit::Canvas& cv = CellBitmap.GetCanvas();
+        const kit::Pen pen = cv.pen;
+        const kit::Brush brush = cv.brush;
+        const kit::Font font = cv.font;
+        Pair p;
+        RedrawTacticalMap();
+        p.kept = ekr_;
+        p.keptCells = ComposedCellsKept();
+        cv.pen = pen;
+        cv.brush = brush;
+        cv.font = font;
+        ForgetComposedCells();
+        ekr_.Fill(kit::colors::Black);
+        RedrawTacticalMap();
+        p.fresh = ekr_;
+        return p;
+    }
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    // Each change after a repaint that filled the store: the next repaint shows what a fresh
+    // composition shows, and differs from the picture before the change.
+    void CheckChanges(const std::vector<Change>& changes) {
+        for (const Change& c : changes) {
+            SCOPED_TRACE(c.what);
+            RedrawTacticalMap();
+            RedrawTacticalMap();
+            const kit::Bitmap before = ekr_;
+            ASSERT_GT(ComposedCellsKept(), 0);
+            c.make();
+            const Pair p = Repaint();
+            EXPECT_GT(p.keptCells, 0);
+            EXPECT_TRUE(p.kept == p.fresh);
+            EXPECT_FALSE(p.kept == before) << "the change shows nothing";
+        }
+    }
+
+    kit::Bitmap ekr_;
+    StateScope state_;
+};
+
+// A naval map with land, a port, shading, a label and grid marks, a visible and a hidden ship.
+void NavalMap() {
+    for (int x = 5; x <= 7; ++x)
+        for (int y = 2; y <= 4; ++y) MapCells[x][y] = 57100;
+    MapCells[2][5] = 3800;  // an enemy port
+    MapCells[1][1] = 10;
+    MapCells[3][1] = 50;  // a range mark
+    MapLayers[3][2][2] = GeoLabelBase + 1;
+    MapLayers[4][4][5] = 21;
+}
+
+TEST_F(ComposedCells, NavalCellsMatchAFreshCompositionAfterEveryChange) {
+    Use(LargeTileSize, false);
+    NavalMap();
+    Place(60001, 20, 3, 3, 2);
+    Place(60201, 20, 6, 6, 4, false);
+    int otherTwoCell = 0;
+    for (int t = 1; t <= 79 && otherTwoCell == 0; ++t)
+        if (HasTwoCellPictures(t) && UnitTypes[t].CompanionRow != UnitTypes[50].CompanionRow) otherTwoCell = t;
+    ASSERT_NE(otherTwoCell, 0);
+    CheckChanges({
+        {"a sea cell turns to land", [] { MapCells[2][3] = 57100; }},
+        {"a coverage mark", [] { MapCells[4][4] = 10; }},
+        {"a range mark", [] { MapCells[1][2] = 50; }},
+        {"a range mark's brush", [] { CellBitmap.GetCanvas().brush.color = kit::colors::Blue; }},
+        {"a label", [] { MapLayers[3][1][4] = GeoLabelBase + 3; }},
+        {"a grid mark", [] { MapLayers[4][8][1] = 12; }},
+        {"the sea style", [] { CurrentMission.SeaStyle = 2; }},
+        {"the land style", [] { CurrentMission.LandStyle = 1; }},
+        {"the light sea tiles",
+         [] {
+             GlobalConfig.LightSeaTiles = {1, 1, 1};
+         }},
+        {"the enemy's nation", [] { EnemyNation = 5; }},
+        {"a tile set made anew", [] { FillLand(kLand + 7, LargeTileSize, 50); }},
+        {"one tile replaced",
+         [] { SeaTileImages.Replace(SeaTileIndex(1, 1, 0), kit::Bitmap(64, 64, kit::colors::Navy)); }},
+        {"the hidden ship seen", [] { UnitObjects[60201].Visible = 1; }},
+        {"the visible ship moved",
+         [] {
+             MapCells[3][3] = UnitObjects[60001].Background;
+             UnitObjects[60001].Y = 5;
+             UnitObjects[60001].Background = MapCells[3][5];
+             MapCells[3][5] = 60001;
+         }},
+        {"corner pieces laid",
+         [this] {
+             Place(60002, 50, 5, 6, 1);
+             Place(static_cast<UnitId>(60002 + CompanionOffset), 50, 4, 5, 1);
+             RedrawUnitWithNeighbours(60002, false);
+         }},
+        {"the type of the ship beside a corner piece",
+         [otherTwoCell] {
+             UnitObjects[60002].TypeId = static_cast<std::uint8_t>(otherTwoCell);
+             UnitObjects[60002 + CompanionOffset].TypeId = static_cast<std::uint8_t>(otherTwoCell);
+         }},
+        {"the unit type table's companion rows", [otherTwoCell] { UnitTypes[otherTwoCell].CompanionRow += 1; }},
+    });
+}
+
+TEST_F(ComposedCells, SpaceCellsMatchAFreshCompositionAfterEveryChange) {
+    Use(SmallTileSize, true);
+    ViewCols = ViewRows = ViewH;
+    ekr_ = kit::Bitmap(ViewH * SmallTileSize, ViewH * SmallTileSize, kit::colors::Black);
+    EKRCanvas = &ekr_.GetCanvas();
+    CurrentMission.GeographyNumber = 1;
+    MapCells[2][2] = 37200;
+    MapCells[4][1] = 100;  // a station's name
+    MapCells[1][4] = 3800;
+    Place(60001, 20, 3, 3, 0);
+    CheckChanges({
+        {"a coverage mark", [] { MapCells[1][1] = 10; }},
+        {"a range mark", [] { MapCells[5][5] = 50; }},
+        {"a range mark's brush", [] { CellBitmap.GetCanvas().brush.color = kit::colors::Blue; }},
+        {"the geography's station names", [] { CurrentMission.GeographyNumber = 2; }},
+        {"the label font's style left by another painter", [] { CellBitmap.GetCanvas().font.style = kit::fsBold; }},
+        {"a corner piece",
+         [] {
+             MapCells[5][2] = 1;
+             OverlayMap[5][2] = 1700;
+         }},
+        {"the enemy's nation", [] { EnemyNation = 6; }},
+        {"the background tiles", [] { FillFlat(SeaTileImages, kSea + 9, SmallTileSize, SmallTileSize, false, 52); }},
+    });
+}
+
+TEST_F(ComposedCells, CompositionsThatWouldKeepAnEarlierCellsPixelsAreNeverKept) {
+    Use(LargeTileSize, false);
+    NavalMap();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    for (const Case& c : {
+             Case{"a masked sea list", [] { SeaTileImages.SetMasked(true); }},
+             Case{"sea tiles smaller than the cell", [] { FillFlat(SeaTileImages, kSea, 32, 32, false, 52); }},
+             Case{"too few jungle tiles",
+                  [] {
+                      CurrentMission.LandStyle = 1;
+                      FillFlat(JungleImages, kJungle, 64, 64, false, 20);
+                  }},
+             Case{"the space program's cells with a count digit above the corners",
+                  [] {
+                      SpaceMode = 1;
+                      for (int x = 1; x <= 20; ++x)
+                          for (int y = 1; y <= 20; ++y) MapCells[x][y] = 3707;
+                  }},
+         }) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        RedrawTacticalMap();
+        EXPECT_EQ(ComposedCellsKept(), 0);
+        Use(LargeTileSize, false);
+        NavalMap();
+    }
+}
+
+}  // namespace
