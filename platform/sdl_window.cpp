@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -78,6 +79,21 @@ bool ChosenExplicitly(const char* driver) {
 }
 
 std::string g_videoError;
+
+// KIT_VERBOSE (set, and not "0") has the kit say on stderr how it shows the screen.
+bool Verbose() {
+    const char* v = std::getenv("KIT_VERBOSE");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+// Said once, when the first frame has reached the window: start-up timings wait for it.
+void NoteFirstFrame() {
+    static bool said = false;
+    if (said || !Verbose()) return;
+    said = true;
+    std::fprintf(stderr, "kit: first frame presented\n");
+    std::fflush(stderr);
+}
 
 bool VideoUp() {
     Window& w = W();
@@ -516,6 +532,7 @@ void Present(const Bitmap& screen, const std::vector<Rect>& changed) {
         }
         if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
         if (!rects.empty()) SDL_UpdateWindowSurfaceRects(w.window, rects.data(), static_cast<int>(rects.size()));
+        NoteFirstFrame();
         return;
     }
     if (changed.empty()) {
@@ -532,6 +549,7 @@ void Present(const Bitmap& screen, const std::vector<Rect>& changed) {
     SDL_RenderClear(w.renderer);
     SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
     SDL_RenderPresent(w.renderer);
+    NoteFirstFrame();
 }
 
 void Resize(int width, int height) {
