@@ -380,7 +380,9 @@ void Dispatch(const SDL_Event& e) {
         case SDL_QUIT: DispatchCloseRequest(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // The window shows the forms as painted: one shown just now paints first.
                 W().wholeDue = true;
+                PaintPending();
                 PresentScreen(true);
             }
             break;
