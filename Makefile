@@ -47,6 +47,7 @@ fuzz: build-release
 
 bench: build-bench
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	python3 scripts/startup-figures --cpu 1
 
 clean:
 	rm -rf build

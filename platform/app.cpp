@@ -190,14 +190,22 @@ struct ComposedControl {
     Rect shown;
     std::uint64_t look;
 };
+struct ComposedForm {
+    const Form* form;
+    Rect bounds;
+    std::vector<ComposedControl> controls;
+};
 struct ComposedScreen {
     bool valid = false;
     int width = 0, height = 0;
-    std::vector<std::pair<const Form*, Rect>> forms;
-    std::vector<ComposedControl> controls;
+    std::vector<ComposedForm> forms;  // the stack, bottom to top
     std::vector<DrawnSource> sources;
     ShownHint hint;
 };
+
+// Bitmaps followed at most: past this many (copies of bitmaps no longer shown pile up as forms
+// come and go) the next present composes the whole screen, which starts the list afresh.
+constexpr std::size_t kMostSources = 256;
 
 ComposedScreen& Composed() {
     static auto* c = new ComposedScreen;
@@ -281,12 +289,12 @@ void ComposeWhole(bool record) {
         ~Untrace() { g_sourceTrace = {}; }
     } untrace;
     for (Form* f : st.stack) {
-        next.forms.emplace_back(f, f->BoundsRect());
+        next.forms.push_back(ComposedForm{f, f->BoundsRect(), {}});
         Canvas c(st.screen);
         c.Draw(f->Left, f->Top, f->Surface());
         WalkForm(f, whole, [&](Control* ctl, const Rect& r, const Rect& cl) {
             DrawControl(st.screen, ctl, r, cl);
-            if (record) next.controls.push_back(ComposedControl{ctl, cl, LookOf(ctl, r)});
+            if (record) next.forms.back().controls.push_back(ComposedControl{ctl, cl, LookOf(ctl, r)});
         });
     }
     next.hint = HintNow();
@@ -300,39 +308,57 @@ void ComposeWhole(bool record) {
     Composed() = std::move(next);
 }
 
-// The rectangles of the screen that changed since it was last composed for a present: what was
-// written on the bitmaps it copies, the controls whose look changed, the hint. False when the
-// change is of another kind (a form shown, hidden or moved, a control shown or hidden, the
-// screen resized): the whole screen is composed then.
+// The rectangles of the screen that changed since it was last composed for a present, and the
+// record brought up to now: forms shown, hidden, moved or restacked (where they lie and lay,
+// from the lowest that changed up), a form whose controls were shown, hidden or laid out anew
+// (the whole form), the controls whose look or place changed, what was written on the bitmaps
+// the screen copies, and the hint. False when there is no record of this screen's size: the
+// whole screen is composed then.
 bool ChangedSinceComposed(std::vector<Rect>& out) {
     AppState& st = State();
     ComposedScreen& cs = Composed();
     if (!cs.valid || cs.width != st.screenW || cs.height != st.screenH || st.screen.Width() != st.screenW ||
-        st.screen.Height() != st.screenH || cs.forms.size() != st.stack.size())
+        st.screen.Height() != st.screenH || cs.sources.size() > kMostSources)
         return false;
-    for (std::size_t i = 0; i < st.stack.size(); ++i)
-        if (cs.forms[i].first != st.stack[i] || !(cs.forms[i].second == st.stack[i]->BoundsRect())) return false;
     const Rect whole{0, 0, st.screenW, st.screenH};
     Region region(whole);
-    std::size_t i = 0;
-    bool same = true;
+    // Forms below the lowest one that changed keep their places and their order.
     const std::vector<Form*> stack = st.stack;
-    for (Form* f : stack)
+    std::size_t kept = 0;
+    while (kept < stack.size() && kept < cs.forms.size() && cs.forms[kept].form == stack[kept] &&
+           cs.forms[kept].bounds == stack[kept]->BoundsRect())
+        ++kept;
+    for (std::size_t i = kept; i < cs.forms.size(); ++i) region.Add(cs.forms[i].bounds);
+    std::vector<ComposedForm> now;
+    now.reserve(stack.size());
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        Form* f = stack[i];
+        ComposedForm shown{f, f->BoundsRect(), {}};
         WalkForm(f, whole, [&](Control* c, const Rect& r, const Rect& cl) {
-            if (!same) return;
-            if (i >= cs.controls.size() || cs.controls[i].control != c) {
-                same = false;
-                return;
-            }
-            const std::uint64_t look = LookOf(c, r);
-            ComposedControl& was = cs.controls[i++];
-            if (look == was.look && cl == was.shown) return;
-            region.Add(was.shown);
-            region.Add(cl);
-            was.shown = cl;
-            was.look = look;
+            shown.controls.push_back(ComposedControl{c, cl, LookOf(c, r)});
         });
-    if (!same || i != cs.controls.size()) return false;
+        if (i >= kept) {
+            region.Add(shown.bounds);
+        } else {
+            const std::vector<ComposedControl>& was = cs.forms[i].controls;
+            bool sameControls = was.size() == shown.controls.size();
+            for (std::size_t k = 0; sameControls && k < was.size(); ++k)
+                sameControls = was[k].control == shown.controls[k].control;
+            if (!sameControls) {
+                region.Add(shown.bounds);
+            } else {
+                for (std::size_t k = 0; k < was.size(); ++k) {
+                    const ComposedControl& a = was[k];
+                    const ComposedControl& b = shown.controls[k];
+                    if (a.look == b.look && a.shown == b.shown) continue;
+                    region.Add(a.shown);
+                    region.Add(b.shown);
+                }
+            }
+        }
+        now.push_back(std::move(shown));
+    }
+    cs.forms = std::move(now);
     for (const DrawnSource& d : cs.sources) {
         if (d.account->gone)
             region.Add(d.shown);
@@ -395,8 +421,10 @@ bool g_drawn = false;
 std::int64_t g_lastPresentMs = -1000;
 // Presents come at most this often; one held back wakes the loop when the gap has passed.
 constexpr std::int64_t kPresentGapMs = 15;
-// The screen as last presented: a pass whose composed screen equals it presents nothing.
-Bitmap& Presented() {
+// Headless, with composed presents: what a window would show, written by presents only (the
+// rectangles each one hands on), so a test sees what the partial presents add up to. The real
+// backend keeps no such copy: the window holds what it was given.
+Bitmap& HeadlessShown() {
     static Bitmap* b = new Bitmap;
     return *b;
 }
@@ -606,23 +634,21 @@ bool DrawnSinceComposed() { return Bitmap::Writes() != g_composedWrites || Shown
 
 namespace {
 
-// The rows in which two screens of one size differ, as one rectangle of full rows; empty when
-// they are equal.
-Rect RowsThatDiffer(const Bitmap& a, const Bitmap& b) {
-    const int h = a.Height();
-    const auto width = static_cast<std::size_t>(a.Width()) * 4;
-    int top = 0;
-    while (top < h && std::memcmp(a.Row(top), b.Row(top), width) == 0) ++top;
-    if (top == h) return {};
-    int bottom = h;
-    while (bottom > top && std::memcmp(a.Row(bottom - 1), b.Row(bottom - 1), width) == 0) --bottom;
-    return Rect{0, top, a.Width(), bottom};
-}
-
-void CopyRects(Bitmap& to, const Bitmap& from, const std::vector<Rect>& rects) {
-    for (const Rect& r : rects)
+// Hands the composed screen on: the changed rectangles of it, or all of it when changed is
+// empty.
+void HandOn(const Bitmap& screen, const std::vector<Rect>& changed) {
+    if (!Headless::Active()) {
+        window::Present(screen, changed);
+        return;
+    }
+    Bitmap& shown = HeadlessShown();
+    if (changed.empty() || shown.Width() != screen.Width() || shown.Height() != screen.Height()) {
+        shown = screen;
+        return;
+    }
+    for (const Rect& r : changed)
         for (int y = r.top; y < r.bottom; ++y)
-            std::memcpy(to.WriteRow(y, r.left, r.right) + r.left, from.Row(y) + r.left,
+            std::memcpy(shown.WriteRow(y, r.left, r.right) + r.left, screen.Row(y) + r.left,
                         static_cast<std::size_t>(r.Width()) * 4);
 }
 
@@ -640,30 +666,22 @@ void PresentScreen(bool force) {
     const std::int64_t now = Clock::NowMs();
     if (!force && !g_dirty && !g_drawn) return;
     if (!headless && !force && now - g_lastPresentMs < kPresentGapMs) return;  // NextWakeMs comes back for it
-    Bitmap& presented = Presented();
+    // Only what changed since the last present is composed and handed on; the screen bitmap
+    // keeps the rest as it was composed, so it always holds the whole frame.
     std::vector<Rect> changed;
-    const bool inPart = !force && !g_dirty && presented.Width() == st.screenW && presented.Height() == st.screenH &&
-                        ChangedSinceComposed(changed);
+    const bool inPart = ChangedSinceComposed(changed);
     g_dirty = g_drawn = false;
+    NoteComposed();
     if (inPart) {
-        NoteComposed();
-        if (changed.empty()) return;
+        if (changed.empty() && !force) return;
         ComposeRegion(changed);
-        CopyRects(presented, st.screen, changed);
     } else {
         ComposeWhole(true);
         NoteComposed();
-        if (presented.Width() == st.screenW && presented.Height() == st.screenH) {
-            const Rect rows = RowsThatDiffer(st.screen, presented);
-            if (rows.Empty() && !force) return;
-            if (!force && !rows.Empty()) changed.push_back(rows);
-        }
-        if (changed.empty())
-            presented = st.screen;
-        else
-            CopyRects(presented, st.screen, changed);
+        changed.clear();
     }
-    if (!headless) window::Present(st.screen, changed);
+    // A forced present with nothing changed shows the whole screen again.
+    HandOn(st.screen, changed);
     ++st.presents;
     g_lastPresentMs = now;
 }
@@ -926,7 +944,7 @@ void MarkDirty() { g_dirty = true; }
 
 void MarkDrawn() { g_drawn = true; }
 
-const Bitmap& LastPresented() { return Presented(); }
+const Bitmap& LastPresented() { return HeadlessShown(); }
 
 void WakeLoop() { window::Wake(); }
 
@@ -1111,9 +1129,8 @@ void App::ShowNow() {
     }
     if (!headless && !detail::window::IsOpen()) return;
     detail::ComposeWhole(true);
-    detail::Presented() = st.screen;
     detail::NoteComposed();
-    if (!headless) detail::window::Present(st.screen);
+    detail::HandOn(st.screen, {});
     ++st.presents;
     detail::g_lastPresentMs = Clock::NowMs();
 }
@@ -1178,7 +1195,7 @@ void App::Shutdown() {
     st.wakeups = 0;
     st.held.fill(false);
     st.hintHidePauseMs = 2500;
-    detail::Presented() = Bitmap();
+    detail::HeadlessShown() = Bitmap();
     detail::Composed() = {};
     detail::g_dirty = true;
     detail::g_drawn = false;

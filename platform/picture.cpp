@@ -8,6 +8,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <csetjmp>
 #include <cstdio>
@@ -136,18 +137,22 @@ Bitmap DecodeBmp(const Bytes& data, const std::string& path) {
     if (!loaded) throw FileError(path, std::string("BMP: ") + SDL_GetError());
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> raw(loaded, SDL_FreeSurface);
     CheckSize(path, unsigned(std::max(raw->w, 0)), unsigned(std::max(raw->h, 0)));
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_XRGB8888, 0);
-    if (!converted) throw FileError(path, std::string("BMP: ") + SDL_GetError());
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> s(converted, SDL_FreeSurface);
-    Bitmap out(s->w, s->h);
-    if (SDL_LockSurface(s.get()) != 0) throw FileError(path, std::string("BMP: ") + SDL_GetError());
-    for (int y = 0; y < s->h; ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(s->pixels) +
-                                                                std::size_t(y) * s->pitch);
+    // Converted by SDL's blitter straight into the bitmap's pixels: a plain copy, with no
+    // blending and no transparent colour, as a conversion of the surface would do it.
+    Bitmap out(raw->w, raw->h);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(out.Data(), out.Width(), out.Height(), 32,
+                                                             out.PitchBytes(), SDL_PIXELFORMAT_XRGB8888);
+    if (!target) throw FileError(path, std::string("BMP: ") + SDL_GetError());
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> into(target, SDL_FreeSurface);
+    SDL_SetSurfaceBlendMode(raw.get(), SDL_BLENDMODE_NONE);
+    SDL_SetColorKey(raw.get(), SDL_FALSE, 0);
+    if (SDL_BlitSurface(raw.get(), nullptr, into.get(), nullptr) != 0)
+        throw FileError(path, std::string("BMP: ") + SDL_GetError());
+    // The blitter may leave the unused top byte set.
+    for (int y = 0; y < out.Height(); ++y) {
         std::uint32_t* row = out.Row(y);
-        for (int x = 0; x < s->w; ++x) row[x] = in[x] & 0x00FFFFFF;
+        for (int x = 0; x < out.Width(); ++x) row[x] &= 0x00FFFFFFu;
     }
-    SDL_UnlockSurface(s.get());
     return out;
 }
 
@@ -157,6 +162,9 @@ Bitmap DecodeBmp(const Bytes& data, const std::string& path) {
 // setjmp of the phase function that called into the library. Those phase functions hold no
 // objects with destructors; everything that owns memory lives in their callers, which a jump
 // never leaves.
+
+// The library's pixel layout whose bytes in memory are those of an XRGB8888 pixel.
+constexpr J_COLOR_SPACE kJpegPixelOrder = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 struct JpegError {
     jpeg_error_mgr pub;
@@ -232,7 +240,8 @@ bool JpegStart(JpegDecoder* d) {
         d->cmyk = true;
         d->adobe = d->cinfo.saw_Adobe_marker;
     } else {
-        d->cinfo.out_color_space = JCS_RGB;
+        // Straight into the bitmap's rows: the bytes of 0x00RRGGBB as they lie in memory.
+        d->cinfo.out_color_space = kJpegPixelOrder;
     }
     jpeg_start_decompress(&d->cinfo);
     return true;
@@ -257,9 +266,22 @@ void CheckJpegHeader(const jpeg_decompress_struct& c, std::size_t fileSize, cons
     CheckLength(path, fileSize, left, units / 8, c.image_width, c.image_height);
 }
 
+// Decodes every row into the bitmap. Colour pictures are converted by the library straight into
+// the bitmap's row, whose unused top byte (the library writes 0xFF there) is then cleared while
+// the row is still in the cache; ink pictures go through one row of inks.
 bool JpegRows(JpegDecoder* d, Bitmap* out) {
     if (setjmp(d->err.jump)) return false;
     const unsigned w = d->cinfo.output_width;
+    if (!d->cmyk) {
+        while (d->cinfo.output_scanline < d->cinfo.output_height) {
+            std::uint32_t* row = out->Row(int(d->cinfo.output_scanline));
+            JSAMPROW into = reinterpret_cast<JSAMPROW>(row);
+            jpeg_read_scanlines(&d->cinfo, &into, 1);
+            for (unsigned x = 0; x < w; ++x) row[x] &= 0x00FFFFFFu;
+        }
+        jpeg_finish_decompress(&d->cinfo);
+        return true;
+    }
     const int comps = d->cinfo.output_components;
     JSAMPARRAY buf =
         (*d->cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d->cinfo), JPOOL_IMAGE, w * unsigned(comps), 1);
@@ -268,16 +290,11 @@ bool JpegRows(JpegDecoder* d, Bitmap* out) {
         jpeg_read_scanlines(&d->cinfo, buf, 1);
         const JSAMPLE* in = buf[0];
         std::uint32_t* row = out->Row(y);
-        if (!d->cmyk) {
-            for (unsigned x = 0; x < w; ++x, in += 3)
-                row[x] = (std::uint32_t(in[0]) << 16) | (std::uint32_t(in[1]) << 8) | in[2];
-        } else {
-            // Adobe's files store the inks inverted.
-            for (unsigned x = 0; x < w; ++x, in += 4) {
-                unsigned c = in[0], m = in[1], yl = in[2], k = in[3];
-                if (!d->adobe) c = 255 - c, m = 255 - m, yl = 255 - yl, k = 255 - k;
-                row[x] = ((c * k + 127) / 255 << 16) | ((m * k + 127) / 255 << 8) | ((yl * k + 127) / 255);
-            }
+        // Adobe's files store the inks inverted.
+        for (unsigned x = 0; x < w; ++x, in += 4) {
+            unsigned c = in[0], m = in[1], yl = in[2], k = in[3];
+            if (!d->adobe) c = 255 - c, m = 255 - m, yl = 255 - yl, k = 255 - k;
+            row[x] = ((c * k + 127) / 255 << 16) | ((m * k + 127) / 255 << 8) | ((yl * k + 127) / 255);
         }
     }
     jpeg_finish_decompress(&d->cinfo);
@@ -414,6 +431,13 @@ bool PngStart(PngReader* r) {
         png_set_expand_gray_1_2_4_to_8(r->png);
         png_set_gray_to_rgb(r->png);
     }
+    // Rows of XRGB8888 pixels as they lie in memory, so the library writes the bitmap's rows.
+    if (std::endian::native == std::endian::little) {
+        png_set_bgr(r->png);
+        png_set_filler(r->png, 0, PNG_FILLER_AFTER);
+    } else {
+        png_set_filler(r->png, 0, PNG_FILLER_BEFORE);
+    }
     png_set_interlace_handling(r->png);
     png_read_update_info(r->png, r->info);
     return true;
@@ -438,18 +462,12 @@ Bitmap DecodePng(const Bytes& data, const std::string& path) {
                 r.h);
     if (!PngStart(&r)) throw FileError(path, std::string("PNG: ") + r.ctx.message);
     const std::size_t rowBytes = png_get_rowbytes(r.png, r.info);
-    if (rowBytes != std::size_t(r.w) * 3) throw FileError(path, "PNG: unsupported pixel layout");
-    Bytes pixels(rowBytes * r.h);
-    std::vector<png_bytep> rows(r.h);
-    for (png_uint_32 y = 0; y < r.h; ++y) rows[y] = pixels.data() + rowBytes * y;
-    if (!PngRows(&r, rows.data())) throw FileError(path, std::string("PNG: ") + r.ctx.message);
+    if (rowBytes != std::size_t(r.w) * 4) throw FileError(path, "PNG: unsupported pixel layout");
+    // The library decodes into the bitmap's own rows.
     Bitmap out(int(r.w), int(r.h));
-    for (png_uint_32 y = 0; y < r.h; ++y) {
-        const unsigned char* in = rows[y];
-        std::uint32_t* row = out.Row(int(y));
-        for (png_uint_32 x = 0; x < r.w; ++x, in += 3)
-            row[x] = (std::uint32_t(in[0]) << 16) | (std::uint32_t(in[1]) << 8) | in[2];
-    }
+    std::vector<png_bytep> rows(r.h);
+    for (png_uint_32 y = 0; y < r.h; ++y) rows[y] = reinterpret_cast<png_bytep>(out.Row(int(y)));
+    if (!PngRows(&r, rows.data())) throw FileError(path, std::string("PNG: ") + r.ctx.message);
     return out;
 }
 

@@ -1,9 +1,11 @@
 // The real backend: one SDL window showing the logical screen, scaled with its aspect kept and
-// centred. With a graphics driver, through one streaming texture that the renderer scales (and
+// centred. With a graphics device, through one streaming texture that the renderer scales (and
 // maps mouse positions back to logical ones); where drawing would happen on the processor anyway
 // (a virtual X server, no graphics driver), straight on the window's own surface, scaled here,
-// so that a present costs only the rectangles that changed.
+// with the graphics library never loaded, so that start-up stays light and a present costs only
+// the rectangles that changed (platform/renderer_choice.h says how the path is chosen).
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -21,6 +24,7 @@
 #include "platform/app_internal.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "platform/renderer_choice.h"
 #include "platform/text_encoding.h"
 
 namespace kit::detail::window {
@@ -79,6 +83,21 @@ bool ChosenExplicitly(const char* driver) {
 
 std::string g_videoError;
 
+// KIT_VERBOSE (set, and not "0") has the kit say on stderr how it shows the screen.
+bool Verbose() {
+    const char* v = std::getenv("KIT_VERBOSE");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+// Said once, when the first frame has reached the window: start-up timings wait for it.
+void NoteFirstFrame() {
+    static bool said = false;
+    if (said || !Verbose()) return;
+    said = true;
+    std::fprintf(stderr, "kit: first frame presented\n");
+    std::fflush(stderr);
+}
+
 bool VideoUp() {
     Window& w = W();
     if (w.videoUp) return true;
@@ -102,19 +121,62 @@ bool VideoUp() {
     return true;
 }
 
-// Whether an accelerated renderer is in fact an OpenGL library rasterizing on the processor.
-bool RasterizesOnTheProcessor(SDL_Renderer* renderer) {
+// The GL driver's name behind an OpenGL renderer; empty for another kind of renderer.
+std::string GlDriverName(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
-        return false;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return {};
     using GetString = const unsigned char* (*)(unsigned);
     constexpr unsigned RendererName = 0x1F01;  // GL_RENDERER
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const auto* name = getString ? reinterpret_cast<const char*>(getString(RendererName)) : nullptr;
-    if (!name) return false;
-    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
-        if (std::strstr(name, software)) return true;
+    return name ? std::string(name) : std::string();
+}
+
+// Whether the X server offers direct rendering (DRI2 or DRI3), through the X library that SDL
+// has loaded already; a server without it (a virtual one, a remote one) leaves a GL driver only
+// the processor. True when the question cannot be asked: the driver is checked once made.
+bool XServerRendersDirectly() {
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    if (!x11) return true;
+    using OpenDisplay = void* (*)(const char*);
+    using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
+    using CloseDisplay = int (*)(void*);
+    const auto open = reinterpret_cast<OpenDisplay>(SDL_LoadFunction(x11, "XOpenDisplay"));
+    const auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(x11, "XQueryExtension"));
+    const auto close = reinterpret_cast<CloseDisplay>(SDL_LoadFunction(x11, "XCloseDisplay"));
+    bool direct = true;
+    if (open && query && close) {
+        if (void* display = open(nullptr)) {
+            int opcode = 0, event = 0, error = 0;
+            direct = query(display, "DRI3", &opcode, &event, &error) != 0 ||
+                     query(display, "DRI2", &opcode, &event, &error) != 0;
+            close(display);
+        }
+    }
+    SDL_UnloadObject(x11);
+    return direct;
+}
+
+bool PathExists(const char* path) { return access(path, F_OK) == 0; }
+
+// Whether a graphics device that a GL driver could draw with is there, found without loading
+// the graphics library: the NVIDIA driver's device, or on X a server that renders directly, or
+// elsewhere a render node of the kernel's graphics drivers.
+bool HardwareGlLikely() {
+    if (PathExists("/dev/nvidiactl")) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && SDL_strcasecmp(driver, "x11") == 0) return XServerRendersDirectly();
+    if (driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0)) return false;
+    for (int n = 128; n < 136; ++n)
+        if (PathExists(("/dev/dri/renderD" + std::to_string(n)).c_str())) return true;
     return false;
+}
+
+// Says once, with KIT_VERBOSE, which path the window shows the screen by, and why.
+void SayPath(const std::string& path, const std::string& why) {
+    if (!Verbose()) return;
+    std::fprintf(stderr, "kit: renderer %s (%s)\n", path.c_str(), why.c_str());
+    std::fflush(stderr);
 }
 
 void MakeTexture(int width, int height) {
@@ -318,7 +380,9 @@ void Dispatch(const SDL_Event& e) {
         case SDL_QUIT: DispatchCloseRequest(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // The window shows the forms as painted: one shown just now paints first.
                 W().wholeDue = true;
+                PaintPending();
                 PresentScreen(true);
             }
             break;
@@ -417,6 +481,10 @@ bool Open() {
         st.screenH = dh;
         st.screen = Bitmap(dw, dh, colors::Black);
     }
+    const RendererChoice choice = ChooseRenderer(std::getenv("KIT_RENDERER"), HardwareGlLikely);
+    if (!choice.warning.empty()) std::fprintf(stderr, "kit: %s\n", choice.warning.c_str());
+    // The software path keeps the graphics library out of the window from its start.
+    if (choice.path == RendererPath::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     const char* windowed = std::getenv("KIT_WINDOWED");
@@ -430,18 +498,25 @@ bool Open() {
     w.window =
         SDL_CreateWindow(Cp1252ToUtf8(w.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
     if (!w.window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
-    if (w.renderer && RasterizesOnTheProcessor(w.renderer)) {
-        // A graphics library that draws on the processor (a virtual X server, a desktop with
-        // no graphics driver) spends far more on each frame than SDL's own blitter does.
-        SDL_DestroyRenderer(w.renderer);
-        w.renderer = nullptr;
-        // SDL's own window surface, not one drawn through that library again.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    std::string why = choice.fromEnvironment ? "chosen by KIT_RENDERER" : "no graphics device for a GL driver";
+    if (choice.path == RendererPath::Accelerated) {
+        w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
+        if (!w.renderer) {
+            why = std::string("no accelerated renderer: ") + SDL_GetError();
+        } else if (const std::string gl = GlDriverName(w.renderer); choice.checkDriver && IsSoftwareGlRenderer(gl)) {
+            SDL_DestroyRenderer(w.renderer);
+            w.renderer = nullptr;
+            why = "the GL driver " + gl + " draws on the processor";
+        } else {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(w.renderer, &info);
+            SayPath("accelerated", std::string(info.name ? info.name : "?") + (gl.empty() ? "" : ", " + gl) +
+                                       (choice.fromEnvironment ? ", chosen by KIT_RENDERER" : ""));
+        }
     }
     if (!w.renderer) {
-        // On the processor either way: the window's own surface, drawn here, when it holds
-        // pixels as the screen does.
+        // On the processor: the window's own surface, drawn here, when it holds pixels as the
+        // screen does, and never one drawn through the graphics library again.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_Surface* s = SDL_GetWindowSurface(w.window);
         if (s && (s->format->format == SDL_PIXELFORMAT_RGB888 || s->format->format == SDL_PIXELFORMAT_ARGB8888)) {
@@ -450,9 +525,11 @@ bool Open() {
             MakeTexture(st.screenW, st.screenH);
             SDL_StartTextInput();
             Clock::SetIdleHook(&IdleHook);
+            SayPath("software", "the window's own surface; " + why);
             return true;
         }
         w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+        if (w.renderer) SayPath("software", "SDL's software renderer; " + why);
     }
     if (!w.renderer) {
         SDL_DestroyWindow(w.window);
@@ -516,6 +593,7 @@ void Present(const Bitmap& screen, const std::vector<Rect>& changed) {
         }
         if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
         if (!rects.empty()) SDL_UpdateWindowSurfaceRects(w.window, rects.data(), static_cast<int>(rects.size()));
+        NoteFirstFrame();
         return;
     }
     if (changed.empty()) {
@@ -532,6 +610,7 @@ void Present(const Bitmap& screen, const std::vector<Rect>& changed) {
     SDL_RenderClear(w.renderer);
     SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
     SDL_RenderPresent(w.renderer);
+    NoteFirstFrame();
 }
 
 void Resize(int width, int height) {

@@ -155,6 +155,84 @@ TEST_F(Compose, AfterTimersDrawInPartsThePresentedScreenIsAWholeCompose) {
     }
 }
 
+// After each change a key's handler makes, the rectangles the presents handed on add up to
+// the screen a whole compose gives now, and a change confined to a control or a cell composes
+// far less than the whole screen.
+TEST_F(Compose, AfterHandlersChangeThingsThePresentedScreenIsAWholeCompose) {
+    Board board;
+    Panel panel;
+    Panel second;
+    second.Name = "Second";
+    second.Left = 40;
+    second.Top = 100;
+    second.Color = kit::colors::Teal;
+    // Whichever form is active when the key comes runs the change.
+    const kit::KeyHandler go = [&](int& key, kit::ShiftState) {
+        if (key == kit::keys::F5 && board.change) board.change();
+    };
+    board.OnKeyDown = panel.OnKeyDown = second.OnKeyDown = go;
+    App::CreateForm(board);
+    App::CreateForm(panel);
+    App::CreateForm(second);
+    App::Run();
+    panel.Show();
+    board.blink.SetEnabled(true);
+    Driver::Run(1000);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool confined;  // to a control or a cell: composes less than a tenth of the screen
+    } cases[] = {
+        {"the label's caption", [&] { board.LBturn.Caption = "2. turn"; }, true},
+        {"a cell drawn on the map under the form above",
+         [&] {
+             kit::Canvas& c = board.map.Canvas();
+             c.brush.color = kit::colors::Fuchsia;
+             c.FillRect(kit::Rect{390, 240, 420, 270});
+         },
+         true},
+        {"a check box checked", [&] { board.cbSound.Checked = true; }, true},
+        {"the same cell drawn again alike",
+         [&] {
+             kit::Canvas& c = board.map.Canvas();
+             c.brush.color = kit::colors::Fuchsia;
+             c.FillRect(kit::Rect{390, 240, 420, 270});
+         },
+         true},
+        {"a control hidden", [&] { board.shLamp.Visible = false; }, false},
+        {"a control moved", [&] { board.cbSound.Left = 600; }, false},
+        {"the form above moved", [&] { panel.Left = 100; }, false},
+        {"a second form shown over both", [&] { second.Show(); }, false},
+        {"the form in the middle hidden", [&] { panel.Hide(); }, false},
+        {"it comes back on top", [&] { panel.Show(); }, false},
+        {"the second form brought to the front", [&] { second.BringToFront(); }, false},
+        {"the board repainted in a new colour",
+         [&] {
+             board.Color = kit::colors::Maroon;
+             board.Invalidate();
+         },
+         false},
+        {"both forms above hidden",
+         [&] {
+             second.Hide();
+             panel.Hide();
+         },
+         false},
+    };
+    const std::int64_t screen = 800 * 600;
+    for (const Case& c : cases) {
+        board.change = c.change;
+        const std::int64_t before = Driver::ComposedPixels();
+        Driver::Press(kit::keys::F5);
+        Driver::Run(100);
+        const std::int64_t composed = Driver::ComposedPixels() - before;
+        EXPECT_EQ(FirstDifference(Driver::PresentedScreen(), App::Screen()), "") << c.what;
+        if (c.confined) {
+            EXPECT_LT(composed, screen / 10) << c.what;
+        }
+    }
+}
+
 // An idle pass in which the selected unit blinks composes the blinking cell and nothing else.
 TEST_F(Compose, ABlinkComposesOnlyTheBlinkingCell) {
     Board board;
