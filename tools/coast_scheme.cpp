@@ -38,12 +38,26 @@ unsigned ReducePattern(unsigned raw) {
     return out;
 }
 
+bool IsOuterCorner(unsigned reduced) {
+    const unsigned sides = reduced & (Bit(N) | Bit(E) | Bit(S) | Bit(W));
+    return sides == (Bit(N) | Bit(E)) || sides == (Bit(E) | Bit(S)) || sides == (Bit(S) | Bit(W)) ||
+           sides == (Bit(W) | Bit(N));
+}
+
+unsigned CutLineDiagonals(unsigned reduced) {
+    // Land to the north and east, or to the south and west: the cut runs from north-west to
+    // south-east; otherwise from north-east to south-west.
+    const bool falling = (reduced & Bit(N)) ? (reduced & Bit(E)) != 0 : (reduced & Bit(W)) != 0;
+    return falling ? Bit(NW) | Bit(SE) : Bit(NE) | Bit(SW);
+}
+
 Scheme LoadScheme(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read coast scheme " + path);
     Scheme s;
     s.classOf.fill(-1);
     std::array<bool, PieceCount> seen{};
+    std::array<bool, DiagonalCount> seenDiagonal{};
     bool haveInterior = false, haveAlias = false;
     std::string raw;
     int line = 0;
@@ -64,15 +78,36 @@ Scheme LoadScheme(const std::string& path) {
             int cls = 0, tile = 0;
             std::string p;
             if (!(words >> cls >> tile >> p)) Fail(path, line, "piece needs class, tile and pattern");
+            std::string flag;
+            const bool cut = static_cast<bool>(words >> flag);
+            if (cut && flag != "cut") Fail(path, line, "unknown piece flag " + flag);
             int k = cls - FirstPieceClass;
             if (k < 0 || k >= PieceCount) Fail(path, line, "piece class outside 555..599");
             if (tile != cls - 550) Fail(path, line, "tile index must be class - 550");
             if (seen[k]) Fail(path, line, "piece given twice");
             unsigned bits = ParsePattern(p, path, line);
             if (s.classOf[bits] != -1) Fail(path, line, "pattern given twice: " + p);
+            if (cut && !IsOuterCorner(bits)) Fail(path, line, "only an outer corner can be cut: " + p);
             s.classOf[bits] = cls;
             s.pattern[k] = bits;
+            s.tiles[static_cast<std::size_t>(tile)] = {bits, cut};
             seen[k] = true;
+        } else if (kind == "diagonal") {
+            int code = 0, tile = 0;
+            std::string p;
+            if (!(words >> code >> tile >> p)) Fail(path, line, "diagonal needs code, tile and pattern");
+            const int k = code - FirstDiagonalCode;
+            if (k < 0 || k >= DiagonalCount) Fail(path, line, "diagonal code outside 9..12");
+            if (tile != TileOfCode(code)) Fail(path, line, "tile index must be code - 8");
+            if (seenDiagonal[static_cast<std::size_t>(k)]) Fail(path, line, "diagonal given twice");
+            const unsigned bits = ParsePattern(p, path, line);
+            // A step: two land sides and the land between them, so the diagonal of the cut is whole.
+            if (!IsOuterCorner(bits) || (bits & ~(Bit(N) | Bit(E) | Bit(S) | Bit(W))) == 0)
+                Fail(path, line, "a diagonal piece is an outer corner with land between its sides: " + p);
+            if (s.diagonalCodeOf[bits] != 0) Fail(path, line, "diagonal pattern given twice: " + p);
+            s.diagonalCodeOf[bits] = code;
+            s.tiles[static_cast<std::size_t>(tile)] = {bits, true};
+            seenDiagonal[static_cast<std::size_t>(k)] = true;
         } else if (kind == "alias") {
             std::string p;
             int cls = 0;
@@ -90,6 +125,9 @@ Scheme LoadScheme(const std::string& path) {
     }
     for (int k = 0; k < PieceCount; ++k)
         if (!seen[k]) Fail(path, line, "piece " + std::to_string(FirstPieceClass + k) + " missing");
+    for (int k = 0; k < DiagonalCount; ++k)
+        if (!seenDiagonal[static_cast<std::size_t>(k)])
+            Fail(path, line, "diagonal " + std::to_string(FirstDiagonalCode + k) + " missing");
     if (!haveInterior || !haveAlias) Fail(path, line, "interior or alias line missing");
     s.classOf[s.aliasPattern] = s.aliasClass;
     for (unsigned p = 0; p < 256; ++p)
@@ -103,6 +141,14 @@ const Scheme& DefaultScheme() {
 }
 
 int CoastClassFor(const Scheme& scheme, unsigned rawPattern) { return scheme.classOf[ReducePattern(rawPattern)]; }
+
+int ObjectCodeFor(const Scheme& scheme, unsigned rawPattern) {
+    const unsigned reduced = ReducePattern(rawPattern);
+    const int diagonal = scheme.diagonalCodeOf[reduced];
+    if (diagonal != 0 && (rawPattern & CutLineDiagonals(reduced)) != 0) return diagonal;
+    const int cls = scheme.classOf[reduced];
+    return cls == 0 ? InteriorCode : cls - FirstPieceClass + FirstPieceCode;
+}
 
 int CoastClassFor(bool landN, bool landNE, bool landE, bool landSE, bool landS, bool landSW, bool landW, bool landNW) {
     unsigned p = (landN ? Bit(N) : 0) | (landNE ? Bit(NE) : 0) | (landE ? Bit(E) : 0) | (landSE ? Bit(SE) : 0) |

@@ -331,9 +331,8 @@ std::vector<std::string> ObjectFile(const MapSource& m, const std::map<char, int
                 if (coast::IsAliasPattern(scheme, pattern))
                     std::fprintf(stderr, "%s: land cell %d,%d has channels meeting at its corners\n", m.file.c_str(), x,
                                  y);
-                const int cls = coast::CoastClassFor(scheme, pattern);
-                // Interior land takes the plain tile of the first land family.
-                object(cls == 0 ? 8 : cls - 542, x, y);
+                // Interior land takes the plain tile; a step of a staircase its diagonal piece.
+                object(coast::ObjectCodeFor(scheme, pattern), x, y);
             } else if (c >= 'a' && c <= 'y') {
                 // The left and right halves of the place name of port p are classes 2p - 1 and 2p.
                 const int p = c - 'a' + 1;

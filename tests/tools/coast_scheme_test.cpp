@@ -7,7 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
+#include <vector>
+
+#include "platform/picture.h"
+#include "tests/support/data_tree.h"
 
 using namespace coast;
 
@@ -48,6 +54,135 @@ TEST(CoastScheme, DiagonalsCountOnlyBesideTwoLandSides) {
 TEST(CoastScheme, PiecesMatchTheirPatterns) {
     const Scheme& s = DefaultScheme();
     for (int k = 0; k < PieceCount; ++k) EXPECT_EQ(CoastClassFor(s, s.pattern[k]), FirstPieceClass + k);
+}
+
+// A raw pattern from its eight neighbours in the file's order N NE E SE S SW W NW.
+unsigned Raw(const char* bits) {
+    unsigned p = 0;
+    for (int i = 0; i < 8; ++i)
+        if (bits[i] == '1') p |= 1u << i;
+    return p;
+}
+
+TEST(CoastScheme, AStepOfAStaircaseTakesTheDiagonalPieceOnlyWhereTheStaircaseGoesOn) {
+    const Scheme& s = DefaultScheme();
+    const struct {
+        const char* raw;
+        int code;  // map object code: 9..12 diagonal, 13..57 the piece of class code + 542
+    } cases[] = {
+        {"00011111", 11},                                  // land south and west, the staircase going on both ways
+        {"00001111", 11},                                  // ... only toward the north-west (its upper end)
+        {"00011110", 11},                                  // ... only toward the south-east
+        {"00001110", 567 - 542},                           // the corner of a block: round
+        {"11110000", 9},                                   // land north and east, going on toward the south-east
+        {"01111000", 10},                                  // land east and south, going on toward the north-east
+        {"10000111", 12},                                  // land west and north, going on toward the south-west
+        {"11100000", 563 - 542}, {"10100000", 562 - 542},  // a corner with sea between its land sides is always cut
+        {"10110000", 562 - 542}, {"11111111", 8},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ObjectCodeFor(s, Raw(c.raw)), c.code) << c.raw;
+    for (int k = 0; k < DiagonalCount; ++k) EXPECT_TRUE(s.tiles[static_cast<std::size_t>(1 + k)].cut);
+    EXPECT_TRUE(s.tiles[562 - 550].cut);
+    EXPECT_FALSE(s.tiles[563 - 550].cut);
+}
+
+namespace {
+
+// The land cells of one map object file: codes 8..57 are land (interior, diagonal pieces, coast
+// pieces), everything else sea.
+struct LandMap {
+    int cols = 0, rows = 0;
+    std::map<std::pair<int, int>, int> code;  // (column, row) -> object code of a land cell
+    bool Land(int x, int y) const {
+        if (x < 1 || y < 1 || x > cols || y > rows) return true;  // land goes on beyond the edge
+        return code.count({x, y}) > 0;
+    }
+};
+
+LandMap ReadLand(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    LandMap m;
+    std::string line;
+    std::getline(in, line);
+    std::istringstream(line) >> m.cols >> m.rows;
+    while (std::getline(in, line)) {
+        std::istringstream w(line);
+        int kind = 0, code = 0, x = 0, y = 0;
+        if (!(w >> kind) || kind == 0) break;
+        if (w >> code >> x >> y && code >= 8 && code <= 57) m.code[{x, y}] = code;
+    }
+    return m;
+}
+
+// Sea on a land tile: the white that lets the sea tile show, and the blue of the shallows.
+bool SeaPixel(const kit::Color& c) { return (c.r == 255 && c.g == 255 && c.b == 255) || c.b > c.r; }
+
+}  // namespace
+
+// Every land cell of every shipped map against its neighbours, on the tiles as the game draws
+// them: along an edge between two land cells both tiles show land and sea at the same places,
+// an edge toward a sea cell is sea, and where a staircase of land goes on through an outer
+// corner the shore runs straight from one edge crossing to the other, 14/64 of a cell inside
+// the land sides, instead of stepping round the corner.
+TEST(CoastScheme, ShippedMapsShowCoastsThatMeetAndFollowTheirDiagonals) {
+    SKIP_UNLESS_BUILT({"BMP/str64/MR_ZEM.BMP", "BAZE/ZEM"});
+    const int T = 64, pitch = T + 1, m = 14;
+    const kit::Bitmap zem = kit::LoadBmp(data_tree::Naval + "/BMP/str64/MR_ZEM.BMP");
+    auto sea = [&](int code, int px, int py) {
+        const int tile = TileOfCode(code);
+        return SeaPixel(zem.GetPixel((tile % 5) * pitch + px, (tile / 5) * pitch + py));
+    };
+    int maps = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data_tree::Naval + "/BAZE/ZEM")) {
+        const std::string name = e.path().filename().string();
+        if (name.front() != 'F') continue;
+        ++maps;
+        const LandMap map = ReadLand(e.path());
+        for (const auto& [cell, code] : map.code) {
+            const auto [x, y] = cell;
+            const std::string where = name + " cell " + std::to_string(x) + "," + std::to_string(y);
+            // East and south edges: toward a land cell the two tiles agree but for the pixel or
+            // two where the shore crosses; toward a sea cell the edge is all sea.
+            for (const bool east : {true, false}) {
+                const int nx = east ? x + 1 : x, ny = east ? y : y + 1;
+                if (nx > map.cols || ny > map.rows) continue;
+                const auto other = map.code.find({nx, ny});
+                int differ = 0, landOnSeaSide = 0;
+                for (int i = 0; i < T; ++i) {
+                    const bool here = east ? sea(code, T - 1, i) : sea(code, i, T - 1);
+                    if (other == map.code.end()) {
+                        landOnSeaSide += here ? 0 : 1;
+                        continue;
+                    }
+                    const bool there = east ? sea(other->second, 0, i) : sea(other->second, i, 0);
+                    differ += here != there ? 1 : 0;
+                }
+                EXPECT_LE(differ, 4) << where << (east ? " east edge" : " south edge");
+                EXPECT_EQ(landOnSeaSide, 0) << where << (east ? " east edge" : " south edge faces the sea");
+            }
+            // The outer corner of a step where the staircase goes on.
+            unsigned raw = 0;
+            const int d[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+            for (int k = 0; k < 8; ++k)
+                if (map.Land(x + d[k][0], y + d[k][1])) raw |= 1u << k;
+            const unsigned reduced = ReducePattern(raw);
+            if (!IsOuterCorner(reduced) || (raw & CutLineDiagonals(reduced)) == 0) continue;
+            // u and w: distances from the two sea-side edges; the straight shore is u + w = T + m.
+            const bool landE = reduced & Bit(E), landS = reduced & Bit(S);
+            int wrong = 0;
+            for (int u = m; u <= T; ++u) {
+                const int w = T + m - u;
+                for (const int side : {-6, 6}) {
+                    const int uu = u + side / 2, ww = w + side / 2;
+                    if (uu < 0 || ww < 0 || uu >= T || ww >= T) continue;
+                    const int px = landE ? uu : T - 1 - uu, py = landS ? ww : T - 1 - ww;
+                    wrong += sea(code, px, py) != (side < 0) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << where << " steps round its corner where the coast runs on diagonally";
+        }
+    }
+    EXPECT_GT(maps, 0);
 }
 
 TEST(CoastScheme, MalformedFilesAreReportedByName) {

@@ -131,8 +131,7 @@ Pic SampleMap(const fs::path& root, const coast::Scheme& scheme, bool light) {
             const int d[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
             for (int k = 0; k < 8; ++k)
                 if (isLand(x + d[k][0], y + d[k][1])) pat |= 1u << k;
-            int cls = coast::CoastClassFor(scheme, pat);
-            int tile = cls == 0 ? (x + y) % 5 == 1 ? 1 : 0 : cls - 550;
+            int tile = coast::TileOfCode(coast::ObjectCodeFor(scheme, pat));
             Pic cell;
             cell.w = cell.h = T;
             cell.rgb.assign(size_t(T) * T * 3, 0);

@@ -18,9 +18,11 @@ double Ripple(double x, double y, double ts) {
            0.6 * std::sin(k * (5 * x + 3 * y) + 2.6) + 0.5 * std::sin(k * (x - 6 * y) + 0.8);
 }
 
-// Signed distance to the shore of a piece (positive inland), from its reduced pattern.
-double ShoreField(double px, double py, double ts, unsigned pattern) {
+// How far inland a point of a piece lies (negative at sea), from its shape. Along every edge the
+// value depends only on the two cells beside it, so neighbouring pieces agree where they meet.
+double ShoreField(double px, double py, double ts, const coast::TileShape& shape) {
     using namespace coast;
+    const unsigned pattern = shape.pattern;
     const double m = 14.0 * ts / 64, R = ts / 2 - m, K = R;
     auto land = [pattern](Neighbour n) { return (pattern & Bit(n)) != 0; };
     bool east = px >= ts / 2, south = py >= ts / 2;
@@ -29,25 +31,30 @@ double ShoreField(double px, double py, double ts, unsigned pattern) {
     double dx = east ? ts - px : px, dy = south ? ts - py : py;
     double f;
     if (h && v)
-        f = d ? K : std::hypot(dx, dy) - m;
+        f = d ? K : dx + dy - m;  // an inner corner, cut straight between its two edge crossings
     else if (h)
         f = dy - m;
     else if (v)
         f = dx - m;
     else
         f = R - std::hypot(ts / 2 - dx, ts / 2 - dy);
+    if (shape.cut) {
+        // One straight shore joining the crossings of the two land-side edges, at 45 degrees.
+        const double u = land(E) ? px : ts - px, w = land(S) ? py : ts - py;
+        f = std::min(f, u + w - ts - m);
+    }
     return std::min(f, K);
 }
 
 const Rgb SeaTone{34, 84, 132}, Shallow{66, 150, 168}, WetSand{184, 170, 122}, DrySand{216, 200, 146};
 
-Image CoastPiece(unsigned pattern, int ts) {
+Image CoastPiece(const coast::TileShape& shape, int ts) {
     Image img(ts, ts);
     const double s = ts / 64.0, sandW = 3.5 * s, shallowW = 6.0 * s;
     for (int y = 0; y < ts; ++y)
         for (int x = 0; x < ts; ++x) {
             double cx = x + 0.5, cy = y + 0.5;
-            double f = ShoreField(cx, cy, ts, pattern) + Ripple(cx, cy, ts) * s;
+            double f = ShoreField(cx, cy, ts, shape) + Ripple(cx, cy, ts) * s;
             Rgb c = White;
             if (f >= sandW) {
                 c = KeyGreen;
@@ -66,91 +73,8 @@ Image CoastPiece(unsigned pattern, int ts) {
     return img;
 }
 
-// Plain land: key green for the ground texture, with the family's own features in the middle.
-Image PlainLand(int family, int ts) {
-    Surface surf(ts, ts);
-    cairo_t* cr = surf.cr();
-    cairo_scale(cr, ts / 64.0, ts / 64.0);
-    switch (family) {
-        case 1:  // woods
-            for (int i = 0; i < 9; ++i) {
-                double x = 14 + Hash01(i, 1, 11) * 36, y = 14 + Hash01(i, 2, 11) * 36, r = 4 + Hash01(i, 3, 11) * 3;
-                cairo_arc(cr, x + 1.2, y + 1.5, r, 0, 2 * M_PI);
-                SetColor(cr, Rgb{20, 58, 22});
-                cairo_fill(cr);
-                cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-                SetColor(cr, Rgb{34, 92, 36});
-                cairo_fill(cr);
-                cairo_arc(cr, x - r * 0.3, y - r * 0.3, r * 0.45, 0, 2 * M_PI);
-                SetColor(cr, Rgb{58, 118, 50});
-                cairo_fill(cr);
-            }
-            break;
-        case 2:  // hills
-            for (int i = 0; i < 2; ++i) {
-                double x = 24 + i * 16, y = 28 + i * 10;
-                cairo_save(cr);
-                cairo_translate(cr, x, y);
-                cairo_scale(cr, 14, 9);
-                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-                cairo_restore(cr);
-                cairo_pattern_t* g = cairo_pattern_create_linear(x - 14, y - 9, x + 10, y + 9);
-                cairo_pattern_add_color_stop_rgb(g, 0, 0.62, 0.58, 0.36);
-                cairo_pattern_add_color_stop_rgb(g, 1, 0.36, 0.34, 0.20);
-                cairo_set_source(cr, g);
-                cairo_fill(cr);
-                cairo_pattern_destroy(g);
-            }
-            break;
-        case 3:  // mountains
-            for (int i = 0; i < 3; ++i) {
-                double x = 18 + i * 14, base = 46 - (i % 2) * 6, hgt = 22 + (i == 1) * 8;
-                cairo_move_to(cr, x - 12, base);
-                cairo_line_to(cr, x, base - hgt);
-                cairo_line_to(cr, x + 12, base);
-                cairo_close_path(cr);
-                SetColor(cr, Rgb{112, 108, 100});
-                cairo_fill(cr);
-                cairo_move_to(cr, x, base - hgt);
-                cairo_line_to(cr, x + 12, base);
-                cairo_line_to(cr, x + 2, base);
-                cairo_close_path(cr);
-                SetColor(cr, Rgb{78, 76, 72});
-                cairo_fill(cr);
-                cairo_move_to(cr, x - 4, base - hgt + 7);
-                cairo_line_to(cr, x, base - hgt);
-                cairo_line_to(cr, x + 4, base - hgt + 7);
-                cairo_line_to(cr, x + 1, base - hgt + 5);
-                cairo_close_path(cr);
-                SetColor(cr, Rgb{238, 238, 234});
-                cairo_fill(cr);
-            }
-            break;
-        case 4:  // town
-            SetColor(cr, Rgb{118, 114, 104});
-            cairo_set_line_width(cr, 2.5);
-            cairo_move_to(cr, 10, 34);
-            cairo_line_to(cr, 54, 30);
-            cairo_move_to(cr, 30, 10);
-            cairo_line_to(cr, 34, 54);
-            cairo_stroke(cr);
-            for (int i = 0; i < 8; ++i) {
-                double x = 14 + (i % 4) * 10 + Hash01(i, 4, 5) * 3, y = 16 + (i / 4) * 22 + Hash01(i, 5, 5) * 4;
-                cairo_rectangle(cr, x, y, 7, 6);
-                SetColor(cr, i % 3 == 0 ? Rgb{150, 150, 144} : Rgb{156, 72, 50});
-                cairo_fill(cr);
-                cairo_rectangle(cr, x + 3.5, y, 3.5, 6);
-                SetColor(cr, Rgb{0, 0, 0}, 0.25);
-                cairo_fill(cr);
-            }
-            break;
-        default: break;
-    }
-    Image img = surf.Masked();
-    for (auto& p : img.px)
-        if (p.r == 255 && p.g == 255 && p.b == 255) p = KeyGreen;
-    return img;
-}
+// Interior land: key green, where the ground texture of the mission's tile set shows.
+Image PlainLand(int ts) { return Image(ts, ts, KeyGreen); }
 
 Image SeaField(int w, int h, int ts, int periodCells, bool light, std::uint32_t seed, double calm) {
     Image img(w, h);
@@ -198,8 +122,8 @@ Image SeaField(int w, int h, int ts, int periodCells, bool light, std::uint32_t 
 }  // namespace
 
 Image LandTile(int index, int ts, const coast::Scheme& scheme) {
-    if (index < 5) return PlainLand(index, ts);
-    return CoastPiece(scheme.pattern[index - 5], ts);
+    if (index == 0) return PlainLand(ts);
+    return CoastPiece(scheme.tiles[static_cast<std::size_t>(index)], ts);
 }
 
 Image SeaSheetPlain(int ts, bool light) {

@@ -7,7 +7,7 @@
 
 namespace gen {
 
-// LandTileImages entry: 0..4 the plain land of the five families, 5..49 the coast pieces.
+// LandTileImages entry: 0 interior land, 1..4 the diagonal pieces, 5..49 the coast pieces.
 Image LandTile(int index, int ts, const coast::Scheme& scheme);
 // MR_pozMore0 (7 cells with separators) and the wave sheets of 3 x 3 and 6 x 6 cells.
 Image SeaSheetPlain(int ts, bool light);
