@@ -47,7 +47,20 @@ constexpr kit::Color TitleColor{255, 236, 196};
 constexpr kit::Color ShadowColor{28, 18, 12};
 constexpr kit::Color RuleColor{214, 170, 92};
 
+// The red of the menu's red buttons, light enough to read on the dark button column.
+constexpr kit::Color MenuRed{255, 96, 88};
+// The version text's ground: a dark plate under yellow text, a light one under blue, so that it
+// reads over the bright dusk sky beside the subtitle.
+constexpr kit::Color VersionPlateDark{34, 26, 44};
+constexpr kit::Color VersionPlateLight{255, 236, 196};
+
 void SetButtonFont(kit::SpeedButton& b, kit::Color color) { b.Font.color = color; }
+
+void SetVersionColour(kit::Label& l, kit::Color color) {
+    l.Font.color = color;
+    l.Transparent = false;
+    l.Color = color == kit::colors::Blue ? VersionPlateLight : VersionPlateDark;
+}
 
 void ShowHelpFailure(const std::string& why) {
     kit::Dialogs::MessageBox("The help page could not be opened: " + why, "Help");
@@ -215,14 +228,14 @@ void TF2_MENI::LayoutMenu() {
         b.Top = storedTops_[i];
         b.Font.color = kit::colors::Blue;
     }
-    lbVERZIJA.Font.color = kit::colors::Blue;
+    SetVersionColour(lbVERZIJA, kit::colors::Blue);
     if (EditionIndex == 2) {
         const int drop[] = {13, 41, 47, 55, 83, 97, 111, 125, 153};
         for (int i = 0; i < 9; ++i) {
             Buttons[i]->Top += drop[i];
             SetButtonFont(*Buttons[i], kit::colors::Yellow);
         }
-        for (kit::SpeedButton* b : {&BTsSCEN, &SBtDEATH, &SBtEXIT}) SetButtonFont(*b, kit::colors::Red);
+        for (kit::SpeedButton* b : {&BTsSCEN, &SBtDEATH, &SBtEXIT}) SetButtonFont(*b, MenuRed);
     }
     SetClientSize(DisplayMode.WantedWidth, DisplayMode.WantedHeight);
 }
@@ -268,11 +281,11 @@ void TF2_MENI::FormActivate() {
     if (DisplayMode.Slot != Entry1024 || (EditionIndex == 2 && GlobalConfig.RetailTitleSet[2])) {
         for (kit::SpeedButton* b : Buttons)
             if (b != &SBtEXIT) SetButtonFont(*b, kit::colors::Yellow);
-        lbVERZIJA.Font.color = kit::colors::Yellow;
+        SetVersionColour(lbVERZIJA, kit::colors::Yellow);
     }
     sbtTUTOR.Visible = GlobalConfig.ShowTutorialButton != 0;
     if (EditionIndex == 0 && GlobalConfig.RetailTitleSet[0]) {
-        lbVERZIJA.Font.color = kit::colors::Yellow;
+        SetVersionColour(lbVERZIJA, kit::colors::Yellow);
         Title0.Title.Font.color = Title0.Subtitle.Font.color = kit::colors::Yellow;
         Title0.TitleShadow.Font.color = Title0.SubtitleShadow.Font.color = kit::colors::Navy;
     }

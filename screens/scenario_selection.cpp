@@ -38,6 +38,9 @@ constexpr kit::Color PreviewLand = kit::colors::Green;
 constexpr kit::Color SpacePreviewSpace{52, 55, 80};
 constexpr kit::Color SpaceDarkLand{72, 72, 72};
 constexpr kit::Color SpaceGreyLand{128, 128, 128};
+// The space screen's blue captions (the game type, START GAME), light enough to read on its
+// black and navy grounds.
+constexpr kit::Color SpaceCaptionBlue{110, 170, 255};
 // The naval buttons at their fixed places: wide enough for their captions, ending on the chart
 // short of the table's wooden edge (the picture's plates have the same size).
 constexpr int NavalButtonWidth = 177, NavalButtonHeight = 33;
@@ -284,7 +287,7 @@ void TF04_SIDE::SetUpSpace() {
     label(LBtipIGRE, "LBtipIGRE", 50, 27, "MISSION:");
     LBtipIGRE.Font.name = "Courier New";
     LBtipIGRE.Font.size = 14;  // 19 pixels
-    LBtipIGRE.Font.color = kit::colors::Blue;
+    LBtipIGRE.Font.color = SpaceCaptionBlue;
     dg1.Setup(this, "dg1", 51, 46, 278, 153);
     IM1zastava.Setup(this, "IM1zastava", 71, 216, 50, 35);
     IM2zastava.Setup(this, "IM2zastava", 258, 216, 50, 35);
@@ -319,7 +322,7 @@ void TF04_SIDE::SetUpSpace() {
     SBtBACK.Font.size = 12;  // 16 pixels
     SBtBACK.Font.color = kit::colors::Red;
     SBtNEXT.Font.size = 14;  // 19 pixels
-    SBtNEXT.Font.color = kit::colors::Blue;
+    SBtNEXT.Font.color = SpaceCaptionBlue;
 }
 
 void TF04_SIDE::FormShow() {

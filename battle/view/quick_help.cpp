@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr kit::Color PageGrey{128, 128, 128};
+constexpr kit::Color PageGrey{96, 96, 96};   // dark enough for the yellow text to read
 constexpr kit::Color HeadingRed{128, 0, 0};  // section headings
 constexpr kit::Color ActionBlue{0, 0, 128};  // the mouse actions and attribute names
 constexpr kit::Color TitleGreen{0, 128, 0};  // page titles, as the label that opens the help

@@ -56,6 +56,8 @@ struct Entry {
     std::uint8_t cols, rows;
     std::uint16_t titleOffset;
 };
+// The menu's red, lightened from pure red so that it reads on the dark button column.
+constexpr kit::Color MenuRed{255, 96, 88};
 constexpr Entry E1024{12, 1024, 768, 12, 12, 0};
 constexpr Entry E1920{19, 1920, 1080, 24, 16, 715};
 constexpr Entry E1366{5, 1366, 768, 17, 12, 270};
@@ -170,7 +172,7 @@ TEST_F(MainMenu, ButtonColumnAndTitlePerDisplayEntry) {
             EXPECT_EQ(button.Font.name, "Courier New");
             // Only 1024 x 768 keeps the layout's red ones; elsewhere only EXIT GAME stays red.
             const bool red = e.slot == 12 ? b.red : std::string(b.name) == "SBtEXIT";
-            EXPECT_EQ(button.Font.color, red ? kit::colors::Red : kit::colors::Yellow);
+            EXPECT_EQ(button.Font.color, red ? MenuRed : kit::colors::Yellow);
         }
         EXPECT_FALSE(m.sbtTUTOR.Visible);
         EXPECT_EQ(m.lbVERZIJA.Font.color, e.slot == 12 ? kit::colors::Blue : kit::colors::Yellow);
@@ -201,7 +203,7 @@ TEST_F(MainMenu, TheConfigurationDecidesTheTutorialButtonAndTheRetailerTitle) {
     EXPECT_EQ(F2_MENI->TitleRetail.Title.Top, stored.TitleRetail.Title.Top - 435);
     // The retailer's set turns the buttons yellow even at 1024 x 768.
     EXPECT_EQ(F2_MENI->BTsSCEN.Font.color, kit::colors::Yellow);
-    EXPECT_EQ(F2_MENI->SBtEXIT.Font.color, kit::colors::Red);
+    EXPECT_EQ(F2_MENI->SBtEXIT.Font.color, MenuRed);
 }
 
 TEST_F(MainMenu, GameStartsSetTheGameAndHideTheMenu) {

@@ -1,0 +1,195 @@
+// The texts of the shipped screens read against what is behind them: each screen is shown
+// headless over the built data trees, and every shown caption's font colour must have at least
+// 4.5:1 contrast against the median colour behind its letters (tests/support/text_contrast.h).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/view/game_screen.h"
+#include "platform/app.h"
+#include "platform/data_path.h"
+#include "platform/driver.h"
+#include "platform/headless.h"
+#include "screens/loading_screen.h"
+#include "screens/main_menu.h"
+#include "screens/scenario_selection.h"
+#include "screens/startup.h"
+#include "state/display_mode.h"
+#include "state/game_state.h"
+#include "state/global_config.h"
+#include "state/sprite_sheets.h"
+#include "tests/support/data_tree.h"
+#include "tests/support/hawaii_screen.h"
+#include "tests/support/naval_forms.h"
+#include "tests/support/naval_screens.h"
+#include "tests/support/shots.h"
+#include "tests/support/state_scope.h"
+#include "tests/support/text_contrast.h"
+
+namespace {
+
+using kit::Driver;
+
+// Captions that are not text to read, each with the reason it is let through: the menu's title
+// sets are the game's name drawn as its logotype over the artwork, and a shadow label is the
+// shade of the text above it.
+bool IsExempt(const std::string& control) {
+    for (const char* set : {"F2_MENI.lbT0", "F2_MENI.lbT1", "F2_MENI.lbT2", "F2_MENI.lbTR", "F2_MENI.lbTC"})
+        if (control.rfind(set, 0) == 0) return true;
+    return control.size() >= 6 && control.compare(control.size() - 6, 6, "Shadow") == 0;
+}
+
+// Every caption of the form read on the screen as it stands, the failing ones reported with the
+// screen's name; the screen is written to shots/contrast_<shot>.png for the eye.
+void ExpectReadable(kit::Form& form, const std::string& shot) {
+    Driver::Run(0);
+    Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/contrast_" + shot + ".png");
+    const std::vector<text_contrast::Reading> readings = text_contrast::MeasureForm(form);
+    EXPECT_FALSE(readings.empty()) << shot << ": no caption was measured";
+    for (const text_contrast::Reading& r : readings) {
+        if (IsExempt(r.control)) continue;
+        EXPECT_GE(r.ratio, text_contrast::LeastRatio) << shot << ": " << text_contrast::Describe(r);
+    }
+}
+
+// The naval menu at a display entry, laid out and shown as the program shows its main form.
+struct MenuEntry {
+    std::uint8_t slot;
+    std::uint16_t width, height;
+    std::uint8_t cols, rows;
+    std::uint16_t titleOffset;
+};
+
+class TextContrast : public ::testing::Test {
+protected:
+    void TearDown() override {
+        kit::Headless::Stop();
+        ForgetNavalForms();
+        if (!previousRoot_.empty()) kit::DataPath::SetRoot(previousRoot_);
+        ResetStartUpForTests();
+    }
+    void UseTree(const std::string& tree) {
+        previousRoot_ = kit::DataPath::Root();
+        kit::DataPath::SetRoot(tree);
+        AppFolder = kit::DataPath::Root();
+    }
+    void OpenMenu(const MenuEntry& e) {
+        ForgetNavalForms();
+        ResetStartUpForTests();
+        StartUpMarvesh();
+        UseTree(data_tree::Naval);
+        kit::Headless::Start(e.width, e.height);
+        kit::App::CreateForm(F2_MENI);
+        kit::App::CreateForm(F0_KARA);
+        kit::App::CreateForm(Form1);
+        DisplayMode = {};
+        DisplayMode.StartWidth = e.width;
+        DisplayMode.StartHeight = e.height;
+        DisplayMode.WantedWidth = DisplayMode.EntryWidth = e.width;
+        DisplayMode.WantedHeight = DisplayMode.EntryHeight = e.height;
+        DisplayMode.EntryViewCols = e.cols;
+        DisplayMode.EntryViewRows = e.rows;
+        DisplayMode.Slot = e.slot;
+        DisplayMode.TitleOffset = e.titleOffset;
+        F2_MENI->LayoutMenu();
+        SpritesLoaded = 1;
+        F0_KARA->OnActivate = nullptr;
+        F0_KARA->OnPaint = nullptr;
+        F0_KARA->OnClose = nullptr;
+        Driver::OnModal("F0_KARA", [] { Driver::GetForm("F0_KARA").Close(); });
+        kit::App::Run();
+        F2_MENI->Repaint();
+    }
+    StateScope state_;
+    std::string previousRoot_;
+};
+
+TEST_F(TextContrast, TheNavalMenuReadsAtEveryDisplayEntry) {
+    SKIP_UNLESS_BUILT({"BMP/MENI2/tirp.jpg"});
+    const MenuEntry entries[] = {
+        {12, 1024, 768, 12, 12, 0}, {5, 1366, 768, 17, 12, 270}, {19, 1920, 1080, 24, 16, 715}};
+    for (const MenuEntry& e : entries) {
+        OpenMenu(e);
+        ExpectReadable(*F2_MENI, "main_menu_" + std::to_string(e.width) + "x" + std::to_string(e.height));
+        TearDown();
+    }
+}
+
+TEST_F(TextContrast, TheSpaceMenuReads) {
+    SKIP_UNLESS_SPACE_BUILT({"BMP/MENI/SSmeni.bmp"});
+    ResetStartUpForTests();
+    StartUpQuorvex();
+    UseTree(data_tree::Space);
+    kit::Headless::Start(800, 600);
+    kit::App::CreateForm(F2_MENI);
+    kit::App::CreateForm(F0_KARA);
+    kit::App::CreateForm(Form1);
+    SpritesLoaded = 1;
+    F0_KARA->OnActivate = nullptr;
+    F0_KARA->OnPaint = nullptr;
+    F0_KARA->OnClose = nullptr;
+    Driver::OnModal("F0_KARA", [] { Driver::GetForm("F0_KARA").Close(); });
+    kit::App::Run();
+    F2_MENI->Invalidate();
+    kit::App::ProcessMessages();
+    ExpectReadable(*F2_MENI, "quorvex_menu");
+}
+
+TEST_F(TextContrast, TheNavalScenarioSelectionReadsForEveryGameType) {
+    SKIP_UNLESS_BUILT({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI2/tirp.jpg"});
+    NavalScreens screens;
+    screens.Start(800, 602);
+    GlobalConfig.HideMenuDuringGame = {1, 1, 1};
+    FontScale = 1.0;
+    screens.LoadSprites();
+    kit::App::CreateForm(F2_MENI);
+    kit::App::CreateForm(F04_SIDE);
+    for (int type = 1; type <= 3; ++type) {
+        GameType = static_cast<std::uint8_t>(type);
+        Driver::OnModal("F04_SIDE", [type] {
+            ExpectReadable(*F04_SIDE, "scenario_selection_type" + std::to_string(type));
+            Driver::Click("F04_SIDE", "SBtBACK");
+        });
+        OpenScenarioSelection();
+    }
+    screens.Stop();
+    SpriteFolder.clear();
+}
+
+TEST_F(TextContrast, TheSpaceScenarioSelectionReadsForEveryGameType) {
+    SKIP_UNLESS_SPACE_BUILT({"BAZE/SCEN/SCENARIO.FLS"});
+    ResetStartUpForTests();
+    StartUpQuorvex();
+    UseTree(data_tree::Space);
+    kit::Headless::Start(800, 600);
+    ClearGameState();
+    ClearMissionState();
+    kit::App::CreateForm(F2_MENI);
+    kit::App::CreateForm(F04_SIDE);
+    for (int type = 1; type <= 3; ++type) {
+        GameType = static_cast<std::uint8_t>(type);
+        Driver::OnModal("F04_SIDE", [type] {
+            ExpectReadable(*F04_SIDE, "quorvex_scenario_selection_type" + std::to_string(type));
+            Driver::Click("F04_SIDE", "SBtBACK");
+        });
+        OpenScenarioSelection();
+    }
+}
+
+TEST_F(TextContrast, TheQuickHelpPagesRead) {
+    SKIP_UNLESS_BUILT(hawaii::TreeFiles);
+    GFINALE = 1;
+    std::string root;
+    hawaii::StartHawaiiScreen(root);
+    if (!HasFatalFailure()) {
+        Driver::Click("Form1", "imgPanelPoruka");  // the first turn's report closed
+        for (int page = 1; page <= 4; ++page) {
+            Form1->ShowQuickHelpPage(page);
+            ExpectReadable(*Form1, "quick_help_page" + std::to_string(page));
+        }
+    }
+    hawaii::StopHawaiiScreen(root);
+}
+
+}  // namespace
