@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/data_path.h"
 #include "platform/file_error.h"
 #include "platform/picture.h"
+#include "state/file_stamp.h"
 #include "state/game_state.h"
 #include "state/geography_labels.h"
 #include "state/global_config.h"
@@ -200,6 +203,37 @@ void CutJungleSheet(const std::string& name, kit::Bitmap& templ) {
     CutGrid(JungleImages, templ, sheet, 6, 6, ts, ts);
 }
 
+// The per-mission tile sets cut so far (the sea tiles with their light twins, each land tile
+// set's jungle tiles), with the cell size and the stamps of every file they were cut from. A
+// mission that needs the same set over the same files takes a copy of these lists instead of
+// decoding the sheets again; a set whose cut failed is never kept.
+struct KeptTileSet {
+    int tileSize = 0;
+    std::vector<FileStamp> files;
+    kit::ImageList first, second;
+};
+std::map<std::string, KeptTileSet> KeptTileSets;
+
+// The stamps of the sheets folder + name + ".BMP", taken before they are read (a file changed
+// meanwhile is read again next time); none when one of them cannot be looked at.
+std::optional<std::vector<FileStamp>> StampsOf(const std::vector<std::string>& names) {
+    std::vector<FileStamp> stamps;
+    for (const std::string& n : names) {
+        std::optional<FileStamp> s = StampOf(kit::DataPath::Resolve(SpriteFolder + n + ".BMP"));
+        if (!s) return std::nullopt;
+        stamps.push_back(std::move(*s));
+    }
+    return stamps;
+}
+
+// The kept set under key when it was cut at this cell size from files with these stamps.
+const KeptTileSet* KeptSet(const std::string& key, const std::optional<std::vector<FileStamp>>& stamps) {
+    const auto it = KeptTileSets.find(key);
+    if (!stamps || it == KeptTileSets.end() || it->second.tileSize != TileSize || it->second.files != *stamps)
+        return nullptr;
+    return &it->second;
+}
+
 void MakeLists(int ts) {
     SymbolImages = kit::ImageList(ts, ts, true);
     LandTileImages = kit::ImageList(ts, ts, true);
@@ -318,6 +352,7 @@ void LoadSpriteSheets() {
     // The tile sets are made anew, maybe at another cell size or from other files: the texture
     // rows kept from earlier missions go with them.
     ForgetTerrainTextures();
+    KeptTileSets.clear();
     if (SpaceMode) {
         LoadSpaceSpriteSheets();
         return;
@@ -340,6 +375,10 @@ void LoadSeaTiles() {
         return;
     }
     if (SpriteFolder.empty()) SetSpriteFolders();
+    const bool light = ForEdition(GlobalConfig.LightSeaTiles) != 0;
+    std::vector<std::string> names = {"0", "MR_pozMore0", "MR_pozMore1", "MR_pozMore2"};
+    if (light) names.insert(names.end(), {"MR_pozMore_light0", "MR_pozMore_light1", "MR_pozMore_light2"});
+    const std::string key = light ? "sea and light sea" : "sea";
     auto fill = [ts](kit::ImageList& list, kit::Bitmap& templ, const std::string& base) {
         CutSheetIntoImageList(list, 0, 6, templ, SpriteFolder, base + "0", false);
         const kit::Bitmap three = LoadSheet(SpriteFolder, base + "1", 3 * ts, 3 * ts);
@@ -348,10 +387,18 @@ void LoadSeaTiles() {
         CutGrid(list, templ, six, 6, 6, ts, ts);
     };
     try {
+        const std::optional<std::vector<FileStamp>> stamps = StampsOf(names);
+        if (const KeptTileSet* kept = KeptSet(key, stamps)) {
+            SeaTileImages = kept->first;
+            SeaTileLightImages = kept->second;
+            return;
+        }
         kit::Bitmap templ = LoadTemplate(SpriteFolder, "0", ts, ts);
         fill(SeaTileImages, templ, "MR_pozMore");
-        if (ForEdition(GlobalConfig.LightSeaTiles)) fill(SeaTileLightImages, templ, "MR_pozMore_light");
+        if (light) fill(SeaTileLightImages, templ, "MR_pozMore_light");
+        if (stamps) KeptTileSets[key] = KeptTileSet{ts, *stamps, SeaTileImages, SeaTileLightImages};
     } catch (const kit::FileError& e) {
+        KeptTileSets.erase(key);
         ShowRuleMessage(e.what());
     }
 }
@@ -361,10 +408,18 @@ void LoadJungleTiles(const std::string& landTileSet) {
     if (SpriteFolder.empty()) SetSpriteFolders();
     const int ts = TileSize;
     if (JungleImages.Width() != ts || JungleImages.Height() != ts) JungleImages = kit::ImageList(ts, ts, false);
+    const std::string key = "jungle" + landTileSet;
     try {
+        const std::optional<std::vector<FileStamp>> stamps = StampsOf({"0", key});
+        if (const KeptTileSet* kept = KeptSet(key, stamps)) {
+            JungleImages = kept->first;
+            return;
+        }
         kit::Bitmap templ = LoadTemplate(SpriteFolder, "0", ts, ts);
-        CutJungleSheet("jungle" + landTileSet, templ);
+        CutJungleSheet(key, templ);
+        if (stamps) KeptTileSets[key] = KeptTileSet{ts, *stamps, JungleImages, {}};
     } catch (const kit::FileError& e) {
+        KeptTileSets.erase(key);
         ShowRuleMessage(e.what());
     }
 }

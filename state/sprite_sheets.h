@@ -109,7 +109,9 @@ void LoadSpriteSheets();
 // made anew at its space size (the naval-only lists left empty), the progress bar stepped 16
 // times; the first sheet that cannot be cut is reported and the lists after it stay empty.
 void LoadSpaceSpriteSheets();
-// The mission's sea tiles and their light twins, made anew.
+// The mission's sea tiles and their light twins, made anew. A set cut before at the same cell
+// size from the same files (path, size and modification time of each) is copied instead of cut
+// again; LoadSpriteSheets forgets every set kept so.
 void LoadSeaTiles();
 // The space program's branch of LoadSeaTiles, after the two lists are made at the tile size:
 // the sea list becomes a copy of SpaceBackgroundImages, the light list stays empty.
@@ -119,7 +121,8 @@ void LoadSpaceSeaTiles();
 // reported by name and leaves the list short.
 void LoadTerrainTiles(int terrainSet);
 // The 36 ground-texture cells of a land tile set: jungle<landTileSet>.BMP. A sheet that cannot
-// be cut is reported and the tiles already there are kept.
+// be cut is reported and the tiles already there are kept. A set cut before is copied as
+// LoadSeaTiles copies the sea tiles.
 void LoadJungleTiles(const std::string& landTileSet);
 // ViewBuffer, CellBitmap and SmallCellBitmap, made anew.
 void CreateViewBitmaps();

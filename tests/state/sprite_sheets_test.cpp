@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -414,6 +415,54 @@ TEST_F(SpriteSheetsTest, JungleTilesOfAMissionReplaceTheStartUpSet) {
     EXPECT_NE(Messages()[0].find("jungle7.BMP"), std::string::npos);
     ASSERT_EQ(JungleImages.Count(), 36);
     EXPECT_TRUE(IsCell(JungleImages.Cell(0), CellColour(JUNGLE5, 0, 0)));
+}
+
+// A mission over the same sheets (same path, size and modification time) takes the sea and
+// jungle tiles cut before; a sheet with a later time, or a new sprite load, reads them again.
+TEST_F(SpriteSheetsTest, SeaAndJungleTilesAreKeptUntilTheirSheetsChange) {
+    UseTileSize(42);
+    WriteTree();
+    SetSpriteFolders();
+    const fs::path sea = S() / "MR_pozMore0.BMP", jungle = S() / "jungle5.BMP";
+    // Each sheet rewritten with another tag's colours, its stamp kept or moved later.
+    const auto rewrite = [&](int seaTag, int jungleTag, bool later) {
+        for (const fs::path& p : {sea, jungle}) {
+            const fs::file_time_type t = fs::last_write_time(p);
+            if (p == sea)
+                flat::Sheet(p, seaTag, 7, 1, 42, 42);
+            else
+                flat::Grid(p, jungleTag, 6, 6, 42, 42, 42, 42);
+            fs::last_write_time(p, later ? t + std::chrono::seconds(2) : t);
+        }
+    };
+    const auto shows = [](int seaTag, int jungleTag) {
+        return IsCell(SeaTileImages.Cell(0), CellColour(seaTag, 0, 0)) &&
+               IsCell(JungleImages.Cell(0), CellColour(jungleTag, 0, 0));
+    };
+    LoadSeaTiles();
+    LoadJungleTiles("5");
+    ASSERT_TRUE(shows(SEA0, JUNGLE5));
+
+    rewrite(LIGHT1, JUNGLE, false);
+    // What another painter did to the lists meanwhile does not stay: the kept copy comes back.
+    SeaTileImages.Clear();
+    JungleImages.Clear();
+    LoadSeaTiles();
+    LoadJungleTiles("5");
+    EXPECT_TRUE(shows(SEA0, JUNGLE5)) << "behind the same stamps";
+    EXPECT_EQ(SeaTileLightImages.Count(), 52);
+
+    rewrite(LIGHT1, JUNGLE, true);
+    LoadSeaTiles();
+    LoadJungleTiles("5");
+    EXPECT_TRUE(shows(LIGHT1, JUNGLE)) << "with later times";
+
+    rewrite(SEA0, JUNGLE5, false);
+    LoadSpriteSheets();
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    LoadSeaTiles();
+    LoadJungleTiles("5");
+    EXPECT_TRUE(shows(SEA0, JUNGLE5)) << "after a new sprite load";
 }
 
 TEST_F(SpriteSheetsTest, ViewBitmapsFitTheViewAndPaintRed) {
