@@ -1161,12 +1161,8 @@ void App::ShowNow() {
         ++st.presents;
         return;
     }
-    if (!headless && !detail::window::IsOpen()) return;
-    detail::ComposeWhole(true);
-    detail::NoteComposed();
-    detail::HandOn(st.screen, {});
-    ++st.presents;
-    detail::g_lastPresentMs = Clock::NowMs();
+    // What changed since the last present, composed and shown at once.
+    detail::PresentScreen(true);
 }
 
 bool App::IsKeyHeld(int key) {
