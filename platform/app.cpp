@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <typeinfo>
 
 #include "platform/app_internal.h"
 #include "platform/clock.h"
@@ -375,6 +376,28 @@ bool ChangedSinceComposed(std::vector<Rect>& out) {
     return true;
 }
 
+// Where composing part may start: at the topmost form surface or plain paint box that covers
+// part whole. Both are copies of a bitmap of their own size, so whatever is drawn before them
+// does not show there. form is the index in the stack (stack.size() when nothing covers part),
+// control the paint box (nullptr: the form's own surface).
+struct CoverStart {
+    std::size_t form;
+    const Control* control;
+};
+
+CoverStart TopCover(const std::vector<Form*>& stack, const Rect& part) {
+    CoverStart start{stack.size(), nullptr};
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        Form* f = stack[i];
+        if (f->BoundsRect().Intersect(part) == part) start = CoverStart{i, nullptr};
+        WalkForm(f, part, [&](Control* c, const Rect&, const Rect& cl) {
+            // Only the kit's own paint box: a kind derived from it may draw otherwise.
+            if (cl == part && typeid(*c) == typeid(PaintBox)) start = CoverStart{i, c};
+        });
+    }
+    return start;
+}
+
 // Composes the rectangles again, as a whole compose would draw them.
 void ComposeRegion(const std::vector<Rect>& rects) {
     AppState& st = State();
@@ -385,15 +408,26 @@ void ComposeRegion(const std::vector<Rect>& rects) {
         ~Untrace() { g_sourceTrace = {}; }
     } untrace;
     for (const Rect& part : rects) {
-        for (int y = part.top; y < part.bottom; ++y) {
-            std::uint32_t* row = st.screen.WriteRow(y, part.left, part.right);
-            std::fill(row + part.left, row + part.right, colors::Black.Pixel());
-        }
         const std::vector<Form*> stack = st.stack;
-        for (Form* f : stack) {
-            Canvas c(st.screen, Point{0, 0}, part);
-            c.Draw(f->Left, f->Top, f->Surface());
-            WalkForm(f, part, [&](Control* k, const Rect& r, const Rect& cl) { DrawControl(st.screen, k, r, cl); });
+        const CoverStart start = TopCover(stack, part);
+        if (start.form == stack.size()) {
+            for (int y = part.top; y < part.bottom; ++y) {
+                std::uint32_t* row = st.screen.WriteRow(y, part.left, part.right);
+                std::fill(row + part.left, row + part.right, colors::Black.Pixel());
+            }
+        }
+        for (std::size_t i = start.form == stack.size() ? 0 : start.form; i < stack.size(); ++i) {
+            Form* f = stack[i];
+            bool drawing = i != start.form || start.control == nullptr;
+            if (drawing) {
+                Canvas c(st.screen, Point{0, 0}, part);
+                c.Draw(f->Left, f->Top, f->Surface());
+            }
+            WalkForm(f, part, [&](Control* k, const Rect& r, const Rect& cl) {
+                if (!drawing && k != start.control) return;
+                drawing = true;
+                DrawControl(st.screen, k, r, cl);
+            });
         }
         // The hint box is opaque: drawn whole, it leaves what lies outside part as it was.
         if (cs.hint.shown && !cs.hint.box.Intersect(part).Empty()) DrawHint(st.screen, cs.hint);
@@ -1127,12 +1161,8 @@ void App::ShowNow() {
         ++st.presents;
         return;
     }
-    if (!headless && !detail::window::IsOpen()) return;
-    detail::ComposeWhole(true);
-    detail::NoteComposed();
-    detail::HandOn(st.screen, {});
-    ++st.presents;
-    detail::g_lastPresentMs = Clock::NowMs();
+    // What changed since the last present, composed and shown at once.
+    detail::PresentScreen(true);
 }
 
 bool App::IsKeyHeld(int key) {
