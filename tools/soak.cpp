@@ -52,6 +52,7 @@
 #include "state/cell_chain.h"
 #include "state/checked_array.h"
 #include "state/display_mode.h"
+#include "state/game_globals.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/losses.h"
@@ -74,8 +75,14 @@ namespace {
 // A single move or computer phase may take this long before the run counts as hung.
 constexpr std::int64_t WatchdogVirtualMs = 60'000;
 constexpr std::int64_t WatchdogRealMs = 10'000;
-// The virtual day starts at 10:00 plus the seed, so a seed fixes every reseed from the clock.
+// Every mission's virtual day starts at 10:00 plus the seed, so a seed fixes every draw seeded
+// from the clock: the time of day and the 32-bit millisecond tick count. The virtual clock never
+// runs back, so each mission starts a whole number of periods later, where both readings repeat:
+// a period is a whole number of days and of 2^32 ms.
 constexpr std::int64_t ClockStartMs = 36'000'000;
+constexpr std::int64_t DayMs = 86'400'000;
+constexpr std::int64_t ClockPeriodMs = (std::int64_t{1} << 32) * (DayMs / 1024);  // 86'400'000 = 1024 * 84'375
+static_assert(ClockPeriodMs % DayMs == 0);
 // The game screen runs at 1920 x 1080, entry 19 of the resolution table, with a view of 24 x 16,
 // wide enough for a whole reach around a centred unit.
 constexpr int ScreenWidth = 1024, ScreenHeight = 768;
@@ -533,11 +540,16 @@ int main(int argc, char** argv) {
     }
 
     Watchdog dog;
+    // Each mission starts from the state the program had before the first one, as in a program
+    // just started: what a mission leaves that the clearing keeps (a computer group's turns in
+    // its zone) would make a mission of a long run play otherwise when run alone.
+    GameStateSnapshot freshState;
     int ended = 0, broken = 0;
     for (const ScenarioRecord* r : chosen) {
         const auto started = std::chrono::steady_clock::now();
         kit::Headless::Start(ScreenWidth, ScreenHeight);
-        kit::Clock::SetNow(ClockStartMs + options.seed);
+        kit::Clock::SetNow((kit::Clock::NowMs() / ClockPeriodMs + 1) * ClockPeriodMs + ClockStartMs + options.seed);
+        freshState.Restore();
         RandSeed = static_cast<std::uint32_t>(options.seed);
         ClearGameState();
         ClearMissionState();
