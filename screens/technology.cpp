@@ -372,7 +372,9 @@ void TF_TECH::FormPaint() {
     if (!backgroundRead_) {
         backgroundRead_ = true;
         try {
-            BackgroundPicture = LoadGamePicture(EditionPictureFolder() + "\\ssTECH.JPG");
+            // The space program keeps every screen picture in the one menu folder.
+            const std::string folder = SpaceMode ? SharedPictureFolder() : EditionPictureFolder();
+            BackgroundPicture = LoadGamePicture(folder + "\\ssTECH.JPG");
         } catch (const kit::FileError& e) {
             missing = e;
         }

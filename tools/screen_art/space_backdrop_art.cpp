@@ -11,6 +11,8 @@
 //   GUBICI.JPG    drifting wreckage, under the loss tables (fleet screen)
 //   SSCORNER.JPG  the briefing's corner picture, above its badge
 //   SSBLUECORNER.JPG the blue lower right corner of the scenario selection
+//   ssTECH.JPG    a research station in a blue nebula, dark under the grid and the details panel
+//                 (technology centre)
 // Drawn antialiased with cairo and kept dark where the screens write over them.
 //   gen_space_backdrop_art <quorvex data folder>
 #include <cairo.h>
@@ -138,6 +140,22 @@ gen::Image StationInOrbit() {
     });
 }
 
+gen::Image ResearchStation() {
+    return gen::Render(W, H, Rgb{0, 0, 0}, [](cairo_t* cr) {
+        Space(cr, W, H, 271, Rgb{30, 90, 180});
+        gen::Planet(cr, 700, 640, 260, Rgb{60, 90, 150}, Rgb{130, 160, 210}, Rgb{110, 180, 255}, true, 272);
+        cairo_save(cr);
+        cairo_translate(cr, 250, 470);
+        gen::Warstar(cr, 110, gen::SpaceSide(0), 2);
+        cairo_restore(cr);
+        Ship(cr, 420, 520, -0.2, gen::Hull::Transport, 50, 0, 1);
+        Ship(cr, 90, 400, 0.2, gen::Hull::Destroyer, 60, 0, 1);
+        // Dark where the grid, the legend and the details panel are written.
+        Veil(cr, 16, 44, 460, 300, 0.55);
+        Veil(cr, 480, 44, 313, 458, 0.6);
+    });
+}
+
 gen::Image StarChart() {
     return gen::Render(W, H, Rgb{0, 0, 0}, [](cairo_t* cr) {
         Space(cr, W, H, 261, Rgb{30, 60, 140});
@@ -240,6 +258,7 @@ int main(int argc, char** argv) {
             {"GUBICI.JPG", Wreckage},
             {"SSCORNER.JPG", BriefingCorner},
             {"SSBLUECORNER.JPG", SelectionCorner},
+            {"ssTECH.JPG", ResearchStation},
         };
         for (const auto& [name, draw] : pictures) gen::SaveJpeg(draw(), (meni / name).string(), 88);
     });
