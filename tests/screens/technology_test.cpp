@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/data_path.h"
 #include "platform/driver.h"
 #include "platform/headless.h"
 #include "screens/message_form.h"
@@ -17,6 +18,7 @@
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/scenario_records.h"
+#include "state/sprite_sheets.h"
 #include "state/tech_bonus.h"
 #include "state/unit_creation.h"
 #include "state/unit_objects.h"
@@ -385,11 +387,19 @@ TEST_F(TechnologyScreen, AMissingPictureIsToldOnceByNameAndTheScreenDrawnWithout
     EXPECT_NE(boxes[0].find("ssTECH.JPG"), std::string::npos) << boxes[0];
 }
 
-// The space program's layout, drawn over the pictures of the naval data tree (the space tree has
-// none of its own yet): the space catalogue and buttons, an energy technology bought.
+// The space program's layout over the space data tree, its pictures and its sprite sheets: the
+// space catalogue and buttons, an energy technology bought.
 class TechnologySpaceScreen : public TechnologyScreen {
 protected:
-    void SetUp() override { Open(true); }
+    void SetUp() override {
+        SKIP_UNLESS_SPACE_BUILT({"BMP/MENI/ssTECH.JPG", "BMP/ssMR_POZ.BMP"});
+        Open(true);
+        if (IsSkipped() || HasFatalFailure()) return;
+        kit::DataPath::SetRoot(data_tree::Space);
+        AppFolder = kit::DataPath::Root();
+        TileSize = SmallTileSize;
+        LoadSpriteSheets();
+    }
 };
 
 TEST_F(TechnologySpaceScreen, TheSpaceLayoutSellsEnergyFromItsOwnButtons) {
