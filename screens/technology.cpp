@@ -100,15 +100,12 @@ int PictureColumn(int type) {
 int DrawTypePicture(kit::Canvas& c, int x, int y, int size, int type) {
     if (type <= 0 || type > MaxUnitTypeId) return 0;
     const int row = UnitTypes[type].PictureRow;
+    // The 42-pixel pictures: the map's own at 42-pixel cells (the space program's only size),
+    // else the icon list cut beside the larger map pictures.
+    const kit::ImageList& pictures = TileSize == SmallTileSize ? PlayerUnitImages : UnitIconImages;
     auto one = [&](int px, int index) {
-        // The space program's pictures are its map pictures, already of the line's size.
-        if (SpaceMode) {
-            if (index >= 0 && index < PlayerUnitImages.Count() && size == PlayerUnitImages.Width())
-                PlayerUnitImages.Draw(c, px, y, index);
-            return;
-        }
-        if (index >= 0 && index < UnitIconImages.Count())
-            c.StretchDraw(kit::Rect{px, y, px + size, y + size}, UnitIconImages.Cell(index), kit::colors::White);
+        if (index >= 0 && index < pictures.Count())
+            c.StretchDraw(kit::Rect{px, y, px + size, y + size}, pictures.Cell(index), kit::colors::White);
     };
     if (InSet(TwoCellTypes, type)) {
         one(x, (row + 1) * 8);

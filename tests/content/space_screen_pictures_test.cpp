@@ -37,6 +37,7 @@ TEST(SpaceScreenPictures, EveryPictureIsThereAtItsScreensSize) {
         {"\\BMP\\MENI\\SSMENI.JPG", 800, 600},
         {"\\BMP\\MENI\\ORDER.JPG", 800, 600},
         {"\\BMP\\MENI\\GUBICI.JPG", 800, 600},
+        {"\\BMP\\MENI\\ssTECH.JPG", 800, 600},
         // The help form takes these sizes for its game and buying help.
         {"\\BMP\\MENI\\GAMEHELP.bmp", 606, 540},
         {"\\BMP\\MENI\\HELPBUY.bmp", 667, 492},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/data_path.h"
 #include "platform/driver.h"
 #include "platform/headless.h"
 #include "screens/message_form.h"
@@ -17,6 +18,7 @@
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/scenario_records.h"
+#include "state/sprite_sheets.h"
 #include "state/tech_bonus.h"
 #include "state/unit_creation.h"
 #include "state/unit_objects.h"
@@ -418,6 +420,15 @@ TEST_F(TechnologySpaceScreen, TheSpaceLayoutSellsEnergyFromItsOwnButtons) {
         Driver::Click("F_TECH", "btOKL");
         Grid().Select(0, 5);
         Driver::Run(10);
+        // Each row shows its class's first type from the space program's unit pictures: the
+        // transporters' first row, a Light Transporter (type 2), heading east.
+        const kit::Rect cell = Grid().CellRect(1, 1);
+        ASSERT_FALSE(cell.Empty());
+        int drawn = 0;
+        for (int y = 0; y < 21; ++y)
+            for (int x = 0; x < 21; ++x)
+                if (GridPixel(cell.left + 3 + x, cell.top + 5 + y) != kit::colors::Silver) ++drawn;
+        EXPECT_GT(drawn, 40) << "no class picture in the grid";
         Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/technology_space.png");
         Driver::Click("F_TECH", "btKraj");
     });
