@@ -76,6 +76,18 @@ gen::Image Headquarters() {
         gen::SetColor(cr, Cyan, 0.8);
         cairo_rectangle(cr, 0, 0, 2, h);
         cairo_fill(cr);
+        // Steel plates under the buttons' captions, which are black (and red for the exit, yellow
+        // or black for the two below the gap): light ones for black, darker for the two that may
+        // be yellow. The buttons stand at x 611 of the screen, 40 pixels apart from y 64.
+        constexpr double PlateX = 611 - 475, PlateW = 182, PlateH = 34;
+        for (const int slot : {0, 1, 2, 4, 5, 6, 7, 9, 10, 11}) {
+            const double y = 64 + 40 * slot;
+            const Rgb plate = slot == 9 || slot == 10 ? Rgb{105, 115, 135} : Rgb{165, 175, 195};
+            gen::SetColor(cr, plate, 0.88);
+            cairo_rectangle(cr, PlateX, y, PlateW, PlateH);
+            cairo_fill(cr);
+            gen::Bevel(cr, PlateX, y, PlateW, PlateH, 1.5, gen::Shade(plate, 1.25), gen::Shade(plate, 0.55));
+        }
     });
 }
 
