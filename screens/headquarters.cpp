@@ -83,8 +83,8 @@ void ShadowedText(kit::Canvas& c, int x, int y, const std::string& text) {
     c.TextOut(x, y, text);
 }
 
-// The space program lists its units on a black form: the headers and bars drawn in black or navy
-// over the naval picture take colours that read on black there.
+// The space program lists its units on a black form: the bars drawn in black or navy over the
+// naval picture take colours that read on black there.
 kit::Color OnGround(kit::Color colour) {
     if (!SpaceMode) return colour;
     if (colour == kit::colors::Black) return kit::colors::Silver;
@@ -95,18 +95,19 @@ kit::Color OnGround(kit::Color colour) {
 void Headers(kit::Canvas& c, int dx) {
     SetFont(c, 9, false);
     c.brush.style = kit::BrushStyle::Clear;
+    // The space form is black under the list: its dark headers take light colours there.
     struct Header {
         const char* text;
-        kit::Color colour;
+        kit::Color colour, spaceColour;
         int x, spaceX;
     };
-    const Header headers[] = {{"Fire", kit::colors::Red, 179, 179},
-                              {"Armor", kit::colors::Black, 214, 214},
-                              {"Speed", kit::colors::Navy, 265, 254},
-                              {"Energy", kit::colors::Black, 0, 295}};
+    const Header headers[] = {{"Fire", kit::colors::Red, kit::colors::Red, 179, 179},
+                              {"Armor", kit::colors::Black, kit::colors::Silver, 214, 214},
+                              {"Speed", kit::colors::Navy, kit::colors::Aqua, 265, 254},
+                              {"Energy", kit::colors::Black, kit::colors::Yellow, 0, 295}};
     for (const Header& h : headers) {
         if (!SpaceMode && h.x == 0) continue;
-        c.font.color = OnGround(h.colour);
+        c.font.color = SpaceMode ? h.spaceColour : h.colour;
         c.TextOut((SpaceMode ? h.spaceX : h.x) + dx, 56, h.text);
     }
 }

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +26,6 @@
 
 #include "battle/combat.h"
 #include "battle/messages.h"
-#include "battle/movement_rules.h"
 #include "battle/sensors.h"
 #include "battle/turn_state.h"
 #include "battle/view/game_screen.h"
@@ -128,6 +126,8 @@ protected:
         setenv("PATH", path_.c_str(), 1);
         kit::Launcher::SetHeadlessRealRuns(false);
         kit::Launcher::SetWaitLimitMs(0);
+        std::error_code ec;
+        if (!bin_.empty()) fs::remove_all(bin_, ec);
     }
 
     // The stand-in xdg-email, first on PATH: writes each argument in brackets and exits with 0.
@@ -302,6 +302,10 @@ TEST_F(SpaceMissionFlow, FromTheLevelChartThroughTheHeadquartersToTheScoreMail) 
     const std::string line = UnitTypes[refuelled.TypeId].TypeCode.Str() + " " + name + " refueled by Light Auxiliary";
     ASSERT_FALSE(logAtReport.empty());
     EXPECT_EQ(logAtReport.front(), line);
+    // The ships beside the auxiliary that spent no energy get no line.
+    EXPECT_EQ(std::count_if(logAtReport.begin(), logAtReport.end(),
+                            [](const std::string& l) { return l.find(" refueled by ") != std::string::npos; }),
+              1);
     EXPECT_EQ(UnitObjects[thirsty].FifthValue, fullEnergy);
     Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/quorvex_flow_refuel.png");
 

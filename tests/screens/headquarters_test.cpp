@@ -327,6 +327,26 @@ TEST_F(OrderOfBattle, TheBitmapIsMadeOnceAndDrawnAnewAtEachActivation) {
     F95_HQ->ShowModal();
 }
 
+// The space headquarters is black under its order of battle: every header shows on it.
+TEST_F(OrderOfBattle, TheSpaceHeadersShowOnTheBlackForm) {
+    SpaceMode = 1;
+    kit::Bitmap b(792, 532, kit::colors::Black);
+    DrawOrderOfBattle(b.GetCanvas());
+    const struct {
+        const char* name;
+        int x;
+    } headers[] = {{"Fire", 179}, {"Armor", 214}, {"Speed", 254}, {"Energy", 295}};
+    for (const auto& h : headers) {
+        int lit = 0;  // pixels of the header's text clearly brighter than the black
+        for (int y = 56; y < 70; ++y)
+            for (int x = h.x; x < h.x + 28; ++x) {
+                const kit::Color p = b.GetPixel(x, y);
+                if (p.r + p.g + p.b > 240) ++lit;
+            }
+        EXPECT_GT(lit, 10) << h.name;
+    }
+}
+
 // ---- the form of each program ----
 
 class HeadquartersForm : public ::testing::Test {
