@@ -20,8 +20,9 @@ namespace {
 
 // The jungle overlay picks one of 6 x 6 tiles by position.
 constexpr int JungleTiles = 36;
-// The store never holds more than this many views' worth of cells; past that it starts again.
-constexpr int KeptViews = 3;
+// The store never holds more than this many views' worth of cells (about 12.6 MB at 1920 x 1080);
+// past that it starts again.
+constexpr int KeptViews = 2;
 constexpr int MinimumKept = 256;
 // A neighbour off the grid.
 constexpr std::uint32_t NoNeighbour = 0xFFFFFFFFu;
