@@ -617,11 +617,27 @@ void FireDueTimers() {
     }
 }
 
+namespace {
+
+// Whether a shown form above the form at index i covers it whole: nothing of it shows then.
+bool CoveredFromAbove(const std::vector<Form*>& stack, std::size_t i) {
+    const Rect r = stack[i]->BoundsRect();
+    for (std::size_t k = i + 1; k < stack.size(); ++k)
+        if (stack[k]->BoundsRect().Intersect(r) == r) return true;
+    return false;
+}
+
+}  // namespace
+
 void PaintPending() {
     AppState& st = State();
     const std::vector<Form*> stack = st.stack;
-    for (Form* f : stack) {
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        Form* f = stack[i];
         if (!Contains(st.stack, f)) continue;
+        // A form under another that covers it whole paints once part of it shows again (the
+        // menu is not drawn under the splash that hides it).
+        if (i + 1 < stack.size() && stack == st.stack && CoveredFromAbove(stack, i)) continue;
         if (f->NeedsPaint()) {
             f->PaintNow();  // paints its controls' surfaces too
             continue;

@@ -76,8 +76,9 @@ public:
     static void ShowHints(bool on);
     // Headless presents compose the screen as the window's do (off until a test turns it on):
     // a present composes again only the rectangles that changed since the last one, where it
-    // can. PresentedScreen is the screen as last presented; ComposedPixels counts the pixels
-    // composed so far (a whole compose counts the whole screen).
+    // can. PresentedScreen is what a window would show: the rectangles each present handed on,
+    // added up (the real backend keeps no such copy); ComposedPixels counts the pixels composed
+    // so far (a whole compose counts the whole screen).
     static void ComposePresents(bool on);
     static const Bitmap& PresentedScreen();
     static std::int64_t ComposedPixels();

@@ -233,6 +233,41 @@ TEST_F(Compose, AfterHandlersChangeThingsThePresentedScreenIsAWholeCompose) {
     }
 }
 
+// A form that another shown form covers whole (the menu under the start-up splash) is not
+// painted while nothing of it shows; it is painted before the present that uncovers it.
+TEST_F(Compose, AFormCoveredWholeIsPaintedOnlyOnceItShowsAgain) {
+    Board board;
+    Panel cover;
+    cover.Left = cover.Top = 0;
+    cover.Width = 800;
+    cover.Height = 600;
+    int paints = 0;
+    board.OnPaint = [&] {
+        ++paints;
+        kit::Canvas& c = board.Canvas();
+        c.brush.color = kit::colors::Olive;
+        c.FillRect(kit::Rect{0, 0, 90, 40});
+    };
+    App::CreateForm(board);
+    App::CreateForm(cover);
+    App::Run();
+    cover.Show();
+    Driver::Run(100);
+    const int before = paints;
+    board.Invalidate();
+    Driver::Run(500);
+    EXPECT_EQ(paints, before);
+    cover.Left = 1;  // a column of the board shows
+    Driver::Run(100);
+    EXPECT_EQ(paints, before + 1);
+    EXPECT_EQ(FirstDifference(Driver::PresentedScreen(), App::Screen()), "");
+    board.Invalidate();
+    cover.Hide();
+    Driver::Run(100);
+    EXPECT_EQ(paints, before + 2);
+    EXPECT_EQ(FirstDifference(Driver::PresentedScreen(), App::Screen()), "");
+}
+
 // An idle pass in which the selected unit blinks composes the blinking cell and nothing else.
 TEST_F(Compose, ABlinkComposesOnlyTheBlinkingCell) {
     Board board;
