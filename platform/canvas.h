@@ -98,9 +98,8 @@ public:
 private:
     friend class Bitmap;  // re-targets its own canvas when the bitmap moves
 
-    void Plot(int x, int y, Color c);                         // one pixel in the pen's mode, origin and clip applied
-    void Span(int x1, int x2, int y, Color c, bool penMode);  // x1..x2 inclusive
-    void ThickDot(int x, int y);
+    void Plot(int x, int y, Color c);  // one pixel in the pen's mode, origin and clip applied
+    void Span(long long x1, long long x2, long long y, Color c, bool penMode);  // x1..x2 inclusive
     // CopyRect, leaving out the source pixels of colour *key when key is given.
     void Copy(const Rect& dst, const Bitmap& src, const Rect& srcRect, const Color* key);
 
