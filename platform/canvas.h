@@ -7,6 +7,8 @@
 //   FillRect and FrameRect always copy the brush colour.
 // - A canvas may have an origin and a clip rectangle (a paint box on a form's surface);
 //   coordinates are relative to the origin and nothing is drawn outside the clip or the bitmap.
+// - A shape costs what its part inside the clip costs: corners and line ends may be anywhere in
+//   the int range, however far outside, and nothing overflows.
 #include <cstdint>
 #include <string>
 #include <string_view>
