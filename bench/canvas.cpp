@@ -52,4 +52,36 @@ void BM_TextOut(benchmark::State& state) {
 }
 BENCHMARK(BM_TextOut)->Arg(0)->Arg(1);
 
+// A mark repainted in one 64-pixel cell of a 1024 x 768 map, as selection circles are when a
+// cell under them is redrawn: an ellipse inside the cell (0), a larger one the cell cuts an arc
+// from (1), and one that misses the cell (2). Not-xor pen, clear brush.
+void BM_EllipseInCellClip(benchmark::State& state) {
+    constexpr int kCell = 64, kLeft = 448, kTop = 320;
+    kit::Bitmap b(1024, 768);
+    kit::Canvas c(b, {0, 0}, {kLeft, kTop, kLeft + kCell, kTop + kCell});
+    c.pen.mode = kit::PenMode::NotXor;
+    c.brush.style = kit::BrushStyle::Clear;
+    kit::Rect box{kLeft + 8, kTop + 8, kLeft + kCell - 8, kTop + kCell - 8};
+    if (state.range(0) == 1) box = {kLeft - 80, kTop - 80, kLeft + 80, kTop + 80};
+    if (state.range(0) == 2) box = {kLeft + kCell, kTop - 40, kLeft + kCell + 160, kTop + 120};
+    for (auto _ : state) {
+        c.Ellipse(box.left, box.top, box.right, box.bottom);
+        benchmark::DoNotOptimize(b.Row(kTop));
+    }
+}
+BENCHMARK(BM_EllipseInCellClip)->Arg(0)->Arg(1)->Arg(2);
+
+// A line whose ends lie thousands of pixels outside the same cell, crossing it.
+void BM_FarLineAcrossCellClip(benchmark::State& state) {
+    kit::Bitmap b(1024, 768);
+    kit::Canvas c(b, {0, 0}, {448, 320, 512, 384});
+    c.pen.mode = kit::PenMode::NotXor;
+    for (auto _ : state) {
+        c.MoveTo(-6000, -4000);
+        c.LineTo(7000, 4800);
+        benchmark::DoNotOptimize(b.Row(320));
+    }
+}
+BENCHMARK(BM_FarLineAcrossCellClip);
+
 }  // namespace

@@ -23,28 +23,75 @@ inline std::uint32_t Combine(std::uint32_t dst, std::uint32_t pen, PenMode mode)
     return pen;
 }
 
-Rect Normalized(int x1, int y1, int x2, int y2) {
-    return Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+// A rectangle in canvas coordinates, right and bottom excluded. Wide enough for any pair of int
+// corners and any origin, so no sum overflows.
+struct Box {
+    long long left, top, right, bottom;
+};
+
+// 128 bits, for the products of two line lengths a far line's clip needs.
+using Wide = __int128;
+
+Wide CeilDiv(Wide a, Wide b) {  // b > 0
+    const Wide q = a / b;
+    return q + (a % b != 0 && a > 0 ? 1 : 0);
 }
 
-// Walks a Bresenham line from (x0, y0) towards (x1, y1), leaving out the end pixel.
+// The pixels of the Bresenham line from (x0, y0) towards (x1, y1), leaving out the end pixel,
+// that lie inside `box`, in the order of the walk. The walk takes one step along the major axis
+// each pixel (N steps in all) and, after k steps, has taken floor((2nk + N) / 2N) steps along
+// the minor axis (n its length); so the steps inside the box are found by arithmetic and only
+// those are walked.
 template <typename F>
-void WalkLine(int x0, int y0, int x1, int y1, F&& f) {
+void WalkLineIn(int x0, int y0, int x1, int y1, const Box& box, F&& f) {
     const long long dx = std::llabs(static_cast<long long>(x1) - x0);
-    const long long dy = -std::llabs(static_cast<long long>(y1) - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    long long err = dx + dy;
-    int x = x0, y = y0;
-    while (x != x1 || y != y1) {
-        f(x, y);
-        const long long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
+    const long long dy = std::llabs(static_cast<long long>(y1) - y0);
+    const bool xMajor = dx >= dy;
+    const long long N = std::max(dx, dy), n = std::min(dx, dy);
+    if (N == 0) return;
+    const long long sa = (xMajor ? x0 < x1 : y0 < y1) ? 1 : -1;
+    const long long sb = (xMajor ? y0 < y1 : x0 < x1) ? 1 : -1;
+    const long long a0 = xMajor ? x0 : y0, b0 = xMajor ? y0 : x0;
+    const long long aLo = xMajor ? box.left : box.top, aHi = xMajor ? box.right : box.bottom;
+    const long long bLo = xMajor ? box.top : box.left, bHi = xMajor ? box.bottom : box.right;
+    // Steps k in [kLo, kHi) whose major coordinate a0 + sa * k lies in [aLo, aHi).
+    long long kLo = 0, kHi = N;
+    if (sa > 0) {
+        kLo = std::max(kLo, aLo - a0);
+        kHi = std::min(kHi, aHi - a0);
+    } else {
+        kLo = std::max(kLo, a0 - aHi + 1);
+        kHi = std::min(kHi, a0 - aLo + 1);
+    }
+    // Minor steps m in [mLo, mHi) keep b0 + sb * m in [bLo, bHi).
+    const long long mLo = sb > 0 ? bLo - b0 : b0 - bHi + 1;
+    const long long mHi = sb > 0 ? bHi - b0 : b0 - bLo + 1;
+    if (n == 0) {
+        if (mLo > 0 || mHi <= 0) return;
+    } else {
+        // The first step with at least M minor steps is ceil((2NM - N) / 2n).
+        auto first = [&](long long M) {
+            const Wide k = CeilDiv(Wide{2} * N * M - N, Wide{2} * n);
+            return static_cast<long long>(std::clamp<Wide>(k, 0, N));
+        };
+        kLo = std::max(kLo, first(mLo));
+        kHi = std::min(kHi, first(mHi));
+    }
+    if (kLo >= kHi) return;
+    const Wide start = Wide{2} * n * kLo + N;
+    long long rem = static_cast<long long>(start % (2 * N));
+    long long a = a0 + sa * kLo, b = b0 + sb * static_cast<long long>(start / (2 * N));
+    for (long long k = kLo; k < kHi; ++k) {
+        if (xMajor) {
+            f(static_cast<int>(a), static_cast<int>(b));
+        } else {
+            f(static_cast<int>(b), static_cast<int>(a));
         }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
+        a += sa;
+        rem += 2 * n;
+        if (rem >= 2 * N) {
+            rem -= 2 * N;
+            b += sb;
         }
     }
 }
@@ -103,28 +150,48 @@ Rect Canvas::Clip() const {
     return hasClip_ ? clip_.Intersect(whole) : whole;
 }
 
+namespace {
+
+// The clip in canvas coordinates (the origin taken off).
+Box ClipBox(const Rect& clip, Point origin) {
+    return Box{static_cast<long long>(clip.left) - origin.x, static_cast<long long>(clip.top) - origin.y,
+               static_cast<long long>(clip.right) - origin.x, static_cast<long long>(clip.bottom) - origin.y};
+}
+
+// The box with corners (x1, y1) and (x2, y2) in either order.
+Box Normalized(int x1, int y1, int x2, int y2) {
+    return Box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+bool Misses(const Box& shape, const Box& clip) {
+    return shape.right <= clip.left || shape.left >= clip.right || shape.bottom <= clip.top || shape.top >= clip.bottom;
+}
+
+}  // namespace
+
 Color Canvas::GetPixel(int x, int y) const { return target_->GetPixel(x + origin_.x, y + origin_.y); }
 
 void Canvas::SetPixel(int x, int y, Color c) {
-    x += origin_.x;
-    y += origin_.y;
-    if (Clip().Contains(x, y)) target_->WriteRow(y, x, x + 1)[x] = c.Pixel();
+    const long long px = static_cast<long long>(x) + origin_.x, py = static_cast<long long>(y) + origin_.y;
+    const Rect clip = Clip();
+    if (px < clip.left || px >= clip.right || py < clip.top || py >= clip.bottom) return;
+    target_->WriteRow(static_cast<int>(py), static_cast<int>(px), static_cast<int>(px) + 1)[px] = c.Pixel();
 }
 
 void Canvas::Plot(int x, int y, Color c) {
-    x += origin_.x;
-    y += origin_.y;
-    if (!Clip().Contains(x, y)) return;
-    std::uint32_t& d = target_->WriteRow(y, x, x + 1)[x];
+    const long long px = static_cast<long long>(x) + origin_.x, py = static_cast<long long>(y) + origin_.y;
+    const Rect clip = Clip();
+    if (px < clip.left || px >= clip.right || py < clip.top || py >= clip.bottom) return;
+    std::uint32_t& d = target_->WriteRow(static_cast<int>(py), static_cast<int>(px), static_cast<int>(px) + 1)[px];
     d = Combine(d, c.Pixel(), pen.mode);
 }
 
-void Canvas::Span(int x1, int x2, int y, Color c, bool penMode) {
+void Canvas::Span(long long x1, long long x2, long long y, Color c, bool penMode) {
     const Rect clip = Clip();
-    const long long yy = static_cast<long long>(y) + origin_.y;
+    const long long yy = y + origin_.y;
     if (yy < clip.top || yy >= clip.bottom) return;
-    const long long a = std::max<long long>(static_cast<long long>(x1) + origin_.x, clip.left);
-    const long long b = std::min<long long>(static_cast<long long>(x2) + origin_.x, clip.right - 1);
+    const long long a = std::max<long long>(x1 + origin_.x, clip.left);
+    const long long b = std::min<long long>(x2 + origin_.x, clip.right - 1);
     if (a > b) return;
     std::uint32_t* row = target_->WriteRow(static_cast<int>(yy), static_cast<int>(a), static_cast<int>(b) + 1);
     const std::uint32_t p = c.Pixel();
@@ -133,13 +200,6 @@ void Canvas::Span(int x1, int x2, int y, Color c, bool penMode) {
         return;
     }
     for (long long x = a; x <= b; ++x) row[x] = Combine(row[x], p, pen.mode);
-}
-
-// A square pen tip of the pen's width; thin pens are one pixel.
-void Canvas::ThickDot(int x, int y) {
-    const int w = std::max(1, pen.width);
-    const int lo = -(w - 1) / 2;
-    for (int dy = lo; dy < lo + w; ++dy) Span(x + lo, x + lo + w - 1, y + dy, pen.color, true);
 }
 
 namespace {
@@ -159,8 +219,11 @@ public:
                     pts_.push_back({static_cast<int>(px), static_cast<int>(py)});
             }
     }
+    // Only the steps whose pen tip can reach into the clip are walked.
     void Line(int x0, int y0, int x1, int y1) {
-        WalkLine(x0, y0, x1, y1, [this](int x, int y) { Dot(x, y); });
+        const Box c = ClipBox(clip_, origin_);
+        const Box reach{c.left - w_, c.top - w_, c.right + w_, c.bottom + w_};
+        WalkLineIn(x0, y0, x1, y1, reach, [this](int x, int y) { Dot(x, y); });
     }
     // Sorts the pixels row by row and drops repeats; Contains and Apply need this first.
     void Finish() {
@@ -189,29 +252,34 @@ private:
 
 void Canvas::FillRect(const Rect& r) {
     if (brush.style == BrushStyle::Clear) return;
-    for (int y = r.top; y < r.bottom; ++y) Span(r.left, r.right - 1, y, brush.color, false);
+    const Box clip = ClipBox(Clip(), origin_);
+    const long long top = std::max<long long>(r.top, clip.top), bottom = std::min<long long>(r.bottom, clip.bottom);
+    for (long long y = top; y < bottom; ++y) Span(r.left, r.right - 1LL, y, brush.color, false);
 }
 
 void Canvas::FrameRect(const Rect& r) {
     if (brush.style == BrushStyle::Clear || r.Empty()) return;
-    Span(r.left, r.right - 1, r.top, brush.color, false);
-    if (r.bottom - 1 > r.top) Span(r.left, r.right - 1, r.bottom - 1, brush.color, false);
-    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
-        Span(r.left, r.left, y, brush.color, false);
-        if (r.right - 1 > r.left) Span(r.right - 1, r.right - 1, y, brush.color, false);
+    const long long left = r.left, right = r.right - 1LL, top = r.top, bottom = r.bottom - 1LL;
+    Span(left, right, top, brush.color, false);
+    if (bottom > top) Span(left, right, bottom, brush.color, false);
+    const Box clip = ClipBox(Clip(), origin_);
+    const long long from = std::max(top + 1, clip.top), to = std::min(bottom, clip.bottom);
+    for (long long y = from; y < to; ++y) {
+        Span(left, left, y, brush.color, false);
+        if (right > left) Span(right, right, y, brush.color, false);
     }
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
-    const Rect r = Normalized(x1, y1, x2, y2);
-    if (r.Empty()) return;
+    const Box r = Normalized(x1, y1, x2, y2);
+    const Box clip = ClipBox(Clip(), origin_);
+    if (r.left >= r.right || r.top >= r.bottom || Misses(r, clip)) return;
     // A wide pen grows inwards so the outline stays inside the box.
-    const int t = std::max(1, pen.width);
+    const long long t = std::max(1, pen.width);
     const bool fill = brush.style == BrushStyle::Solid;
-    const Rect clip = Clip().Offset(-origin_.x, -origin_.y);
-    const int ylo = std::max(r.top, clip.top), yhi = std::min(r.bottom, clip.bottom);
-    for (int y = ylo; y < yhi; ++y) {
-        const bool band = y < r.top + t || y >= r.bottom - t || 2 * t >= r.Width();
+    const long long ylo = std::max(r.top, clip.top), yhi = std::min(r.bottom, clip.bottom);
+    for (long long y = ylo; y < yhi; ++y) {
+        const bool band = y < r.top + t || y >= r.bottom - t || 2 * t >= r.right - r.left;
         if (band) {
             Span(r.left, r.right - 1, y, pen.color, true);
             continue;
@@ -227,15 +295,9 @@ void Canvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
 void Canvas::LineTo(int x, int y) {
     const Point from = penPos_;
     penPos_ = {x, y};
-    // A line wholly to one side of the clip draws nothing; skip walking it.
-    const int reach = std::max(1, pen.width);
-    const Rect clip = Clip().Offset(-origin_.x, -origin_.y);
-    if (std::max(from.x, x) < clip.left - reach || std::min(from.x, x) >= clip.right + reach ||
-        std::max(from.y, y) < clip.top - reach || std::min(from.y, y) >= clip.bottom + reach)
-        return;
     if (pen.width <= 1) {
         // A thin Bresenham line never visits a pixel twice.
-        WalkLine(from.x, from.y, x, y, [this](int px, int py) { Plot(px, py, pen.color); });
+        WalkLineIn(from.x, from.y, x, y, ClipBox(Clip(), origin_), [this](int px, int py) { Plot(px, py, pen.color); });
         return;
     }
     PixelSet set(Clip(), origin_, pen.width);
@@ -254,6 +316,15 @@ void Canvas::Polyline(const std::vector<Point>& pts) {
 // outline's pixels, so in a combining pen mode every pixel of the shape is combined once.
 void Canvas::Polygon(const std::vector<Point>& pts) {
     if (pts.empty()) return;
+    // Everything drawn lies within the points' bounds grown by the pen's width.
+    Box bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (Point p : pts)
+        bounds = {std::min<long long>(bounds.left, p.x), std::min<long long>(bounds.top, p.y),
+                  std::max<long long>(bounds.right, p.x), std::max<long long>(bounds.bottom, p.y)};
+    const long long reach = std::max(1, pen.width);
+    if (Misses(Box{bounds.left - reach, bounds.top - reach, bounds.right + reach + 1, bounds.bottom + reach + 1},
+               ClipBox(Clip(), origin_)))
+        return;
     const std::size_t n = pts.size();
     PixelSet outline(Clip(), origin_, pen.width);
     if (n == 1) {
@@ -263,17 +334,11 @@ void Canvas::Polygon(const std::vector<Point>& pts) {
     }
     outline.Finish();
     if (brush.style == BrushStyle::Solid && n >= 3) {
-        int ymin = INT_MAX, ymax = INT_MIN;
-        for (Point p : pts) {
-            ymin = std::min(ymin, p.y);
-            ymax = std::max(ymax, p.y);
-        }
-        const Rect clip = Clip().Offset(-origin_.x, -origin_.y);
-        ymin = std::max(ymin, clip.top);
-        ymax = std::min(ymax, clip.bottom);
+        const Box clip = ClipBox(Clip(), origin_);
+        const long long ymin = std::max(bounds.top, clip.top), ymax = std::min(bounds.bottom, clip.bottom);
         std::vector<double> xs;
-        for (int y = ymin; y < ymax; ++y) {
-            const double cy = y + 0.5;
+        for (long long y = ymin; y < ymax; ++y) {
+            const double cy = static_cast<double>(y) + 0.5;
             xs.clear();
             for (std::size_t i = 0; i < n; ++i) {
                 const Point a = pts[i], b = pts[(i + 1) % n];
@@ -287,12 +352,14 @@ void Canvas::Polygon(const std::vector<Point>& pts) {
                 const double l = std::max(std::ceil(xs[i] - 0.5), static_cast<double>(clip.left) - 1);
                 const double r = std::min(std::ceil(xs[i + 1] - 0.5) - 1, static_cast<double>(clip.right));
                 if (l > r) continue;
+                const auto from = static_cast<long long>(l), to = static_cast<long long>(r);
                 if (pen.mode == PenMode::Copy) {
-                    Span(static_cast<int>(l), static_cast<int>(r), y, brush.color, false);
+                    Span(from, to, y, brush.color, false);
                     continue;
                 }
-                for (int x = static_cast<int>(l); x <= static_cast<int>(r); ++x)
-                    if (!outline.Contains(x + origin_.x, y + origin_.y)) Span(x, x, y, brush.color, true);
+                for (long long x = from; x <= to; ++x)
+                    if (!outline.Contains(static_cast<int>(x + origin_.x), static_cast<int>(y + origin_.y)))
+                        Span(x, x, y, brush.color, true);
             }
         }
     }
@@ -300,43 +367,48 @@ void Canvas::Polygon(const std::vector<Point>& pts) {
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-    const Rect r = Normalized(x1, y1, x2, y2);
-    const int W = r.Width(), H = r.Height();
-    if (W <= 0 || H <= 0) return;
-    // Pixels whose centres lie inside the ellipse inscribed in the box, row by row.
-    std::vector<int> a(H), b(H);
-    const double rx = W / 2.0, ry = H / 2.0;
-    for (int j = 0; j < H; ++j) {
-        const double dy = (j + 0.5 - ry) / ry;
+    const Box r = Normalized(x1, y1, x2, y2);
+    const long long W = r.right - r.left, H = r.bottom - r.top;
+    const Box clip = ClipBox(Clip(), origin_);
+    if (W <= 0 || H <= 0 || Misses(r, clip)) return;
+    // The outline is what a cross of arm `t` cannot fit into; the rest is the interior. Rows
+    // [j0, j1) are inside the clip; a row's interior also needs the rows t above and below.
+    const long long t = std::max(1, pen.width);
+    const long long j0 = std::max(0LL, clip.top - r.top), j1 = std::min(H, clip.bottom - r.top);
+    const long long k0 = std::max(0LL, j0 - t), k1 = std::min(H, j1 + t);
+    // Pixels whose centres lie inside the ellipse inscribed in the box, row by row: row j spans
+    // a[j - k0]..b[j - k0].
+    std::vector<long long> a(static_cast<std::size_t>(k1 - k0)), b(a.size());
+    const double rx = static_cast<double>(W) / 2.0, ry = static_cast<double>(H) / 2.0;
+    for (long long j = k0; j < k1; ++j) {
+        const double dy = (static_cast<double>(j) + 0.5 - ry) / ry;
         const double hw = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        a[j] = static_cast<int>(std::ceil(rx - hw - 0.5));
-        b[j] = static_cast<int>(std::floor(rx + hw - 0.5));
-        if (a[j] > b[j]) {  // a very thin end: keep the centre pixel(s) so the outline closes
-            a[j] = (W - 1) / 2;
-            b[j] = W / 2;
+        long long& aj = a[static_cast<std::size_t>(j - k0)];
+        long long& bj = b[static_cast<std::size_t>(j - k0)];
+        aj = static_cast<long long>(std::ceil(rx - hw - 0.5));
+        bj = static_cast<long long>(std::floor(rx + hw - 0.5));
+        if (aj > bj) {  // a very thin end: keep the centre pixel(s) so the outline closes
+            aj = (W - 1) / 2;
+            bj = W / 2;
         }
     }
-    // The outline is what a cross of arm `t` cannot fit into; the rest is the interior.
-    const int t = std::max(1, pen.width);
+    auto A = [&](long long j) { return a[static_cast<std::size_t>(j - k0)]; };
+    auto B = [&](long long j) { return b[static_cast<std::size_t>(j - k0)]; };
     const bool fill = brush.style == BrushStyle::Solid;
-    const Rect clip = Clip().Offset(-origin_.x, -origin_.y);
-    for (int j = std::max(0, clip.top - r.top); j < H && r.top + j < clip.bottom; ++j) {
-        int il = a[j] + t, ir = b[j] - t;
-        if (j - t < 0 || j + t >= H) {
-            il = 1;
-            ir = 0;
-        } else {
-            il = std::max({il, a[j - t], a[j + t]});
-            ir = std::min({ir, b[j - t], b[j + t]});
+    for (long long j = j0; j < j1; ++j) {
+        long long il = 1, ir = 0;
+        if (j - t >= 0 && j + t < H) {
+            il = std::max({A(j) + t, A(j - t), A(j + t)});
+            ir = std::min({B(j) - t, B(j - t), B(j + t)});
         }
-        const int y = r.top + j;
+        const long long y = r.top + j;
         if (il > ir) {
-            Span(r.left + a[j], r.left + b[j], y, pen.color, true);
+            Span(r.left + A(j), r.left + B(j), y, pen.color, true);
             continue;
         }
-        Span(r.left + a[j], r.left + il - 1, y, pen.color, true);
+        Span(r.left + A(j), r.left + il - 1, y, pen.color, true);
         if (fill) Span(r.left + il, r.left + ir, y, brush.color, true);
-        Span(r.left + ir + 1, r.left + b[j], y, pen.color, true);
+        Span(r.left + ir + 1, r.left + B(j), y, pen.color, true);
     }
 }
 

@@ -7,6 +7,8 @@
 //   FillRect and FrameRect always copy the brush colour.
 // - A canvas may have an origin and a clip rectangle (a paint box on a form's surface);
 //   coordinates are relative to the origin and nothing is drawn outside the clip or the bitmap.
+// - A shape costs what its part inside the clip costs: corners and line ends may be anywhere in
+//   the int range, however far outside, and nothing overflows.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -98,9 +100,8 @@ public:
 private:
     friend class Bitmap;  // re-targets its own canvas when the bitmap moves
 
-    void Plot(int x, int y, Color c);                         // one pixel in the pen's mode, origin and clip applied
-    void Span(int x1, int x2, int y, Color c, bool penMode);  // x1..x2 inclusive
-    void ThickDot(int x, int y);
+    void Plot(int x, int y, Color c);  // one pixel in the pen's mode, origin and clip applied
+    void Span(long long x1, long long x2, long long y, Color c, bool penMode);  // x1..x2 inclusive
     // CopyRect, leaving out the source pixels of colour *key when key is given.
     void Copy(const Rect& dst, const Bitmap& src, const Rect& srcRect, const Color* key);
 
