@@ -142,10 +142,12 @@ const Scheme& DefaultScheme() {
 
 int CoastClassFor(const Scheme& scheme, unsigned rawPattern) { return scheme.classOf[ReducePattern(rawPattern)]; }
 
-int ObjectCodeFor(const Scheme& scheme, unsigned rawPattern) {
+int ObjectCodeFor(const Scheme& scheme, unsigned rawPattern, unsigned portSides) {
     const unsigned reduced = ReducePattern(rawPattern);
     const int diagonal = scheme.diagonalCodeOf[reduced];
-    if (diagonal != 0 && (rawPattern & CutLineDiagonals(reduced)) != 0) return diagonal;
+    const unsigned sides = Bit(N) | Bit(E) | Bit(S) | Bit(W);
+    if (diagonal != 0 && (rawPattern & CutLineDiagonals(reduced)) != 0 && (portSides & reduced & sides) == 0)
+        return diagonal;
     const int cls = scheme.classOf[reduced];
     return cls == 0 ? InteriorCode : cls - FirstPieceClass + FirstPieceCode;
 }

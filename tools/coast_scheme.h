@@ -63,8 +63,10 @@ int CoastClassFor(const Scheme& scheme, unsigned rawPattern);
 int CoastClassFor(bool landN, bool landNE, bool landE, bool landSE, bool landS, bool landSW, bool landW, bool landNW);
 
 // The map object code a land cell is written as: 8 interior, 9..12 a diagonal piece where a
-// staircase of land continues through the cell, else 13..57 its coast piece.
-int ObjectCodeFor(const Scheme& scheme, unsigned rawPattern);
+// staircase of land continues through the cell, else 13..57 its coast piece. portSides holds the
+// neighbour bits (of those land in rawPattern) that are ports: a step with a port on one of its
+// land sides keeps its round corner, so that its land meets the port's quay along the edge.
+int ObjectCodeFor(const Scheme& scheme, unsigned rawPattern, unsigned portSides = 0);
 
 // True for the one coast pattern that has no tile of its own and is drawn with another pattern's
 // tile (the map tool reports it).

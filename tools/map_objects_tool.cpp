@@ -321,8 +321,16 @@ std::vector<std::string> ObjectFile(const MapSource& m, const std::map<char, int
         for (int x = 1; x <= m.cols; ++x) {
             const char c = m.At(x, y);
             if (c == '#') {
-                // Beyond the map's edge the land goes on, so coasts are drawn only toward the sea.
-                auto land = [&](int dx, int dy) { return !m.Inside(x + dx, y + dy) || m.Land(x + dx, y + dy); };
+                // Beyond the map's edge the land goes on, so coasts are drawn only toward the sea; a
+                // port counts as land, so the land reaches the edge where the port's quay meets it.
+                auto port = [&](int dx, int dy) {
+                    if (!m.Inside(x + dx, y + dy)) return false;
+                    const char n = m.At(x + dx, y + dy);
+                    return n >= 'A' && n <= 'Y';
+                };
+                auto land = [&](int dx, int dy) {
+                    return !m.Inside(x + dx, y + dy) || m.Land(x + dx, y + dy) || port(dx, dy);
+                };
                 using coast::Bit;
                 const unsigned pattern = (land(0, -1) ? Bit(coast::N) : 0) | (land(1, -1) ? Bit(coast::NE) : 0) |
                                          (land(1, 0) ? Bit(coast::E) : 0) | (land(1, 1) ? Bit(coast::SE) : 0) |
@@ -332,7 +340,9 @@ std::vector<std::string> ObjectFile(const MapSource& m, const std::map<char, int
                     std::fprintf(stderr, "%s: land cell %d,%d has channels meeting at its corners\n", m.file.c_str(), x,
                                  y);
                 // Interior land takes the plain tile; a step of a staircase its diagonal piece.
-                object(coast::ObjectCodeFor(scheme, pattern), x, y);
+                const unsigned ports = (port(0, -1) ? Bit(coast::N) : 0) | (port(1, 0) ? Bit(coast::E) : 0) |
+                                       (port(0, 1) ? Bit(coast::S) : 0) | (port(-1, 0) ? Bit(coast::W) : 0);
+                object(coast::ObjectCodeFor(scheme, pattern, ports), x, y);
             } else if (c >= 'a' && c <= 'y') {
                 // The left and right halves of the place name of port p are classes 2p - 1 and 2p.
                 const int p = c - 'a' + 1;

@@ -88,14 +88,16 @@ TEST(CoastScheme, AStepOfAStaircaseTakesTheDiagonalPieceOnlyWhereTheStaircaseGoe
 
 namespace {
 
-// The land cells of one map object file: codes 8..57 are land (interior, diagonal pieces, coast
-// pieces), everything else sea.
+// The land cells and ports of one map object file: codes 8..57 are land (interior, diagonal
+// pieces, coast pieces), codes 1..4 ports, everything else sea.
 struct LandMap {
     int cols = 0, rows = 0;
     std::map<std::pair<int, int>, int> code;  // (column, row) -> object code of a land cell
+    std::map<std::pair<int, int>, int> port;  // (column, row) -> object code of a port
+    // For the coast pieces a port counts as land; so does everything beyond the edge.
     bool Land(int x, int y) const {
-        if (x < 1 || y < 1 || x > cols || y > rows) return true;  // land goes on beyond the edge
-        return code.count({x, y}) > 0;
+        if (x < 1 || y < 1 || x > cols || y > rows) return true;
+        return code.count({x, y}) > 0 || port.count({x, y}) > 0;
     }
 };
 
@@ -109,7 +111,9 @@ LandMap ReadLand(const std::filesystem::path& file) {
         std::istringstream w(line);
         int kind = 0, code = 0, x = 0, y = 0;
         if (!(w >> kind) || kind == 0) break;
-        if (w >> code >> x >> y && code >= 8 && code <= 57) m.code[{x, y}] = code;
+        if (!(w >> code >> x >> y)) continue;
+        if (code >= 8 && code <= 57) m.code[{x, y}] = code;
+        if (code >= 1 && code <= 4) m.port[{x, y}] = code;
     }
     return m;
 }
@@ -123,14 +127,20 @@ bool SeaPixel(const kit::Color& c) { return (c.r == 255 && c.g == 255 && c.b == 
 // them: along an edge between two land cells both tiles show land and sea at the same places,
 // an edge toward a sea cell is sea, and where a staircase of land goes on through an outer
 // corner the shore runs straight from one edge crossing to the other, 14/64 of a cell inside
-// the land sides, instead of stepping round the corner.
+// the land sides, instead of stepping round the corner; a port's quay meets the land beside it.
 TEST(CoastScheme, ShippedMapsShowCoastsThatMeetAndFollowTheirDiagonals) {
-    SKIP_UNLESS_BUILT({"BMP/str64/MR_ZEM.BMP", "BAZE/ZEM"});
+    SKIP_UNLESS_BUILT({"BMP/str64/MR_ZEM.BMP", "BMP/str64/MR_SIM.BMP", "BAZE/ZEM"});
     const int T = 64, pitch = T + 1, m = 14;
     const kit::Bitmap zem = kit::LoadBmp(data_tree::Naval + "/BMP/str64/MR_ZEM.BMP");
+    const kit::Bitmap sim = kit::LoadBmp(data_tree::Naval + "/BMP/str64/MR_SIM.BMP");
     auto sea = [&](int code, int px, int py) {
         const int tile = TileOfCode(code);
         return SeaPixel(zem.GetPixel((tile % 5) * pitch + px, (tile / 5) * pitch + py));
+    };
+    // A port's picture (symbols 0..3 for codes 1..4) where it leaves the sea tile showing.
+    auto openWater = [&](int code, int px, int py) {
+        const kit::Color c = sim.GetPixel((code - 1) * pitch + px, py);
+        return c.r == 255 && c.g == 255 && c.b == 255;
     };
     int maps = 0;
     for (const auto& e : std::filesystem::directory_iterator(data_tree::Naval + "/BAZE/ZEM")) {
@@ -147,6 +157,8 @@ TEST(CoastScheme, ShippedMapsShowCoastsThatMeetAndFollowTheirDiagonals) {
                 const int nx = east ? x + 1 : x, ny = east ? y : y + 1;
                 if (nx > map.cols || ny > map.rows) continue;
                 const auto other = map.code.find({nx, ny});
+                const auto port = map.port.find({nx, ny});
+                if (port != map.port.end()) continue;
                 int differ = 0, landOnSeaSide = 0;
                 for (int i = 0; i < T; ++i) {
                     const bool here = east ? sea(code, T - 1, i) : sea(code, i, T - 1);
@@ -167,6 +179,11 @@ TEST(CoastScheme, ShippedMapsShowCoastsThatMeetAndFollowTheirDiagonals) {
                 if (map.Land(x + d[k][0], y + d[k][1])) raw |= 1u << k;
             const unsigned reduced = ReducePattern(raw);
             if (!IsOuterCorner(reduced) || (raw & CutLineDiagonals(reduced)) == 0) continue;
+            // A step with a port on a land side keeps its round corner, so its land meets the quay.
+            unsigned portSides = 0;
+            for (int k = 0; k < 8; k += 2)
+                if (map.port.count({x + d[k][0], y + d[k][1]})) portSides |= 1u << k;
+            if ((portSides & reduced) != 0) continue;
             // u and w: distances from the two sea-side edges; the straight shore is u + w = T + m.
             const bool landE = reduced & Bit(E), landS = reduced & Bit(S);
             int wrong = 0;
@@ -180,6 +197,35 @@ TEST(CoastScheme, ShippedMapsShowCoastsThatMeetAndFollowTheirDiagonals) {
                 }
             }
             EXPECT_EQ(wrong, 0) << where << " steps round its corner where the coast runs on diagonally";
+        }
+        // A port and each land cell beside it: along the middle of the edge between them the
+        // land reaches the edge and the port's quay meets it, with no water in between.
+        for (const auto& [cell, portCode] : map.port) {
+            const auto [x, y] = cell;
+            const struct { int dx, dy; } sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& side : sides) {
+                const auto other = map.code.find({x + side.dx, y + side.dy});
+                if (other == map.code.end()) continue;
+                int water = 0;
+                for (int i = 5 * T / 16; i < 11 * T / 16; ++i) {
+                    // (px, py) on the port's edge toward the land, (lx, ly) on the land's edge.
+                    const int px = side.dx > 0   ? T - 1
+                                   : side.dx < 0 ? 0
+                                                 : i,
+                              py = side.dy > 0   ? T - 1
+                                   : side.dy < 0 ? 0
+                                                 : i;
+                    const int lx = side.dx > 0   ? 0
+                                   : side.dx < 0 ? T - 1
+                                                 : i,
+                              ly = side.dy > 0   ? 0
+                                   : side.dy < 0 ? T - 1
+                                                 : i;
+                    water += openWater(portCode, px, py) || sea(other->second, lx, ly) ? 1 : 0;
+                }
+                EXPECT_EQ(water, 0) << name << " port at " << x << "," << y << ": water between it and the land at "
+                                    << x + side.dx << "," << y + side.dy;
+            }
         }
     }
     EXPECT_GT(maps, 0);

@@ -112,7 +112,7 @@ Pic SampleMap(const fs::path& root, const coast::Scheme& scheme, bool light) {
     };
     auto isLand = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= C || y >= R) return true;
-        return land[y][x] == '#';
+        return land[y][x] == '#' || land[y][x] == 'P';  // a port's quay meets the land beside it
     };
     Pic map;
     map.w = C * T;
@@ -126,7 +126,7 @@ Pic SampleMap(const fs::path& root, const coast::Scheme& scheme, bool light) {
                 Draw(map, sim, 0, 0, T, T, x * T, y * T, true);
                 Draw(map, flags, 0, 0, 18, 13, x * T + 10, y * T + 10, false);
             }
-            if (!isLand(x, y) || x < 0) continue;
+            if (land[y][x] != '#') continue;
             unsigned pat = 0;
             const int d[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
             for (int k = 0; k < 8; ++k)

@@ -15,50 +15,63 @@ void Rect(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
     cairo_fill(cr);
 }
 
+// A harbour basin walled by quays along all four edges of the cell. The land cells beside a port
+// reach its edge (the coast pieces count a port as land), so on the land side the quay meets the
+// shore and on the sea sides it is the harbour wall; sheds and cranes stand on the quays.
 void Port(cairo_t* cr, bool major, bool own) {
-    Rgb concrete{158, 152, 140}, edge{60, 58, 54}, band = own ? Rgb{40, 78, 170} : Rgb{176, 36, 28};
-    double q0 = major ? 12 : 19, q1 = major ? 52 : 45, jw = major ? 6 : 4;
-    // Jetties to all four edges, so the port meets the coast on any side.
-    Rect(cr, 32 - jw / 2, 0, jw, 64, edge);
-    Rect(cr, 0, 32 - jw / 2, 64, jw, edge);
-    Rect(cr, 32 - jw / 2 + 1, 0, jw - 2, 64, concrete);
-    Rect(cr, 0, 32 - jw / 2 + 1, 64, jw - 2, concrete);
-    cairo_rectangle(cr, q0, q0, q1 - q0, q1 - q0);
-    SetColor(cr, concrete);
-    cairo_fill_preserve(cr);
-    SetColor(cr, edge);
+    const Rgb concrete{168, 160, 146}, wall{92, 88, 80}, roof = own ? Rgb{70, 96, 150} : Rgb{166, 62, 44};
+    const double q = major ? 11 : 9;  // quay width
+    Rect(cr, 0, 0, 64, q, concrete);
+    Rect(cr, 0, 64 - q, 64, q, concrete);
+    Rect(cr, 0, 0, q, 64, concrete);
+    Rect(cr, 64 - q, 0, q, 64, concrete);
+    // The quay walls round the basin, and a pier into it from the east quay.
+    const double pier = major ? 7 : 5, py = major ? 28 : 30;
+    Rect(cr, 32, py, 64 - q - 32, pier, concrete);
+    SetColor(cr, wall);
     cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, 64 - q, py);
+    cairo_line_to(cr, 32, py);
+    cairo_line_to(cr, 32, py + pier);
+    cairo_line_to(cr, 64 - q, py + pier);
     cairo_stroke(cr);
-    cairo_rectangle(cr, q0 + 2, q0 + 2, q1 - q0 - 4, q1 - q0 - 4);
-    SetColor(cr, band);
-    cairo_set_line_width(cr, 2.0);
+    cairo_rectangle(cr, q, q, 64 - 2 * q, 64 - 2 * q);
     cairo_stroke(cr);
-    // Sheds, and cranes on a major port.
-    int sheds = major ? 3 : 1;
-    for (int i = 0; i < sheds; ++i) {
-        double x = major ? 30 + (i % 2) * 10 : 28, y = major ? 18 + i * 10 : 28;
-        Rect(cr, x, y, 8, 6, Rgb{150, 78, 56});
-        Rect(cr, x + 4, y, 4, 6, Rgb{118, 60, 44});
+    // Bollards along the basin's edge.
+    for (double x = q + 4; x < 64 - q - 2; x += 8) {
+        Rect(cr, x, q - 2, 1.5, 1.5, wall);
+        Rect(cr, x, 64 - q + 0.5, 1.5, 1.5, wall);
     }
+    // Sheds on the south and west quays, their roofs in the holder's colour.
+    const int sheds = major ? 3 : 2;
+    for (int i = 0; i < sheds; ++i) {
+        const double x = 24 + i * 11;
+        Rect(cr, x, 64 - q + 1.5, 9, q - 3, roof);
+        Rect(cr, x + 4.5, 64 - q + 1.5, 4.5, q - 3, Shade(roof, 0.7));
+    }
+    Rect(cr, 1.5, 30, q - 3, 10, roof);
+    Rect(cr, 1.5, 35, q - 3, 5, Shade(roof, 0.7));
     if (major) {
+        // Cranes on the north quay, their jibs over the basin.
         SetColor(cr, Rgb{214, 170, 40});
         cairo_set_line_width(cr, 1.6);
         for (int i = 0; i < 2; ++i) {
-            double x = 20 + i * 16, y = 46;
+            const double x = 30 + i * 14, y = q - 4;
             cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + 8, y - 8);
+            cairo_line_to(cr, x + 5, y + 9);
             cairo_stroke(cr);
             cairo_arc(cr, x, y, 2, 0, 2 * M_PI);
             cairo_fill(cr);
         }
-        // A moored freighter along the southern quay.
+        // A freighter moored along the pier.
         cairo_save(cr);
-        cairo_translate(cr, 40, 49);
-        cairo_scale(cr, 9, 2.6);
+        cairo_translate(cr, 42, py + pier + 5.5);
+        cairo_scale(cr, 9, 3);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
         SetColor(cr, Rgb{88, 84, 80});
         cairo_fill(cr);
+        Rect(cr, 44, py + pier + 4, 4, 3, Rgb{200, 196, 186});
     }
 }
 
