@@ -39,6 +39,9 @@
 
 namespace {
 
+// The red of EXIT GAME, dark enough to read on the pale chart of the button column.
+constexpr kit::Color InkRed{150, 12, 8};
+
 constexpr SoundCode ClickSound = 253;
 constexpr SoundCode ReturnSound = 252;  // the space program's, after the click of RETURN
 constexpr std::uint8_t Aborted = 100;
@@ -248,7 +251,7 @@ TF95_HQ::TF95_HQ() : kit::Form("F95_HQ") {
     SetupButton(btEND, this, "btEND", 10, "EXIT TO MENU", "QUIT THE GAME AND BACK TO MENU");
     // The program leaves for the desktop, not for another system: the label says so.
     SetupButton(btWIN, this, "btWIN", 11, "EXIT GAME");
-    btWIN.Font.color = kit::colors::Red;
+    btWIN.Font.color = InkRed;
     btRETURN.Font.color = kit::colors::Navy;
     // The space program buys and researches only here, and has no options screen.
     btBUY.Visible = SpaceMode;

@@ -11,6 +11,9 @@
 #include "platform/data_path.h"
 #include "platform/driver.h"
 #include "platform/headless.h"
+#include "screens/briefing.h"
+#include "screens/buy_screen.h"
+#include "screens/headquarters.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
 #include "screens/scenario_selection.h"
@@ -22,6 +25,7 @@
 #include "tests/support/data_tree.h"
 #include "tests/support/hawaii_screen.h"
 #include "tests/support/naval_forms.h"
+#include "tests/support/naval_program.h"
 #include "tests/support/naval_screens.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
@@ -32,12 +36,11 @@ namespace {
 using kit::Driver;
 
 // Captions that are not text to read, each with the reason it is let through: the menu's title
-// sets are the game's name drawn as its logotype over the artwork, and a shadow label is the
-// shade of the text above it.
+// sets are the game's name drawn as its logotype over the artwork.
 bool IsExempt(const std::string& control) {
     for (const char* set : {"F2_MENI.lbT0", "F2_MENI.lbT1", "F2_MENI.lbT2", "F2_MENI.lbTR", "F2_MENI.lbTC"})
         if (control.rfind(set, 0) == 0) return true;
-    return control.size() >= 6 && control.compare(control.size() - 6, 6, "Shadow") == 0;
+    return false;
 }
 
 // Every caption of the form read on the screen as it stands, the failing ones reported with the
@@ -190,6 +193,58 @@ TEST_F(TextContrast, TheQuickHelpPagesRead) {
         }
     }
     hawaii::StopHawaiiScreen(root);
+}
+
+// The screens a player meets from the menu into a mission and its headquarters, walked through
+// the program as it runs at 1366 x 768: the briefing, the game screen with its turn report and
+// without, the headquarters with its order of battle, losses and options, and the buy screen.
+class TextContrastFlow : public ::testing::Test {
+protected:
+    StateScope state_;
+    NavalProgram program_;
+};
+
+TEST_F(TextContrastFlow, TheScreensOfAMissionReadFromTheBriefingToTheHeadquarters) {
+    if (!naval_program::TreeBuilt()) GTEST_SKIP() << "the naval data tree is not built";
+    program_.Start();
+    ASSERT_TRUE(program_.Ready());
+    constexpr std::uint16_t HeavyDuty = 115;  // Great Britain against Germany
+    Driver::OnModal("F04_SIDE", [] { naval_program::StartScenarioRow(HeavyDuty); });
+    Driver::OnModal("F08_UVOD", [] {
+        ExpectReadable(*F08_UVOD, "flow_briefing");
+        Driver::Click("F08_UVOD", "SBTok");
+    });
+    Driver::Click("F2_MENI", "BTsSCEN");
+    ASSERT_TRUE(Form1->Visible());
+    if (Form1->pnlPoruka.Visible) {
+        ExpectReadable(*Form1, "flow_game_screen_turn_report");
+        Driver::Click("Form1", "pnlPoruka");
+    }
+    ExpectReadable(*Form1, "flow_game_screen");
+    Driver::OnModal("F95_HQ", [] {
+        ExpectReadable(*F95_HQ, "flow_headquarters");
+        struct Opened {
+            const char* button;
+            const char* form;
+            const char* shot;
+        };
+        for (const Opened& o :
+             {Opened{"btORDER", "F90_FLOTA", "flow_order_of_battle"}, Opened{"btLOSSES", "F90_FLOTA", "flow_losses"},
+              Opened{"sbt_gameOptions", "f97_opcije", "flow_game_options"}}) {
+            Driver::OnModal(o.form, [o] {
+                ExpectReadable(Driver::GetForm(o.form), o.shot);
+                Driver::GetForm(o.form).Close();
+            });
+            Driver::Click("F95_HQ", o.button);
+        }
+        Driver::Click("F95_HQ", "btRETURN");
+    });
+    Driver::Click("Form1", "btHQ");
+    Driver::OnModal("F6_KUPI", [] {
+        ExpectReadable(*F6_KUPI, "flow_buy_screen");
+        Driver::Click("F6_KUPI", "BTfinish");
+    });
+    Driver::Click("Form1", "sbtKupi");
 }
 
 }  // namespace
