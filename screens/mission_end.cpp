@@ -65,6 +65,26 @@ kit::Color ResultColour() {
     return kit::colors::Black;
 }
 
+// The naval end's texts stand on dark plates over the picture, whose skies and parchments are
+// too bright for them; on the plate each colour takes a light twin.
+constexpr kit::Color TextPlate{22, 26, 44};
+constexpr kit::Color PlateRed{255, 120, 100};
+constexpr kit::Color PlateBlue{160, 190, 255};
+constexpr kit::Color PlateWhite{236, 236, 236};
+
+kit::Color OnPlate(kit::Color c) {
+    if (c == kit::colors::Red) return PlateRed;
+    if (c == kit::colors::Navy || c == kit::colors::Blue) return PlateBlue;
+    if (c == kit::colors::Black) return PlateWhite;
+    return c;
+}
+
+void PutOnPlate(kit::Control& c, bool& transparent) {
+    transparent = false;
+    c.Color = TextPlate;
+    c.Font.color = OnPlate(c.Font.color);
+}
+
 void SetupLabel(kit::Label& l, kit::Color colour, int size) {
     l.Font.name = "Arial";
     l.Font.size = size;
@@ -152,6 +172,13 @@ void TF85_KRAJ::FormActivate() {
         lbRANK.Visible = true;
         const kit::Color colour = ResultColour();
         lbRANK.Font.color = lbmisSCORE.Font.color = LBcamSCORE.Font.color = colour;
+    }
+    if (!SpaceMode) {
+        for (kit::Label* l : {&lbTEXT, &lbRANK, &lbmisSCORE, &LBcamSCORE}) PutOnPlate(*l, l->Transparent);
+        for (kit::SpeedButton* b : {&SBtOK, &SBttOK2}) {
+            b->Flat = true;
+            PutOnPlate(*b, b->Transparent);
+        }
     }
     if (GameType != 3) {
         lbRANK.Caption = "RANK: " + RankTitle(PlayerNation, MissionRank(MissionScore, MissionMaxScore()));

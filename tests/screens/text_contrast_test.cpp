@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/messages.h"
 #include "battle/view/game_screen.h"
 #include "platform/app.h"
 #include "platform/data_path.h"
@@ -16,11 +17,15 @@
 #include "screens/headquarters.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
+#include "screens/mission_end.h"
 #include "screens/scenario_selection.h"
+#include "screens/score_tables.h"
 #include "screens/startup.h"
+#include "state/campaign_state.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
+#include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
 #include "tests/support/data_tree.h"
 #include "tests/support/hawaii_screen.h"
@@ -29,6 +34,7 @@
 #include "tests/support/naval_screens.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
+#include "tests/support/temp_data_root.h"
 #include "tests/support/text_contrast.h"
 
 namespace {
@@ -245,6 +251,61 @@ TEST_F(TextContrastFlow, TheScreensOfAMissionReadFromTheBriefingToTheHeadquarter
         Driver::Click("F6_KUPI", "BTfinish");
     });
     Driver::Click("Form1", "sbtKupi");
+}
+
+// The end of a mission for a defeat, a victory, a major victory and an aborted mission, with the
+// name entered and the score table that follows.
+class TextContrastEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_UNLESS_BUILT({"BAZE/SCEN/SCENARIO2.FLS", "BMP/MENI2/POBusa.jpg", "BMP/MR_MED.BMP"});
+        screens_.Start(1024, 768);
+        GlobalConfig.ScoreFolder = (scores_.Path() / "skor").string() + "/";
+        screens_.LoadSprites();
+        kit::DataPath::SetRoot(naval_screens::DataTree);  // the score folder's root changed it
+        kit::App::CreateForm(F2_MENI);
+        kit::App::CreateForm(Form1);
+        kit::App::CreateForm(F70_PORUKA);
+        kit::App::CreateForm(F85_KRAJ);
+        kit::App::CreateForm(F88_SKOR);
+        F2_MENI->OnActivate = nullptr;  // the menu only stands behind the screens here
+        F2_MENI->OnPaint = nullptr;
+        F2_MENI->Show();
+        GameType = 2;
+        CurrentMission.ScenarioId = 37;
+        CurrentMission.Title = "HAWAII ATTACK";
+    }
+    TempDataRoot scores_;
+    StateScope state_;
+    NavalScreens screens_;
+};
+
+TEST_F(TextContrastEnd, TheMissionEndScreensAndTheScoreTableRead) {
+    struct Case {
+        std::uint8_t result, nation;
+        const char* shot;
+    };
+    for (const Case& c : {Case{1, 2, "mission_end_defeat"}, Case{2, 1, "mission_end_victory"},
+                          Case{3, 4, "mission_end_major_victory"}, Case{100, 3, "mission_end_aborted"}}) {
+        MissionResult = c.result;
+        PlayerNation = c.nation;
+        MissionScore = 640;
+        const bool aborted = c.result == 100;
+        Driver::OnModal("F85_KRAJ", [c, aborted] {
+            ExpectReadable(*F85_KRAJ, c.shot);
+            Driver::Click("F85_KRAJ", "SBtOK");
+            if (aborted) return;
+            Driver::Type("Admiral Kim");
+            Driver::OnModal("F88_SKOR", [c] {
+                ExpectReadable(*F88_SKOR, std::string(c.shot) + "_score_table");
+                Driver::Click("F88_SKOR", "btOK");
+            });
+            Driver::Press(kit::keys::Return);
+            ExpectReadable(*F85_KRAJ, std::string(c.shot) + "_after_entry");
+            Driver::Click("F85_KRAJ", "SBttOK2");
+        });
+        ShowMissionEndScreen();
+    }
 }
 
 }  // namespace
