@@ -17,6 +17,7 @@
 #include "screens/headquarters.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
+#include "screens/message_form.h"
 #include "screens/mission_end.h"
 #include "screens/scenario_selection.h"
 #include "screens/score_tables.h"
@@ -251,6 +252,14 @@ TEST_F(TextContrastFlow, TheScreensOfAMissionReadFromTheBriefingToTheHeadquarter
         Driver::Click("F6_KUPI", "BTfinish");
     });
     Driver::Click("Form1", "sbtKupi");
+    // The message form over the game: the deployment help, a question and the about text.
+    for (const std::uint8_t code : {std::uint8_t{52}, std::uint8_t{98}, std::uint8_t{53}}) {
+        Driver::OnModal("F70_PORUKA", [code] {
+            ExpectReadable(*F70_PORUKA, "flow_message_" + std::to_string(code));
+            Driver::ClickAt(F70_PORUKA->Left + 300, F70_PORUKA->Top + 270);
+        });
+        ShowGameMessage(code);
+    }
 }
 
 // The end of a mission for a defeat, a victory, a major victory and an aborted mission, with the
