@@ -101,7 +101,7 @@ TF08_UVOD::TF08_UVOD() : kit::Form("F08_UVOD") {
     LBvreme.Setup(this, "LBvreme", 23, 141, 80, 17);
     lbl_tekstImeMisSc.Setup(this, "lbl_tekstImeMisSc", 276, 14, 70, 17, "MISSION:");
     LbIMEsc.Setup(this, "LbIMEsc", 275, 28, 240, 19, "NAME OF THE CURRENT MISSION");
-    SetFont(LbIMEsc, 14, InkRed);
+    SetFont(LbIMEsc, 14, SpaceMode ? kit::colors::Red : InkRed);
     LBtextOBJ1.Setup(this, "LBtextOBJ1", 276, 65, 100, 17, "OBJECTIVE 1:");
     LBtextOBJ2.Setup(this, "LBtextOBJ2", 317, 91, 100, 17, "OBJECTIVE 2:");
     lbCILJ1.Setup(this, "lbCILJ1", 275, 81, 100, 17, "MISSION GOAL ");

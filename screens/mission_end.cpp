@@ -65,24 +65,16 @@ kit::Color ResultColour() {
     return kit::colors::Black;
 }
 
-// The naval end's texts stand on dark plates over the picture, whose skies and parchments are
-// too bright for them; on the plate each colour takes a light twin.
-constexpr kit::Color TextPlate{22, 26, 44};
-constexpr kit::Color PlateRed{255, 120, 100};
-constexpr kit::Color PlateBlue{160, 190, 255};
-constexpr kit::Color PlateWhite{236, 236, 236};
-
-kit::Color OnPlate(kit::Color c) {
-    if (c == kit::colors::Red) return PlateRed;
-    if (c == kit::colors::Navy || c == kit::colors::Blue) return PlateBlue;
-    if (c == kit::colors::Black) return PlateWhite;
-    return c;
-}
+// The naval end's texts stand on plates over the picture, whose skies and parchments are too
+// bright or too busy for them: a near-black plate under red and yellow, a light one under navy
+// and black, so that every colour keeps its meaning and reads.
+constexpr kit::Color DarkPlate{10, 10, 18};
+constexpr kit::Color LightPlate{236, 226, 200};
 
 void PutOnPlate(kit::Control& c, bool& transparent) {
+    const kit::Color f = c.Font.color;
     transparent = false;
-    c.Color = TextPlate;
-    c.Font.color = OnPlate(c.Font.color);
+    c.Color = f == kit::colors::Navy || f == kit::colors::Black || f == kit::colors::Blue ? LightPlate : DarkPlate;
 }
 
 void SetupLabel(kit::Label& l, kit::Color colour, int size) {

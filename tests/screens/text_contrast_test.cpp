@@ -8,6 +8,7 @@
 
 #include "battle/messages.h"
 #include "battle/view/game_screen.h"
+#include "battle/view/painter_internals.h"
 #include "platform/app.h"
 #include "platform/data_path.h"
 #include "platform/driver.h"
@@ -26,8 +27,10 @@
 #include "state/display_mode.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
+#include "state/mission_setup.h"
 #include "state/scenario_records.h"
 #include "state/sprite_sheets.h"
+#include "state/unit_types.h"
 #include "tests/support/data_tree.h"
 #include "tests/support/hawaii_screen.h"
 #include "tests/support/naval_forms.h"
@@ -315,6 +318,49 @@ TEST_F(TextContrastEnd, TheMissionEndScreensAndTheScoreTableRead) {
         });
         ShowMissionEndScreen();
     }
+}
+
+// The space program's first mission: its briefing, its game screen and its headquarters.
+TEST_F(TextContrast, TheSpaceMissionScreensRead) {
+    SKIP_UNLESS_SPACE_BUILT({"BAZE/SCEN/SCENARIO.FLS", "BMP/ssMR_POZ.BMP"});
+    ResetStartUpForTests();
+    StartUpQuorvex();
+    UseTree(data_tree::Space);
+    kit::Headless::Start(1024, 768);
+    FillUnitTypeTable();
+    LoadSpriteSheets();
+    ClearGameState();
+    ClearMissionState();
+    const std::vector<ScenarioRecord> records = ReadScenarioFile();
+    ASSERT_FALSE(records.empty());
+    const ScenarioRecord& r = records.front();
+    GameType = r.GameType;
+    ScenarioRecordNumber = r.RecordNumber;
+    ScenarioId = r.ScenarioId;
+    PlayerNation = r.PlayerNation;
+    EnemyNation = r.EnemyNation;
+    MapNumber = r.MapNumber;
+    Difficulty = 2;
+    ASSERT_TRUE(StartMissionSetUp());
+    ViewCols = ViewRows = 14;
+    kit::App::CreateForm(Form1);
+    kit::App::CreateForm(F08_UVOD);
+    kit::App::CreateForm(F95_HQ);
+    TurnNumber = 0;
+    Driver::OnModal("F08_UVOD", [] {
+        ExpectReadable(*F08_UVOD, "quorvex_briefing");
+        Driver::Click("F08_UVOD", "SBTok");
+    });
+    OpenBriefing();
+    ASSERT_TRUE(Form1->Visible());
+    ExpectReadable(*Form1, "quorvex_game_screen");
+    Driver::OnModal("F95_HQ", [] {
+        ExpectReadable(*F95_HQ, "quorvex_headquarters");
+        Driver::Click("F95_HQ", "btRETURN");
+    });
+    Driver::Click("Form1", "btHQ");
+    EKRCanvas = nullptr;
+    FreeSidePanelBitmaps();
 }
 
 }  // namespace
