@@ -265,8 +265,8 @@ TEST_F(TextContrastFlow, TheScreensOfAMissionReadFromTheBriefingToTheHeadquarter
     }
 }
 
-// The end of a mission for a defeat, a victory, a major victory and an aborted mission, with the
-// name entered and the score table that follows.
+// The end of a mission for a defeat, each grade of victory and an aborted mission, with the name
+// entered and the score table that follows where a name is asked for.
 class TextContrastEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -297,16 +297,16 @@ TEST_F(TextContrastEnd, TheMissionEndScreensAndTheScoreTableRead) {
         std::uint8_t result, nation;
         const char* shot;
     };
-    for (const Case& c : {Case{1, 2, "mission_end_defeat"}, Case{2, 1, "mission_end_victory"},
-                          Case{3, 4, "mission_end_major_victory"}, Case{100, 3, "mission_end_aborted"}}) {
+    for (const Case& c :
+         {Case{0, 2, "mission_end_defeat"}, Case{1, 3, "mission_end_minor_victory"}, Case{2, 1, "mission_end_victory"},
+          Case{3, 4, "mission_end_major_victory"}, Case{100, 3, "mission_end_aborted"}}) {
         MissionResult = c.result;
         PlayerNation = c.nation;
         MissionScore = 640;
-        const bool aborted = c.result == 100;
-        Driver::OnModal("F85_KRAJ", [c, aborted] {
+        Driver::OnModal("F85_KRAJ", [c] {
             ExpectReadable(*F85_KRAJ, c.shot);
             Driver::Click("F85_KRAJ", "SBtOK");
-            if (aborted) return;
+            if (!F85_KRAJ->edIME.Visible) return;  // no name to enter: back to the menu
             Driver::Type("Admiral Kim");
             Driver::OnModal("F88_SKOR", [c] {
                 ExpectReadable(*F88_SKOR, std::string(c.shot) + "_score_table");
