@@ -30,6 +30,9 @@
 
 namespace {
 
+// The briefing's red, dark enough to read on its parchment.
+constexpr kit::Color InkRed{150, 12, 8};
+
 constexpr SoundCode ClickSound = 253;
 
 // Where the campaign strip's medals go: three rows of five cells.
@@ -98,7 +101,7 @@ TF08_UVOD::TF08_UVOD() : kit::Form("F08_UVOD") {
     LBvreme.Setup(this, "LBvreme", 23, 141, 80, 17);
     lbl_tekstImeMisSc.Setup(this, "lbl_tekstImeMisSc", 276, 14, 70, 17, "MISSION:");
     LbIMEsc.Setup(this, "LbIMEsc", 275, 28, 240, 19, "NAME OF THE CURRENT MISSION");
-    SetFont(LbIMEsc, 14, kit::colors::Red);
+    SetFont(LbIMEsc, 14, SpaceMode ? kit::colors::Red : InkRed);
     LBtextOBJ1.Setup(this, "LBtextOBJ1", 276, 65, 100, 17, "OBJECTIVE 1:");
     LBtextOBJ2.Setup(this, "LBtextOBJ2", 317, 91, 100, 17, "OBJECTIVE 2:");
     lbCILJ1.Setup(this, "lbCILJ1", 275, 81, 100, 17, "MISSION GOAL ");
@@ -214,7 +217,7 @@ void FillBriefingTexts() {
     f.lbCILJ1.Caption = own;
     f.lbCILJ2.Caption = enemy;
 
-    kit::Color value = kit::colors::Red, caption = kit::colors::Black;
+    kit::Color value = InkRed, caption = kit::colors::Black;
     if (SpaceMode) {
         value = caption = kit::colors::Yellow;
     } else {
@@ -222,7 +225,7 @@ void FillBriefingTexts() {
             GlobalConfig.RetailTitleSet[0] == 0)
             value = kit::colors::Yellow;
         if (EditionIndex == 1 && (PlayerNation == 6 || PlayerNation == 7) && GlobalConfig.RetailTitleSet[0] == 0)
-            caption = kit::colors::Red;
+            caption = InkRed;
     }
     for (kit::Label* l : {&f.lbKSC, &f.LBvreme, &f.LbIMEsc, &f.lbCILJ1, &f.lbCILJ2, &f.lbREST1, &f.lbREST2, &f.lbPP,
                           &f.lbLEV, &f.lbT1, &f.lbT2, &f.lbT3})

@@ -44,6 +44,9 @@ void ShowPoints() {
 
 namespace {
 
+// The restrictions' red, light enough to read on the dark wood.
+constexpr kit::Color LightRed{255, 120, 100};
+
 constexpr UnitTypeId RowTypes[BuyRowCount + 1] = {0,  23, 26, 20, 30, 40, 43, 46, 48, 10, 13,  16,  18,  51,  50,  52,
                                                   54, 53, 56, 58, 90, 93, 96, 60, 63, 66, 68,  80,  81,  82,  83,  84,
                                                   86, 87, 88, 71, 70, 72, 74, 73, 76, 78, 100, 103, 106, 107, 108, 109};
@@ -253,7 +256,7 @@ TF6_KUPI::TF6_KUPI() : kit::Form("F6_KUPI") {
     lbREST1.Setup(this, "lbREST1", 130, 452, 400, 16);
     lbREST2.Setup(this, "lbREST2", 130, 470, 400, 16);
     for (kit::Label* l : {&lbREST1, &lbREST2}) {
-        SetupLabel(*l, kit::colors::Red, 9);
+        SetupLabel(*l, LightRed, 9);
         l->Hint = "Types of purchase restrictions in current mission";
     }
     IMzastava.Setup(this, "IMzastava", 720, 428, 52, 33);

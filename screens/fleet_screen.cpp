@@ -23,6 +23,10 @@
 
 namespace {
 
+// The OK button's reds for the light and the dark ground.
+constexpr kit::Color InkRed{150, 12, 8};
+constexpr kit::Color LightRed{255, 120, 100};
+
 constexpr SoundCode ClickSound = 253;
 
 constexpr int Cell = 42;         // a unit picture on the order of battle
@@ -321,6 +325,9 @@ TF90_FLOTA::TF90_FLOTA() : kit::Form("F90_FLOTA") {
 void TF90_FLOTA::FormPaint() {
     kit::Canvas& c = Canvas();
     std::vector<kit::FileError> missing;
+    // OK reads on both grounds: a dark red on the order of battle's parchment, a light one on
+    // the dark losses picture.
+    if (!SpaceMode) btOK.Font.color = FleetMode == 1 ? InkRed : LightRed;
     if (FleetMode == 1) {
         std::string picture;
         if (SpaceMode)

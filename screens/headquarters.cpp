@@ -39,6 +39,11 @@
 
 namespace {
 
+// The red of EXIT GAME, dark enough to read on the pale chart of the button column.
+constexpr kit::Color InkRed{150, 12, 8};
+// The space buttons' captions on the night picture.
+constexpr kit::Color SpaceCaption{240, 244, 255};
+
 constexpr SoundCode ClickSound = 253;
 constexpr SoundCode ReturnSound = 252;  // the space program's, after the click of RETURN
 constexpr std::uint8_t Aborted = 100;
@@ -261,7 +266,7 @@ TF95_HQ::TF95_HQ() : kit::Form("F95_HQ") {
     SetupButton(btEND, this, "btEND", 10, "EXIT TO MENU", "QUIT THE GAME AND BACK TO MENU");
     // The program leaves for the desktop, not for another system: the label says so.
     SetupButton(btWIN, this, "btWIN", 11, "EXIT GAME");
-    btWIN.Font.color = kit::colors::Red;
+    btWIN.Font.color = SpaceMode ? kit::colors::Red : InkRed;
     btRETURN.Font.color = kit::colors::Navy;
     // The space program buys and researches only here, and has no options screen.
     btBUY.Visible = SpaceMode;
@@ -297,7 +302,12 @@ void TF95_HQ::FormActivate() {
                                     &sbtTECH, &sbt_gameOptions})
             b->Font.size = SmallButtonFontPoints;
     if (SpaceMode) {
-        const kit::Color exits = GameType == 1 ? kit::colors::Yellow : kit::colors::Black;
+        // The space picture behind the buttons is night: its black captions take a starlight
+        // grey, which reads there.
+        for (kit::SpeedButton* b :
+             {&BTobj, &btORDER, &btLOSSES, &btHELP, &btBUY, &sbtTUTOR, &sbtTECH, &sbt_gameOptions})
+            b->Font.color = SpaceCaption;
+        const kit::Color exits = GameType == 1 ? kit::colors::Yellow : SpaceCaption;
         btEND.Font.color = btRETURN.Font.color = exits;
         Invalidate();
         return;

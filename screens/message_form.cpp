@@ -25,6 +25,8 @@
 namespace {
 
 constexpr kit::Color Paper{226, 218, 196};
+// The about text's address, in a red dark enough to read on the paper's light middle.
+constexpr kit::Color AddressRed{150, 12, 8};
 
 // The codes of the port changes: the player liberates port code - MsgPortLiberatedBase, the
 // computer conquers port code - MsgPortConqueredBase.
@@ -309,7 +311,7 @@ void TF70_PORUKA::FormActivate() {
     LB2.Font.style = kit::fsBold;
     BTsave.Enabled = true;
     if (code == MsgAbout) {
-        LB2.Font.color = SpaceMode ? kit::colors::Aqua : kit::colors::Red;
+        LB2.Font.color = SpaceMode ? kit::colors::Aqua : AddressRed;
         if (SpaceMode) LB2.Font.style = kit::fsBold | kit::fsUnderline;
     }
     for (kit::Label* l : {&LB1, &LB2, &LB3, &LB4, &lb5}) l->Caption.clear();

@@ -65,6 +65,18 @@ kit::Color ResultColour() {
     return kit::colors::Black;
 }
 
+// The naval end's texts stand on plates over the picture, whose skies and parchments are too
+// bright or too busy for them: a near-black plate under red and yellow, a light one under navy
+// and black, so that every colour keeps its meaning and reads.
+constexpr kit::Color DarkPlate{10, 10, 18};
+constexpr kit::Color LightPlate{236, 226, 200};
+
+void PutOnPlate(kit::Control& c, bool& transparent) {
+    const kit::Color f = c.Font.color;
+    transparent = false;
+    c.Color = f == kit::colors::Navy || f == kit::colors::Black || f == kit::colors::Blue ? LightPlate : DarkPlate;
+}
+
 void SetupLabel(kit::Label& l, kit::Color colour, int size) {
     l.Font.name = "Arial";
     l.Font.size = size;
@@ -152,6 +164,13 @@ void TF85_KRAJ::FormActivate() {
         lbRANK.Visible = true;
         const kit::Color colour = ResultColour();
         lbRANK.Font.color = lbmisSCORE.Font.color = LBcamSCORE.Font.color = colour;
+    }
+    if (!SpaceMode) {
+        for (kit::Label* l : {&lbTEXT, &lbRANK, &lbmisSCORE, &LBcamSCORE}) PutOnPlate(*l, l->Transparent);
+        for (kit::SpeedButton* b : {&SBtOK, &SBttOK2}) {
+            b->Flat = true;
+            PutOnPlate(*b, b->Transparent);
+        }
     }
     if (GameType != 3) {
         lbRANK.Caption = "RANK: " + RankTitle(PlayerNation, MissionRank(MissionScore, MissionMaxScore()));

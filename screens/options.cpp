@@ -57,6 +57,10 @@ Tf97_opcije::Tf97_opcije() : kit::Form("f97_opcije") {
     SetupClickLabel(lbl_clickToCloseBlack, kit::colors::Black);
     lbl_clickToCloseYellow.Setup(this, "lbl_clickToCloseYellow", 350, 565, 110, 20, "Click to close");
     SetupClickLabel(lbl_clickToCloseYellow, kit::colors::Yellow);
+    // The black texts lie over their yellow twins, which light their edges: black reads on the
+    // parchment and the steel, yellow does not.
+    lbHQ.BringToFront();
+    lbl_clickToCloseBlack.BringToFront();
 
     grBox_more.Setup(this, "grBox_more", BoxLeft, 64, 230, 110, "Ocean Map Options");
     rbBut_more0.Setup(&grBox_more, "rbBut_more0", 14, 24, 200, 20, "Clear Blue");

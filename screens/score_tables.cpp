@@ -19,6 +19,9 @@
 
 namespace {
 
+// The OK button's red, dark enough to read on the naval table's parchment.
+constexpr kit::Color InkRed{150, 12, 8};
+
 constexpr SoundCode ClickSound = 253;
 const char* const TableNames[4] = {"", "DEATH MATCH", "MISSION", "CAMPAIGN"};
 const char* const ClearNames[4] = {"", "Death Match", "Mission", "Campaign"};
@@ -130,7 +133,7 @@ TF88_SKOR::TF88_SKOR() : kit::Form("F88_SKOR") {
     btSUBMIT.Setup(this, "btSUBMIT", 477, 6, 215, 22, "SUBMIT YOUR SCORE TO THE WEB");
     for (kit::SpeedButton* b : {&btOK, &btCLEAN, &btDM, &ctMIS, &btCAM, &btSUBMIT}) SetupButton(*b, kit::colors::Navy);
     btCLEAN.Font.color = kit::colors::Yellow;  // on the dark name plate at the top left
-    btOK.Font.color = kit::colors::Red;
+    btOK.Font.color = SpaceMode ? kit::colors::Red : InkRed;
     btSUBMIT.Font.size = 8;
 
     OnActivate = [this] { FormActivate(); };

@@ -25,6 +25,9 @@
 
 namespace {
 
+// The message panel's red, dark enough to read on its pale paper.
+constexpr kit::Color InkRed{150, 12, 8};
+
 constexpr kit::Color ColumnSteel{46, 58, 74};
 
 void SetupButtonFont(kit::Control& c) {
@@ -142,7 +145,7 @@ TForm1::TForm1() : kit::Form("Form1") {
     LB3.Setup(&pnlPoruka, "LB3", 21, 153, 382, 17);
     LB4.Setup(&pnlPoruka, "LB4", 21, 174, 382, 17);
     LB5.Setup(&pnlPoruka, "LB5", 21, 196, 382, 17);
-    for (kit::Label* l : {&LB1, &LB0, &LB2}) SetupLabel(*l, kit::colors::Red, 11, kit::fsBold, "Courier New");
+    for (kit::Label* l : {&LB1, &LB0, &LB2}) SetupLabel(*l, InkRed, 11, kit::fsBold, "Courier New");
     for (kit::Label* l : {&LB3, &LB4, &LB5}) SetupLabel(*l, kit::colors::Navy, 10, kit::fsBold, "Courier New");
     for (kit::Label* l : {&LB1, &LB0, &LB2, &LB3, &LB4, &LB5}) {
         l->AutoSize = false;

@@ -35,6 +35,9 @@
 
 namespace {
 
+// The briefing's red, darkened from pure red so that it reads on the parchment.
+constexpr kit::Color BriefingRed{150, 12, 8};
+
 using kit::Driver;
 
 const std::string& Caption(const char* component) { return Driver::Get<kit::Label>("F08_UVOD", component).Caption; }
@@ -139,7 +142,7 @@ TEST_F(Briefing, ANewMissionIsSetUpOnceFilledAndItsOkStartsTheGameScreenAtTurnOn
         EXPECT_FALSE(F08_UVOD->LbIMEkamp.Visible);
         EXPECT_FALSE(F08_UVOD->lbKSC.Visible);
         EXPECT_FALSE(F08_UVOD->SBTproduct.Visible);
-        EXPECT_EQ(F08_UVOD->lbCILJ1.Font.color, kit::colors::Red);
+        EXPECT_EQ(F08_UVOD->lbCILJ1.Font.color, BriefingRed);
         EXPECT_EQ(F08_UVOD->LBtextOBJ1.Font.color, kit::colors::Black);
         SaveShot(BriefingPicture(), "briefing_mission.png");
         F08_UVOD->Close();
@@ -402,7 +405,7 @@ TEST_F(BriefingFill, ValuesAndCaptionsTakeTheColoursOfTheEditionAndNation) {
         std::uint8_t space, edition, nation, retail, store;
         kit::Color value, caption;
     };
-    const kit::Color red = kit::colors::Red, black = kit::colors::Black, yellow = kit::colors::Yellow;
+    const kit::Color red = BriefingRed, black = kit::colors::Black, yellow = kit::colors::Yellow;
     const Case cases[] = {
         {0, 2, 4, 0, 0, red, black},  // the shipped configuration
         {0, 0, 4, 0, 0, yellow, black}, {0, 0, 4, 0, 1, red, black}, {0, 0, 4, 1, 0, red, black},

@@ -571,7 +571,7 @@ TEST_F(MessageForm, TheAboutTextShowsTitleVersionAndCreditsAndItsAddressOpensThe
             EXPECT_EQ(Lines(), c.lines);
             EXPECT_TRUE(Form().Memo1.Visible);
             EXPECT_EQ(Form().Memo1.Lines.front(), "Credits and images based on World War 2 photos:");
-            EXPECT_EQ(Form().LB2.Font.color, kit::colors::Red);
+            EXPECT_EQ(Form().LB2.Font.color, (kit::Color{150, 12, 8}));  // darkened to read on the paper
             if (c.edition == 2) {
                 Driver::Click("F70_PORUKA", "LB2");
                 stayed = Form().Visible() && Form().ModalResult == kit::mrNone;

@@ -6,9 +6,12 @@
 // lies behind them is the median colour, by luminance, of the screen without the caption over
 // the glyphs and a one-pixel ring around them. Only shown, enabled captions with a visible letter
 // are measured (a disabled caption is greyed on purpose); a caption hidden under another form
-// changes no pixel and is left out.
+// changes no pixel and is left out, and so is a shadow: a label under a later one of the same
+// parent with the same caption at most ShadowReach pixels away, which is that text's shade.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,8 @@ namespace text_contrast {
 
 // The least contrast a text a player reads may have.
 inline constexpr double LeastRatio = 4.5;
+// How far a shadow label may lie from the text it shades.
+inline constexpr int ShadowReach = 4;
 
 inline double Linear(std::uint8_t v) {
     const double s = v / 255.0;
@@ -61,9 +66,27 @@ inline bool DrawsCaption(const kit::Control& c) {
            dynamic_cast<const kit::RadioButton*>(&c) || dynamic_cast<const kit::GroupBox*>(&c);
 }
 
+// Whether a later label of the same parent repeats c's caption within ShadowReach of it.
+inline bool IsShadow(const kit::Form& form, const kit::Control& c) {
+    if (dynamic_cast<const kit::Label*>(&c) == nullptr) return false;
+    const std::vector<kit::Control*>& siblings =
+        c.ParentControl() != nullptr ? c.ParentControl()->Children() : form.Controls();
+    bool after = false;
+    for (const kit::Control* s : siblings) {
+        if (s == &c) {
+            after = true;
+            continue;
+        }
+        if (after && s->Visible && dynamic_cast<const kit::Label*>(s) != nullptr && s->Caption == c.Caption &&
+            std::abs(s->Left - c.Left) <= ShadowReach && std::abs(s->Top - c.Top) <= ShadowReach)
+            return true;
+    }
+    return false;
+}
+
 inline void Measure(kit::Form& form, kit::Control& c, std::vector<Reading>& out) {
     if (!c.Showing()) return;
-    if (DrawsCaption(c) && c.EffectiveEnabled() && HasLetter(c.Caption)) {
+    if (DrawsCaption(c) && c.EffectiveEnabled() && HasLetter(c.Caption) && !IsShadow(form, c)) {
         const kit::Bitmap with = kit::App::Screen();
         auto* label = dynamic_cast<kit::Label*>(&c);
         const bool autoSize = label != nullptr && label->AutoSize;

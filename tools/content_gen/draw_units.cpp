@@ -1,4 +1,5 @@
 // Unit pictures: ships, aircraft and port installations seen from above, and side views.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/content_gen/units.h"
@@ -21,6 +22,13 @@ const Palette& SidePalette(int side) {
 }
 
 const Rgb Foam{220, 232, 240};
+// The foam line around a submarine's hull, in 64-pixel cell units: brighter than a wake, so
+// that it stands out on the light sea too.
+constexpr double SubmarineWashWidth = 3.8;
+const Rgb SubmarineWash{244, 249, 255};
+// How far from its centre a one-cell ship's stern wake may reach: half a cell less the margin
+// the sheets keep clear at the cell's edge.
+constexpr double WakeReach = 29;
 
 void HullPath(cairo_t* cr, double L, double B, double bow, double sternSq) {
     double h = B / 2, x0 = -L / 2, x1 = L / 2, xb = x1 - L * bow;
@@ -114,7 +122,7 @@ void DrawSurfaceShip(cairo_t* cr, const UnitArt& u, const Palette& p) {
     double L = u.length, B = u.beam;
     bool big = IsTwoCell(u);
     BowWave(cr, L, B);
-    if (!big) SternWake(cr, L, B, u.art == Art::Boat ? 9 : 6);
+    if (!big) SternWake(cr, L, B, std::min(u.art == Art::Boat ? 9.0 : 6.0, WakeReach - L / 2));
     HullPath(cr, L, B, u.art == Art::Merchant || u.art == Art::Auxiliary ? 0.18 : 0.3,
              u.art == Art::Merchant || u.art == Art::Auxiliary ? 0.9 : 0.75);
     FillStroke(cr, p.hull, p.line, big ? 1.3 : 1.0);
@@ -289,22 +297,30 @@ void DrawSubmarine(cairo_t* cr, const UnitArt& u, int side) {
     Rgb hull = side == 0 ? Rgb{50, 70, 94} : Rgb{86, 44, 38};
     Rgb line = side == 0 ? Rgb{24, 34, 48} : Rgb{40, 18, 14};
     Rgb deck = side == 0 ? Rgb{88, 106, 128} : Rgb{128, 76, 62};
-    SetColor(cr, Foam);
+    SetColor(cr, SubmarineWash);
     cairo_set_line_width(cr, 1.0);
     for (int s = -1; s <= 1; s += 2) {
         cairo_move_to(cr, L / 2, 0);
         cairo_curve_to(cr, L / 2 - 4, s * B * 0.8, L / 2 - 10, s * B * 0.9, L / 2 - 16, s * B * 0.85);
         cairo_stroke(cr);
     }
-    cairo_save(cr);
-    cairo_scale(cr, L / 2, B / 2);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 1, 0);
-    cairo_curve_to(cr, 0.8, -0.9, -0.5, -1.0, -1, -0.25);
-    cairo_line_to(cr, -1, 0.25);
-    cairo_curve_to(cr, -0.5, 1.0, 0.8, 0.9, 1, 0);
-    cairo_close_path(cr);
-    cairo_restore(cr);
+    auto hullPath = [&] {
+        cairo_save(cr);
+        cairo_scale(cr, L / 2, B / 2);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 1, 0);
+        cairo_curve_to(cr, 0.8, -0.9, -0.5, -1.0, -1, -0.25);
+        cairo_line_to(cr, -1, 0.25);
+        cairo_curve_to(cr, -0.5, 1.0, 0.8, 0.9, 1, 0);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+    };
+    // The sea washing over the low hull: a rim of foam that lets the dark boat read on any sea.
+    hullPath();
+    SetColor(cr, SubmarineWash);
+    cairo_set_line_width(cr, SubmarineWashWidth);
+    cairo_stroke(cr);
+    hullPath();
     FillStroke(cr, hull, line, 0.9);
     SetColor(cr, deck);
     cairo_set_line_width(cr, 1.2);

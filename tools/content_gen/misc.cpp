@@ -314,12 +314,14 @@ Image Explosion(int frame, int frames, int ts) {
     cairo_t* cr = surf.cr();
     cairo_scale(cr, ts / 64.0, ts / 64.0);
     double t = double(frame) / (frames - 1);  // 0..1
-    // Fireball grows and fades into smoke; a splash ring spreads on the water.
+    // Every part is drawn opaque and the frame masked at half coverage, so the shapes stay solid
+    // on the map: the fireball shrinks as it dies, the smoke puffs lighten and thin out, and the
+    // splash ring spreads on the water until it is gone.
     double fire = t < 0.6 ? 1.0 : std::max(0.0, 1 - (t - 0.6) / 0.35);
-    double rFire = 6 + std::min(t, 0.4) / 0.4 * 20;
-    if (t > 0.25) {
-        SetColor(cr, Rgb{214, 228, 238}, std::max(0.0, 0.9 - t * 0.8));
-        cairo_set_line_width(cr, 3 - t * 2);
+    double rFire = (6 + std::min(t, 0.4) / 0.4 * 20) * (0.35 + 0.65 * fire);
+    if (t > 0.25 && t < 0.8) {
+        SetColor(cr, Mix(Rgb{214, 228, 238}, Rgb{120, 160, 196}, (t - 0.25) / 0.55));
+        cairo_set_line_width(cr, 2.6 - (t - 0.25) * 1.2);
         cairo_arc(cr, 32, 34, 10 + t * 22, 0, 2 * M_PI);
         cairo_stroke(cr);
     }
@@ -328,24 +330,26 @@ Image Explosion(int frame, int frames, int ts) {
         double a = i * 2 * M_PI / puffs + Hash01(i, 1, 77);
         double d = (t - 0.2) * 26 * (0.6 + 0.4 * Hash01(i, 2, 77));
         double r = 6 + (t - 0.2) * 16 * (0.6 + 0.5 * Hash01(i, 3, 77));
-        double alpha = std::min(1.0, 1.6 - t * 1.4);
+        // Late puffs shrink away one after another instead of fading through.
+        double left = std::min(1.0, (1.15 - t) / 0.3 + Hash01(i, 4, 77) * 0.3);
+        if (left <= 0.15) continue;
         Rgb smoke = Mix(Rgb{54, 50, 46}, Rgb{126, 124, 120}, t);
-        cairo_arc(cr, 32 + d * cos(a), 32 + d * sin(a) - t * 6, r, 0, 2 * M_PI);
-        SetColor(cr, smoke, alpha);
+        cairo_arc(cr, 32 + d * cos(a), 32 + d * sin(a) - t * 6, r * left, 0, 2 * M_PI);
+        SetColor(cr, smoke);
         cairo_fill(cr);
     }
-    if (fire > 0) {
+    if (fire > 0.05) {
         cairo_pattern_t* g = cairo_pattern_create_radial(32, 32, 0, 32, 32, rFire);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.97, 0.78, fire);
-        cairo_pattern_add_color_stop_rgba(g, 0.35, 1.0, 0.78, 0.25, fire);
-        cairo_pattern_add_color_stop_rgba(g, 0.75, 0.86, 0.3, 0.08, fire * 0.95);
-        cairo_pattern_add_color_stop_rgba(g, 1.0, 0.5, 0.12, 0.04, 0.0);
+        cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.97, 0.78);
+        cairo_pattern_add_color_stop_rgb(g, 0.35, 1.0, 0.78, 0.25);
+        cairo_pattern_add_color_stop_rgb(g, 0.75, 0.86, 0.3, 0.08);
+        cairo_pattern_add_color_stop_rgb(g, 1.0, 0.6, 0.16, 0.05);
         cairo_set_source(cr, g);
         cairo_arc(cr, 32, 32, rFire, 0, 2 * M_PI);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
-    return surf.MaskedDither();
+    return surf.Masked();
 }
 
 Image DamageIcon(int index) {

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/coast_scheme.h"
@@ -53,14 +56,143 @@ std::vector<RowArt> PictureRowTable() {
     return rows;
 }
 
-Image Render(const UnitArt& u, int side, int s, int w, int h, double angleDeg, int column) {
+// How a picture sits in its cell: a scale below 1 where the class would reach past its cell's
+// margin or over its badge, and aircraft moved off the badge corner (in 64-pixel units).
+struct Fit {
+    double scale = 1.0;
+    double dx = 0, dy = 0;
+};
+
+// Aircraft sit a little down and to the left, away from the badge in the top right corner.
+constexpr double AircraftShiftX = -4, AircraftShiftY = 5;
+
+Image Render(const UnitArt& u, int side, int s, int w, int h, double angleDeg, int column, Fit fit = {}) {
     Surface surf(w, h);
     cairo_t* cr = surf.cr();
     cairo_translate(cr, w / 2.0, h / 2.0);
     cairo_scale(cr, s / 64.0, s / 64.0);
+    cairo_translate(cr, fit.dx, fit.dy);
+    cairo_scale(cr, fit.scale, fit.scale);
     cairo_rotate(cr, angleDeg * M_PI / 180);
     DrawUnitTop(cr, u, side, column);
     return surf.Masked();
+}
+
+// Pixels a picture keeps clear of its cell's edges, and around its badge, as the sheet test
+// checks them.
+constexpr int EdgeMargin = 2;
+constexpr int BadgeClearance = 1;
+
+struct Box {
+    int x0, y0, x1, y1;  // right and bottom excluded
+};
+
+// Where the unit painter draws the badge of a unit on the 64-pixel map cell, by heading: the
+// class marker (14 x 10) and the flag (12 x 9), placed by the insets of 64-pixel cells
+// (LargeTileInsets: the flag's size, then C = 4 and D = 6). Aircraft wear it in the top right
+// corner in every heading; ships by their heading.
+std::vector<Box> BadgeBoxes(const UnitArt& u, int heading) {
+    constexpr int mw = 14, mh = 10, fw = 12, fh = 9;
+    if (u.art == Art::Gun || u.art == Art::Radar) return {};
+    if (IsAircraft(u)) return {{50, 3, 50 + mw, 3 + mh}, {36, 3, 36 + fw, 3 + fh}};
+    static const int marker[8][2] = {{50, 7}, {50, 3}, {46, 52}, {44, 37}, {7, 7}, {7, 37}, {46, 3}, {44, 37}};
+    static const int flag[8][2] = {{-14, 0}, {0, 12}, {0, -11}, {0, 12}, {16, 0}, {0, 12}, {0, 12}, {0, 12}};
+    const int mx = marker[heading][0], my = marker[heading][1];
+    const int fx = mx + flag[heading][0], fy = my + flag[heading][1];
+    return {{mx, my, mx + mw, my + mh}, {fx, fy, fx + fw, fy + fh}};
+}
+
+// Whether a cell's picture keeps off the boxes and, with edges, off the cell's margin.
+bool KeepsClear(const Image& cell, const std::vector<Box>& boxes, bool edges) {
+    for (int y = 0; y < cell.h; ++y)
+        for (int x = 0; x < cell.w; ++x) {
+            const Rgb c = cell.at(x, y);
+            if (c.r == White.r && c.g == White.g && c.b == White.b) continue;
+            if (edges && (x < EdgeMargin || y < EdgeMargin || x >= cell.w - EdgeMargin || y >= cell.h - EdgeMargin))
+                return false;
+            for (const Box& b : boxes)
+                if (x >= b.x0 - BadgeClearance && x < b.x1 + BadgeClearance && y >= b.y0 - BadgeClearance &&
+                    y < b.y1 + BadgeClearance)
+                    return false;
+        }
+    return true;
+}
+
+// The largest scale, in steps of 2 %, at which every heading of a one-cell class keeps its
+// margin at both cell sizes and clear of its badge on the map.
+Fit FindOneCellFit(const UnitArt& u, int side) {
+    Fit fit;
+    if (IsAircraft(u)) fit.dx = AircraftShiftX, fit.dy = AircraftShiftY;
+    if (u.art == Art::Gun || u.art == Art::Radar) return fit;
+    for (; fit.scale > 0.5; fit.scale -= 0.02) {
+        bool clear = true;
+        for (int h = 0; h < 8 && clear; ++h) {
+            clear = KeepsClear(Render(u, side, TS, TS, TS, h * 45.0, 0, fit), BadgeBoxes(u, h), true) &&
+                    KeepsClear(Render(u, side, Icon, Icon, Icon, h * 45.0, 0, fit), {}, true);
+        }
+        if (clear) break;
+    }
+    return fit;
+}
+
+// Cells of the main and companion halves by heading, (column, sub-row) in a two-cell row.
+const int MainCell[8][2] = {{3, 0}, {7, 1}, {1, 1}, {8, 1}, {2, 1}, {10, 0}, {0, 0}, {5, 0}};
+const int CompanionCell[8][2] = {{2, 0}, {6, 0}, {1, 0}, {9, 0}, {3, 1}, {11, 1}, {0, 1}, {4, 1}};
+
+// One two-cell row of ten blocks of 2s + 1 pixels: the class in every heading and turning step.
+Image TwoCellBlock(const UnitArt& u, int side, int s, Fit fit) {
+    const int blk = 2 * s + 1;
+    Image row(10 * blk, blk, Rgb{40, 40, 48});
+    auto put = [&](int bx, int dx, int dy, int w, int h, double angle) {
+        row.Blit(Render(u, side, s, w, h, angle, 0, fit), bx * blk + dx, dy);
+    };
+    put(0, 0, 0, s, 2 * s, 270);
+    put(0, s, 0, s, 2 * s, 90);
+    put(1, 0, 0, 2 * s, s, 0);
+    put(1, 0, s, 2 * s, s, 180);
+    put(2, 0, 0, 2 * s, 2 * s, 315);
+    put(3, 0, 0, 2 * s, 2 * s, 45);
+    put(4, 0, 0, 2 * s, 2 * s, 135);
+    put(5, 0, 0, 2 * s, 2 * s, 225);
+    put(6, 0, 0, 2 * s, s, 340);
+    put(6, 0, s, 2 * s, s, 20);
+    put(7, 0, 0, s, 2 * s, 110);
+    put(7, s, 0, s, 2 * s, 70);
+    put(8, 0, 0, 2 * s, s, 200);
+    put(8, 0, s, 2 * s, s, 160);
+    put(9, 0, 0, s, 2 * s, 250);
+    put(9, s, 0, s, 2 * s, 290);
+    return row;
+}
+
+// The largest scale, in steps of 2 %, at which a two-cell class's main half keeps clear of its
+// badge on the map in every heading (the halves cross their shared edge by design).
+Fit TwoCellFit(const UnitArt& u, int side) {
+    Fit fit;
+    for (; fit.scale > 0.7; fit.scale -= 0.02) {
+        const Image row = TwoCellBlock(u, side, TS, fit);
+        bool clear = true;
+        for (int h = 0; h < 8 && clear; ++h) {
+            const int a = MainCell[h][0], b = MainCell[h][1];
+            clear = KeepsClear(row.Crop(a * TS + a / 2, b * TS, TS, TS), BadgeBoxes(u, h), false);
+        }
+        if (clear) break;
+    }
+    return fit;
+}
+
+// The fit of a class on one side, found once and kept: every heading's cell asks for it.
+Fit OneCellFit(const UnitArt& u, int side) {
+    static std::mutex guard;
+    static std::map<std::pair<int, int>, Fit> found;
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        if (auto it = found.find({u.type, side}); it != found.end()) return it->second;
+    }
+    const Fit fit = FindOneCellFit(u, side);
+    std::lock_guard<std::mutex> lock(guard);
+    found[{u.type, side}] = fit;
+    return fit;
 }
 
 // MR_new / MR_newPC: 18 two-cell rows of ten blocks of 2s + 1 pixels.
@@ -69,33 +201,10 @@ Image TwoCellSheet(int s, int side) {
     Image sheet(10 * blk, TwoCellRows * blk, Rgb{40, 40, 48});
     for (const auto& u : Units) {
         if (!IsTwoCell(u) || u.companionRow - 100 >= TwoCellRows) continue;
-        int top = (u.companionRow - 100) * blk;
-        auto put = [&](int bx, int dx, int dy, int w, int h, double angle) {
-            sheet.Blit(Render(u, side, s, w, h, angle, 0), bx * blk + dx, top + dy);
-        };
-        put(0, 0, 0, s, 2 * s, 270);
-        put(0, s, 0, s, 2 * s, 90);
-        put(1, 0, 0, 2 * s, s, 0);
-        put(1, 0, s, 2 * s, s, 180);
-        put(2, 0, 0, 2 * s, 2 * s, 315);
-        put(3, 0, 0, 2 * s, 2 * s, 45);
-        put(4, 0, 0, 2 * s, 2 * s, 135);
-        put(5, 0, 0, 2 * s, 2 * s, 225);
-        put(6, 0, 0, 2 * s, s, 340);
-        put(6, 0, s, 2 * s, s, 20);
-        put(7, 0, 0, s, 2 * s, 110);
-        put(7, s, 0, s, 2 * s, 70);
-        put(8, 0, 0, 2 * s, s, 200);
-        put(8, 0, s, 2 * s, s, 160);
-        put(9, 0, 0, s, 2 * s, 250);
-        put(9, s, 0, s, 2 * s, 290);
+        sheet.Blit(TwoCellBlock(u, side, s, TwoCellFit(u, side)), 0, (u.companionRow - 100) * blk);
     }
     return sheet;
 }
-
-// Cells of the main and companion halves by heading, (column, sub-row) in a two-cell row.
-const int MainCell[8][2] = {{3, 0}, {7, 1}, {1, 1}, {8, 1}, {2, 1}, {10, 0}, {0, 0}, {5, 0}};
-const int CompanionCell[8][2] = {{2, 0}, {6, 0}, {1, 0}, {9, 0}, {3, 1}, {11, 1}, {0, 1}, {4, 1}};
 
 Image PictureCell(const RowArt& ra, int heading, int s, int side, const Image& twoCell) {
     if (!ra.u) return Image(s, s);
@@ -111,7 +220,7 @@ Image PictureCell(const RowArt& ra, int heading, int s, int side, const Image& t
         return Render(*r, side, s, s, s, 0, heading);
     }
     if (u.art == Art::Gun) return Render(u, side, s, s, s, 0, 0);
-    return Render(u, side, s, s, s, heading * 45.0, 0);
+    return Render(u, side, s, s, s, heading * 45.0, 0, OneCellFit(u, side));
 }
 
 Image ObjectSheet(int firstRow, int rows, int s, int side, const Image& twoCell) {
