@@ -428,4 +428,56 @@ TEST_F(BriefingFill, ValuesAndCaptionsTakeTheColoursOfTheEditionAndNation) {
     }
 }
 
+// The space briefing over the space data tree, opened during a game: an escort to a station whose
+// name has the second line "Station" reads the name once.
+TEST(SpaceBriefing, AnEscortNamesItsTargetStationOnceOnTheForm) {
+    SKIP_UNLESS_SPACE_BUILT({"BMP/MENI/SSCORNER.JPG", "BMP/MENI/SSZNAK.BMP"});
+    StateScope state;
+    const std::string previousRoot = kit::DataPath::Root();
+    kit::DataPath::SetRoot(data_tree::Space);
+    kit::Headless::Start(800, 600);
+    SpaceMode = 1;
+    AppFolder = data_tree::Space;
+    FillUnitTypeTable();
+    kit::App::CreateForm(F08_UVOD);
+    F08_UVOD->WindowState = kit::WindowState::Normal;
+    F08_UVOD->SetBounds(5, 0, 790, 600);
+    GameType = 2;
+    TurnNumber = 4;
+    ResumeLoadedGame = 0;
+    Difficulty = 2;
+    PlayerProductionPoints = 300;
+    CurrentMission = ScenarioRecord{};
+    CurrentMission.Title = "Convoy To Alpha";
+    CurrentMission.GeographyNumber = 1;  // station 1: "Alpha", "Station"
+    ObjectiveBlocks[1] = ObjectiveBlock{};
+    ObjectiveBlocks[2] = ObjectiveBlock{};
+    ObjectiveBlock& o = ObjectiveBlocks[1];
+    o.ObjectiveKind = 4;
+    o.ObjectiveType = 3;  // "Transporter"
+    o.ObjectiveCount = 3;
+    o.MajorThreshold = 3;
+    o.VictoryThreshold = 2;
+    o.MinorThreshold = 1;
+    o.ObjectivePort = 1;
+    o.TimeLimit = 12;
+    bool shown = false;
+    Driver::OnModal("F08_UVOD", [&] {
+        shown = true;
+        EXPECT_EQ(F08_UVOD->lbCILJ1.Caption, "Escort 2 Transporters to Station Alpha in 12 turns");
+        kit::App::Present();
+        const kit::Form& f = *F08_UVOD;
+        kit::Bitmap out(f.Width, f.Height);
+        out.GetCanvas().CopyRect({0, 0, f.Width, f.Height}, kit::App::Screen(),
+                                 {f.Left, f.Top, f.Left + f.Width, f.Top + f.Height});
+        SaveShot(out, "quorvex_briefing_escort.png");
+        F08_UVOD->Close();
+    });
+    F08_UVOD->ShowModal();
+    EXPECT_TRUE(shown);
+    kit::Headless::Stop();
+    F08_UVOD = nullptr;
+    kit::DataPath::SetRoot(previousRoot);
+}
+
 }  // namespace
