@@ -41,8 +41,6 @@ namespace {
 
 // The red of EXIT GAME, dark enough to read on the pale chart of the button column.
 constexpr kit::Color InkRed{150, 12, 8};
-// The space buttons' captions on the night picture.
-constexpr kit::Color SpaceCaption{240, 244, 255};
 
 constexpr SoundCode ClickSound = 253;
 constexpr SoundCode ReturnSound = 252;  // the space program's, after the click of RETURN
@@ -302,12 +300,8 @@ void TF95_HQ::FormActivate() {
                                     &sbtTECH, &sbt_gameOptions})
             b->Font.size = SmallButtonFontPoints;
     if (SpaceMode) {
-        // The space picture behind the buttons is night: its black captions take a starlight
-        // grey, which reads there.
-        for (kit::SpeedButton* b :
-             {&BTobj, &btORDER, &btLOSSES, &btHELP, &btBUY, &sbtTUTOR, &sbtTECH, &sbt_gameOptions})
-            b->Font.color = SpaceCaption;
-        const kit::Color exits = GameType == 1 ? kit::colors::Yellow : SpaceCaption;
+        // The black captions read on the steel plates the right column's picture puts under them.
+        const kit::Color exits = GameType == 1 ? kit::colors::Yellow : kit::colors::Black;
         btEND.Font.color = btRETURN.Font.color = exits;
         Invalidate();
         return;
