@@ -46,11 +46,14 @@ constexpr ChartEntry NavalChart[] = {
 // The three portraits, one per level, in the menu folder without the edition digit.
 constexpr const char* LevelPortraits[] = {"cadet.jpg", "captain.jpg", "admiral.jpg"};
 
+// The chosen level's and OK's red, dark enough to read on the chart's silver.
+constexpr kit::Color InkRed{128, 10, 6};
+
 int ScaledPoints(double points) { return static_cast<int>(std::lround(points * FontScale)); }
 
 void LevelFont(kit::SpeedButton& b, bool chosen) {
     b.Font.size = chosen ? 14 : 10;
-    b.Font.color = chosen ? kit::colors::Red : kit::colors::Navy;
+    b.Font.color = chosen ? InkRed : kit::colors::Navy;
 }
 
 }  // namespace
@@ -82,7 +85,7 @@ TF130_tekst_CIN::TF130_tekst_CIN() : kit::Form("F130_tekst_CIN") {
         b->Font.name = "Arial";
         b->Font.size = 10;  // 13 pixels
         b->Font.style = kit::fsBold;
-        b->Font.color = kit::colors::Red;
+        b->Font.color = InkRed;
     }
     LbTEZINA.Setup(this, "LbTEZINA", 271, 390, 0, 0, "SELECT DIFFICULTY LEVEL");
     LbTEZINA.Font.size = 14;  // 19 pixels
@@ -91,7 +94,7 @@ TF130_tekst_CIN::TF130_tekst_CIN() : kit::Form("F130_tekst_CIN") {
     sBtnOK.Setup(this, "sBtnOK", 328, 552, 145, 33, "OK");
     sBtnOK.Flat = true;
     sBtnOK.Font.size = 14;
-    sBtnOK.Font.color = kit::colors::Red;
+    sBtnOK.Font.color = InkRed;
     Memo.Setup(this, "Memo", 33, 38, 737, 505);
     Memo.ReadOnly = true;
     Memo.Border = false;

@@ -201,6 +201,9 @@ std::string EditionText(const char* text) {
     return s;
 }
 
+// The pages' red, dark enough to read on the paper and to carry the white page numbers.
+constexpr kit::Color PageRed{150, 12, 8};
+
 void Face(kit::Label& l, kit::Color face) {
     l.Transparent = false;
     l.Color = face;
@@ -274,13 +277,13 @@ TFTUTOR::TFTUTOR() : kit::Form("FTUTOR") {
                 case K::Number: {
                     kit::Label& l = label(TextLeft, y, 30, it.text);
                     Style(l, 14, kit::colors::White);
-                    Face(l, kit::colors::Red);
+                    Face(l, PageRed);
                     l.AdjustSize();
                     break;
                 }
                 case K::Heading: {
                     kit::Label& l = label(TextLeft + 40, y + 1, TextWidth - 40, it.text);
-                    Style(l, 13, kit::colors::Red);
+                    Style(l, 13, PageRed);
                     wrapped(l);
                     y += l.Height + 8;
                     break;
@@ -336,7 +339,7 @@ TFTUTOR::TFTUTOR() : kit::Form("FTUTOR") {
                 }
                 case K::Phase: {
                     kit::Label& l = label(TextLeft, y, TextWidth, it.text);
-                    Style(l, 9, kit::colors::Red);
+                    Style(l, 9, PageRed);
                     Face(l, Band);
                     l.AutoSize = false;
                     l.Height = 17;
@@ -362,7 +365,7 @@ TFTUTOR::TFTUTOR() : kit::Form("FTUTOR") {
                 }
                 case K::Note: {
                     kit::Label& l = label(TextLeft, y, TextWidth, it.text);
-                    Style(l, 8, kit::colors::Red);
+                    Style(l, 8, PageRed);
                     Face(l, Band);
                     l.AdjustSize();
                     y += l.Height + 2;

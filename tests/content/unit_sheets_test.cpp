@@ -11,6 +11,7 @@
 #include "battle/view/painter_internals.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
+#include "platform/data_path.h"
 #include "platform/image_list.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
@@ -164,14 +165,17 @@ TEST_F(UnitSheets, SubmarinesStandOutOnEverySeaTileForBothSidesAndSizes) {
         }
 }
 
-TEST_F(UnitSheets, ExplosionFramesAreSolidShapesWithoutScatteredDots) {
-    ASSERT_GT(ExplosionImages.Count(), 0);
-    kit::Bitmap strip(ExplosionImages.Count() * (ExplosionImages.Width() + 2), ExplosionImages.Height());
+// Every frame of the list keeps at most MostScatteredShare of its pixels as lone dots (a shown
+// pixel with no shown neighbour) or pinholes (a transparent one among four shown); the frames
+// are written over sea blue to shots/<shot> for the eye.
+void ExpectSolidFrames(const kit::ImageList& frames, const std::string& what, const std::string& shot) {
+    ASSERT_GT(frames.Count(), 0) << what;
+    kit::Bitmap strip(frames.Count() * (frames.Width() + 2), frames.Height());
     strip.GetCanvas().brush.color = kit::Color{28, 74, 128};
     strip.GetCanvas().FillRect({0, 0, strip.Width(), strip.Height()});
-    for (int i = 0; i < ExplosionImages.Count(); ++i) {
-        const kit::Bitmap& f = ExplosionImages.Cell(i);
-        ExplosionImages.Draw(strip, i * (f.Width() + 2), 0, i);
+    for (int i = 0; i < frames.Count(); ++i) {
+        const kit::Bitmap& f = frames.Cell(i);
+        frames.Draw(strip, i * (f.Width() + 2), 0, i);
         int shown = 0, scattered = 0;
         for (int y = 0; y < f.Height(); ++y)
             for (int x = 0; x < f.Width(); ++x) {
@@ -185,10 +189,25 @@ TEST_F(UnitSheets, ExplosionFramesAreSolidShapesWithoutScatteredDots) {
                 }
             }
         if (shown == 0) continue;
-        EXPECT_LE(scattered, MostScatteredShare * shown) << "explosion frame " << i << " has " << scattered
-                                                         << " lone dots and pinholes among " << shown << " pixels";
+        EXPECT_LE(scattered, MostScatteredShare * shown)
+            << what << " frame " << i << " has " << scattered << " lone dots and pinholes among " << shown << " pixels";
     }
-    SaveShot(strip, "explosion_frames_on_sea.png", 3);
+    SaveShot(strip, shot, 3);
+}
+
+TEST_F(UnitSheets, ExplosionFramesAreSolidShapesWithoutScatteredDots) {
+    ExpectSolidFrames(ExplosionImages, "naval explosion", "explosion_frames_on_sea.png");
+}
+
+TEST_F(UnitSheets, TheSpaceProgramsBlastFramesAreSolidShapesToo) {
+    SKIP_UNLESS_SPACE_BUILT({"BMP/MR_BUM.BMP", "BMP/ssMR_OBJ.BMP"});
+    SpaceMode = 1;
+    TileSize = SmallTileSize;
+    AppFolder = data_tree::Space;
+    kit::DataPath::SetRoot(data_tree::Space);
+    FillUnitTypeTable();
+    LoadSpriteSheets();
+    ExpectSolidFrames(ExplosionImages, "space blast", "quorvex_blast_frames.png");
 }
 
 }  // namespace

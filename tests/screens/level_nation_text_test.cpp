@@ -70,7 +70,7 @@ TEST_F(LevelScreen, TheChartSetsDifficultyOnShowAndOnItsButtonsOnly) {
     EXPECT_TRUE(f.SBtCAD.Visible && f.SBtCAP.Visible && f.SBtADM.Visible && f.LbTEZINA.Visible);
     EXPECT_FALSE(f.Memo.Visible);
     EXPECT_EQ(f.SBtCAP.Font.size, 14);
-    EXPECT_EQ(f.SBtCAP.Font.color, kit::colors::Red);
+    EXPECT_EQ(f.SBtCAP.Font.color, (kit::Color{128, 10, 6}));  // a red dark enough for the silver
 
     // The chart: a two-cell cruiser (type 50) of panel 1 in column 4, row 2, with its second
     // picture one cell lower; the first insignia of panel 1 74 pixels above the first cell row.

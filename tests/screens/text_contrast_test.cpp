@@ -16,6 +16,7 @@
 #include "screens/briefing.h"
 #include "screens/buy_screen.h"
 #include "screens/headquarters.h"
+#include "screens/level_nation_text.h"
 #include "screens/loading_screen.h"
 #include "screens/main_menu.h"
 #include "screens/message_form.h"
@@ -23,6 +24,8 @@
 #include "screens/scenario_selection.h"
 #include "screens/score_tables.h"
 #include "screens/startup.h"
+#include "screens/technology.h"
+#include "screens/tutorial.h"
 #include "state/campaign_state.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
@@ -318,6 +321,58 @@ TEST_F(TextContrastEnd, TheMissionEndScreensAndTheScoreTableRead) {
         });
         ShowMissionEndScreen();
     }
+}
+
+// The difficulty chart and the nation's text, which the selection opens, and the technology
+// screen, over the naval tree.
+TEST_F(TextContrast, TheLevelChartTheNationTextAndTheTechnologyScreenRead) {
+    SKIP_UNLESS_BUILT({"BMP/MENI2/LEVEL.JPG", "BAZE/TXT/USA.TXT", "BMP/MENI2/ssTECH.JPG"});
+    NavalScreens screens;
+    screens.Start(1024, 768);
+    FontScale = 1.0;
+    screens.LoadSprites();
+    kit::App::CreateForm(F2_MENI);
+    kit::App::CreateForm(F04_SIDE);
+    kit::App::CreateForm(F130_tekst_CIN);
+    kit::App::CreateForm(F70_PORUKA);
+    kit::App::CreateForm(F_TECH);
+    OpenLevelScreen(false);
+    ExpectReadable(*F130_tekst_CIN, "level_chart");
+    F130_tekst_CIN->Hide();
+    for (const std::uint8_t nation : {std::uint8_t{1}, std::uint8_t{2}}) {
+        PlayerNation = nation;
+        F130_tekst_CIN->Tag = 1;
+        F130_tekst_CIN->Show();
+        ExpectReadable(*F130_tekst_CIN, "nation_text_" + std::to_string(nation));
+        F130_tekst_CIN->Hide();
+    }
+    GameType = 2;
+    PlayerNation = 1;
+    PlayerProductionPoints = 430;
+    Driver::OnModal("F_TECH", [] {
+        ExpectReadable(*F_TECH, "technology");
+        Driver::Click("F_TECH", "sbt_krajF");
+    });
+    F_TECH->ShowModal();
+    screens.Stop();
+}
+
+// Every page of the tutorial, turned with its NEXT button.
+TEST_F(TextContrast, EveryTutorialPageReads) {
+    SKIP_UNLESS_BUILT({"BMP/tut/tut1.JPG", "BMP/tut/tut5.JPG"});
+    NavalScreens screens;
+    screens.Start(1024, 768);
+    kit::App::CreateForm(FTUTOR);
+    Driver::OnModal("FTUTOR", [] {
+        for (int page = 0; page < 7; ++page) {
+            ExpectReadable(*FTUTOR, "tutorial_page" + std::to_string(page));
+            if (page < 6) Driver::Click("FTUTOR", "btNEXT");
+        }
+        FTUTOR->Close();
+    });
+    FTUTOR->ShowModal();
+    FTUTOR = nullptr;
+    screens.Stop();
 }
 
 // The space program's first mission: its briefing, its game screen and its headquarters.

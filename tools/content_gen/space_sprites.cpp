@@ -370,36 +370,39 @@ Image SymbolCell(int index) {
     return s.Masked();
 }
 
-// A fireball with flying sparks and a spreading shock ring, frame 0..frames - 1.
+// A fireball with flying sparks and a spreading shock ring, frame 0..frames - 1. Every part is
+// drawn opaque and the frame masked at half cover, so the shapes stay solid on the map: the ring
+// darkens into the void, the sparks cool and shrink, the fireball shrinks as it dies.
 Image Blast(int frame, int frames) {
     Surface s(TS, TS);
     cairo_t* cr = s.cr();
     const double t = double(frame) / (frames - 1), c = TS / 2.0;
-    if (t > 0.15) {
-        SetColor(cr, Rgb{170, 220, 255}, std::max(0.0, 0.9 - t));
-        cairo_set_line_width(cr, 2.2 - 1.5 * t);
+    if (t > 0.15 && t < 0.85) {
+        SetColor(cr, Mix(Rgb{170, 220, 255}, Rgb{70, 100, 150}, (t - 0.15) / 0.7));
+        cairo_set_line_width(cr, std::max(1.6, 2.4 - 1.2 * t));
         cairo_arc(cr, c, c, 4 + t * 15, 0, 2 * M_PI);
         cairo_stroke(cr);
     }
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < 10 && t < 0.9; ++k) {
         const double a = k * 2 * M_PI / 10 + Hash01(k, 1, 9), d = 3 + t * 17 * (0.6 + 0.4 * Hash01(k, 2, 9));
-        SetColor(cr, Rgb{255, 210, 120}, std::max(0.0, 1 - t * 0.9));
-        cairo_arc(cr, c + d * std::cos(a), c + d * std::sin(a), 1.4, 0, 2 * M_PI);
+        SetColor(cr, Mix(Rgb{255, 210, 120}, Rgb{200, 90, 40}, t));
+        cairo_arc(cr, c + d * std::cos(a), c + d * std::sin(a), 1.9 - 0.5 * t, 0, 2 * M_PI);
         cairo_fill(cr);
     }
-    const double fire = t < 0.55 ? 1.0 : std::max(0.0, 1 - (t - 0.55) / 0.4), r = 4 + std::min(t, 0.4) / 0.4 * 12;
-    if (fire > 0) {
+    const double fire = t < 0.55 ? 1.0 : std::max(0.0, 1 - (t - 0.55) / 0.4);
+    const double r = (4 + std::min(t, 0.4) / 0.4 * 12) * (0.35 + 0.65 * fire);
+    if (fire > 0.05) {
         cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, r);
-        AddStop(g, 0, Rgb{255, 255, 230}, fire);
-        AddStop(g, 0.4, Rgb{255, 190, 70}, fire);
-        AddStop(g, 0.8, Rgb{220, 70, 30}, fire * 0.9);
-        AddStop(g, 1, Rgb{120, 20, 10}, 0);
+        AddStop(g, 0, Rgb{255, 255, 230});
+        AddStop(g, 0.4, Rgb{255, 190, 70});
+        AddStop(g, 0.8, Rgb{220, 70, 30});
+        AddStop(g, 1, Rgb{150, 30, 14});
         cairo_set_source(cr, g);
         cairo_arc(cr, c, c, r, 0, 2 * M_PI);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
-    return s.MaskedDither();
+    return s.Masked();
 }
 
 // The background tiles: 0..2 spare starfields, 3 and 4 the strategic view's shaded cells
