@@ -22,6 +22,7 @@
 #include "state/sprite_sheets.h"
 #include "state/unit_types.h"
 #include "tests/support/data_tree.h"
+#include "tests/support/scenario_choice.h"
 #include "tests/support/state_scope.h"
 
 namespace {
@@ -54,13 +55,7 @@ protected:
         const std::vector<ScenarioRecord> records = ReadScenarioFile();
         ASSERT_FALSE(records.empty());
         const ScenarioRecord& r = records.front();
-        GameType = r.GameType;
-        ScenarioRecordNumber = r.RecordNumber;
-        ScenarioId = r.ScenarioId;
-        PlayerNation = r.PlayerNation;
-        EnemyNation = r.EnemyNation;
-        MapNumber = r.MapNumber;
-        Difficulty = 2;
+        ChooseScenario(r);
         ASSERT_TRUE(StartMissionSetUp());
     }
     std::string previousRoot_;

@@ -22,6 +22,7 @@
 #include "state/unit_objects.h"
 #include "state/unit_types.h"
 #include "tests/support/data_tree.h"
+#include "tests/support/scenario_choice.h"
 #include "tests/support/state_scope.h"
 
 namespace {
@@ -83,26 +84,24 @@ protected:
         F_TECH = nullptr;
         if (!previousRoot_.empty()) kit::DataPath::SetRoot(previousRoot_);
     }
+    // The first record of the space scenario list, set up for a game of this type.
+    static void SetUpFirstMission(std::uint8_t gameType) {
+        const std::vector<ScenarioRecord> records = ReadScenarioFile();
+        ASSERT_FALSE(records.empty());
+        ChooseScenario(records.front());
+        GameType = gameType;
+        ASSERT_TRUE(StartMissionSetUp());
+    }
     std::string previousRoot_;
     StateScope state_;
 };
 
 TEST_F(SpaceHeadquarters, EveryCaptionAndHeaderReadsOnWhatIsBehindIt) {
-    const std::vector<ScenarioRecord> records = ReadScenarioFile();
-    ASSERT_FALSE(records.empty());
     kit::App::CreateForm(F95_HQ);
     for (const std::uint8_t gameType : {2, 1}) {
         ClearGameState();
         ClearMissionState();
-        const ScenarioRecord& r = records.front();
-        GameType = gameType;
-        ScenarioRecordNumber = r.RecordNumber;
-        ScenarioId = r.ScenarioId;
-        PlayerNation = r.PlayerNation;
-        EnemyNation = r.EnemyNation;
-        MapNumber = r.MapNumber;
-        Difficulty = 2;
-        ASSERT_TRUE(StartMissionSetUp());
+        ASSERT_NO_FATAL_FAILURE(SetUpFirstMission(gameType));
         const std::string game = gameType == 1 ? "death match" : "mission";
         Driver::OnModal("F95_HQ", [&] {
             const kit::Form& hq = *F95_HQ;
@@ -132,17 +131,7 @@ TEST_F(SpaceHeadquarters, EveryCaptionAndHeaderReadsOnWhatIsBehindIt) {
 }
 
 TEST_F(SpaceHeadquarters, AColumnOfTwentyOneUnitsFitsTheForm) {
-    const std::vector<ScenarioRecord> records = ReadScenarioFile();
-    ASSERT_FALSE(records.empty());
-    const ScenarioRecord& r = records.front();
-    GameType = 2;
-    ScenarioRecordNumber = r.RecordNumber;
-    ScenarioId = r.ScenarioId;
-    PlayerNation = r.PlayerNation;
-    EnemyNation = r.EnemyNation;
-    MapNumber = r.MapNumber;
-    Difficulty = 2;
-    ASSERT_TRUE(StartMissionSetUp());
+    ASSERT_NO_FATAL_FAILURE(SetUpFirstMission(2));
     // Slots 1..21 in use: the first column is full and nothing starts the second.
     for (int s = 1; s <= 42; ++s) UnitObjects[PlayerIdBase + s].InUse = 0;
     for (int s = 1; s <= 21; ++s) {
@@ -170,17 +159,7 @@ TEST_F(SpaceHeadquarters, AColumnOfTwentyOneUnitsFitsTheForm) {
 }
 
 TEST_F(SpaceHeadquarters, TheTechnologyCenterOpensOverItsOwnPicture) {
-    const std::vector<ScenarioRecord> records = ReadScenarioFile();
-    ASSERT_FALSE(records.empty());
-    const ScenarioRecord& r = records.front();
-    GameType = 2;
-    ScenarioRecordNumber = r.RecordNumber;
-    ScenarioId = r.ScenarioId;
-    PlayerNation = r.PlayerNation;
-    EnemyNation = r.EnemyNation;
-    MapNumber = r.MapNumber;
-    Difficulty = 2;
-    ASSERT_TRUE(StartMissionSetUp());
+    ASSERT_NO_FATAL_FAILURE(SetUpFirstMission(2));
     kit::App::CreateForm(F95_HQ);
     kit::App::CreateForm(F_TECH);
     bool shown = false;

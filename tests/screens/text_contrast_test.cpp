@@ -39,6 +39,7 @@
 #include "tests/support/naval_forms.h"
 #include "tests/support/naval_program.h"
 #include "tests/support/naval_screens.h"
+#include "tests/support/scenario_choice.h"
 #include "tests/support/shots.h"
 #include "tests/support/state_scope.h"
 #include "tests/support/temp_data_root.h"
@@ -389,13 +390,7 @@ TEST_F(TextContrast, TheSpaceMissionScreensRead) {
     const std::vector<ScenarioRecord> records = ReadScenarioFile();
     ASSERT_FALSE(records.empty());
     const ScenarioRecord& r = records.front();
-    GameType = r.GameType;
-    ScenarioRecordNumber = r.RecordNumber;
-    ScenarioId = r.ScenarioId;
-    PlayerNation = r.PlayerNation;
-    EnemyNation = r.EnemyNation;
-    MapNumber = r.MapNumber;
-    Difficulty = 2;
+    ChooseScenario(r);
     ASSERT_TRUE(StartMissionSetUp());
     ViewCols = ViewRows = 14;
     kit::App::CreateForm(Form1);

@@ -21,6 +21,7 @@
 #include "tests/support/data_tree.h"
 #include "tests/support/headless_scope.h"
 #include "tests/support/map_invariants.h"
+#include "tests/support/scenario_choice.h"
 #include "tests/support/state_scope.h"
 
 namespace {
@@ -79,13 +80,7 @@ TEST_F(SpaceScenarioSweep, EverySpaceScenarioSetsUpWithEveryUnitOnItsCell) {
         SCOPED_TRACE("scenario " + std::to_string(r.ScenarioId) + " " + r.Title.Str());
         ClearGameState();
         ClearMissionState();
-        GameType = r.GameType;
-        ScenarioRecordNumber = r.RecordNumber;
-        ScenarioId = r.ScenarioId;
-        PlayerNation = r.PlayerNation;
-        EnemyNation = r.EnemyNation;
-        MapNumber = r.MapNumber;
-        Difficulty = 2;
+        ChooseScenario(r);
         if (!StartMissionSetUp()) {
             ADD_FAILURE() << "not set up: " << Messages();
             continue;
