@@ -236,11 +236,11 @@ void Panel::Draw(Canvas& c) {
     c.brush.color = Color;
     c.FillRect(r);
     if (BevelOuter != Bevel::None) {
-        Frame3D(c, r, BevelOuter == Bevel::Raised, BevelWidth);
+        Frame3D(c, r, BevelOuter == Bevel::Raised, BevelWidth, Color);
         r = Rect{r.left + BevelWidth, r.top + BevelWidth, r.right - BevelWidth, r.bottom - BevelWidth};
     }
     r = Rect{r.left + BorderWidth, r.top + BorderWidth, r.right - BorderWidth, r.bottom - BorderWidth};
-    if (BevelInner != Bevel::None) Frame3D(c, r, BevelInner == Bevel::Raised, BevelWidth);
+    if (BevelInner != Bevel::None) Frame3D(c, r, BevelInner == Bevel::Raised, BevelWidth, Color);
     DrawTextIn(c, ClientRect(), Caption, Font, kit::Alignment::Center, VerticalAlignment::Center, EffectiveEnabled());
 }
 
