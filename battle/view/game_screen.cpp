@@ -159,6 +159,7 @@ TForm1::TForm1() : kit::Form("Form1") {
         l->Alignment = kit::Alignment::Center;
     }
     sbtSaveGame.Setup(&pnlPoruka, "sbtSaveGame", 6, 264, 83, 24, "Save Game");
+    SetupButtonFont(sbtSaveGame);
     shpSenkaHor.Setup(&pnlPoruka, "shpSenkaHor", 423, 0, 3, 297);
     shp2senka.Setup(&pnlPoruka, "shp2senka", 0, 291, 425, 3);
     for (kit::Shape* s : {&shpSenkaHor, &shp2senka}) {
