@@ -132,7 +132,7 @@ TEST_F(ControlsOnScreen, MouseIsCapturedFromDownToUpWithControlRelativeCoordinat
 }
 
 // A button keeps the standard white and grey bevel on the standard face; on a coloured face the
-// bevel is a lighter and a darker shade of that colour, never the standard white.
+// bevel is a lighter and a darker shade of that colour, never the standard white. Panels too.
 TEST_F(ControlsOnScreen, AColouredButtonTakesItsBevelFromItsFace) {
     Driver::Run(0);
     const int x = 100 + 10, y = 50 + 10;  // btUnder's top left on the screen; its left 40 pixels are clear
@@ -149,6 +149,15 @@ TEST_F(ControlsOnScreen, AColouredButtonTakesItsBevelFromItsFace) {
     EXPECT_GT(light.b, light.r);  // still the face's blue cast
     EXPECT_LT(dark.r, face.r);
     EXPECT_LT(dark.b, face.b);
+    // A panel frames itself by the same rule.
+    const int px = 100 + 50, py = 50 + 20;  // pnTop's top left
+    EXPECT_EQ(App::Screen().GetPixel(px, py), kit::colors::White);
+    form.pnTop.Color = face;
+    form.pnTop.Repaint();
+    Driver::Run(0);
+    const kit::Color panelLight = App::Screen().GetPixel(px, py);
+    EXPECT_NE(panelLight, kit::colors::White);
+    EXPECT_GT(panelLight.r, face.r);
 }
 
 TEST_F(ControlsOnScreen, AnEditRefusesCharactersPastItsMaximumLength) {
