@@ -204,8 +204,9 @@ void CheckQuitRequest();
 // When the screenshot or quit hook falls due; INT64_MAX when neither is waiting.
 std::int64_t HooksDueMs();
 
-// Drawing helpers of the controls.
-void Frame3D(Canvas& c, Rect r, bool raised, int width = 1);
+// Drawing helpers of the controls. A 3D frame takes its light and shadows from the face it
+// surrounds: the standard greys for the standard face, else shades of the face's own colour.
+void Frame3D(Canvas& c, Rect r, bool raised, int width = 1, Color face = colors::BtnFace);
 void DrawTextIn(Canvas& c, const Rect& r, const std::string& text, const Font& f, Alignment h, VerticalAlignment v,
                 bool enabled, bool wrap = false);
 std::vector<std::string> SplitLines(const std::string& text);

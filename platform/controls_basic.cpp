@@ -70,7 +70,7 @@ void Button::Draw(Canvas& c) {
         c.FrameRect(r);
         inner = Rect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     }
-    Frame3D(c, inner, !down, 2);
+    Frame3D(c, inner, !down, 2, Color);
     Rect text = inner;
     if (down) text = text.Offset(1, 1);
     DrawTextIn(c, text, Caption, Font, kit::Alignment::Center, VerticalAlignment::Center, EffectiveEnabled());
@@ -108,9 +108,9 @@ void SpeedButton::Draw(Canvas& c) {
         c.FillRect(r);
     }
     if (!Flat) {
-        Frame3D(c, r, !pressed, 1);
+        Frame3D(c, r, !pressed, 1, Color);
     } else if (EffectiveEnabled() && (Hovered() || pressed)) {
-        Frame3D(c, r, !pressed, 1);
+        Frame3D(c, r, !pressed, 1, Color);
     }
     Rect text = r;
     if (pressed) text = text.Offset(1, 1);
@@ -236,11 +236,11 @@ void Panel::Draw(Canvas& c) {
     c.brush.color = Color;
     c.FillRect(r);
     if (BevelOuter != Bevel::None) {
-        Frame3D(c, r, BevelOuter == Bevel::Raised, BevelWidth);
+        Frame3D(c, r, BevelOuter == Bevel::Raised, BevelWidth, Color);
         r = Rect{r.left + BevelWidth, r.top + BevelWidth, r.right - BevelWidth, r.bottom - BevelWidth};
     }
     r = Rect{r.left + BorderWidth, r.top + BorderWidth, r.right - BorderWidth, r.bottom - BorderWidth};
-    if (BevelInner != Bevel::None) Frame3D(c, r, BevelInner == Bevel::Raised, BevelWidth);
+    if (BevelInner != Bevel::None) Frame3D(c, r, BevelInner == Bevel::Raised, BevelWidth, Color);
     DrawTextIn(c, ClientRect(), Caption, Font, kit::Alignment::Center, VerticalAlignment::Center, EffectiveEnabled());
 }
 

@@ -23,10 +23,21 @@ void VLine(Canvas& c, int x, int y1, int y2, Color col) {
 
 }  // namespace
 
-void Frame3D(Canvas& c, Rect r, bool raised, int width) {
+void Frame3D(Canvas& c, Rect r, bool raised, int width, Color face) {
+    // The button face's own light and shadows, so a coloured button keeps its colour's bevel.
+    auto mix = [&](Color to, int part) {
+        auto ch = [&](std::uint8_t a, std::uint8_t b) {
+            return static_cast<std::uint8_t>((a * (100 - part) + b * part) / 100);
+        };
+        return Color{ch(face.r, to.r), ch(face.g, to.g), ch(face.b, to.b)};
+    };
+    const bool standard = face == colors::BtnFace;
+    const Color light = standard ? kLight : mix(colors::White, 45);
+    const Color shadow = standard ? kShadow : mix(colors::Black, 35);
+    const Color dark = standard ? kDark : mix(colors::Black, 60);
     for (int i = 0; i < width && !r.Empty(); ++i) {
-        const Color tl = raised ? kLight : (i == 0 ? kShadow : kDark);
-        const Color br = raised ? (i == 0 ? kDark : kShadow) : kLight;
+        const Color tl = raised ? light : (i == 0 ? shadow : dark);
+        const Color br = raised ? (i == 0 ? dark : shadow) : light;
         HLine(c, r.left, r.right, r.top, tl);
         VLine(c, r.left, r.top, r.bottom, tl);
         HLine(c, r.left, r.right, r.bottom - 1, br);

@@ -29,12 +29,23 @@ namespace {
 constexpr kit::Color InkRed{150, 12, 8};
 
 constexpr kit::Color ColumnSteel{46, 58, 74};
+// The shipped strip under the map repeats its ship profiles every this many pixels and has no
+// end frame, so copies laid a whole number of periods apart join without a seam.
+constexpr int LabelStripPeriod = 610;
+
+// The order buttons: steel plates a shade lighter than the column, lettered in parchment; their
+// bevels take the plate's own shades.
+constexpr kit::Color ButtonSteel{70, 90, 114};
+constexpr kit::Color Parchment{240, 228, 188};
+// The battle log is a sheet of log paper, on which the log's black, red, blue and green lines read.
+constexpr kit::Color LogPaper{238, 233, 216};
 
 void SetupButtonFont(kit::Control& c) {
     c.Font.name = "Arial";
     c.Font.size = 8;
     c.Font.style = kit::fsBold;
-    c.Font.color = kit::colors::Black;
+    c.Font.color = Parchment;
+    c.Color = ButtonSteel;
 }
 
 void SetupLabel(kit::Label& l, kit::Color color, int size, std::uint8_t style, const char* family) {
@@ -100,12 +111,11 @@ TForm1::TForm1() : kit::Form("Form1") {
     lbX.Hint = "Current cursor X coordinate";
     lbY.Setup(&Panel1, "lbY", 170, 53, 28, 14);
     lbY.Hint = "Current cursor Y coordinate";
-    for (kit::Label* l : {&lbT, &LBpare, &lbX, &lbY})
-        SetupLabel(*l, kit::colors::Yellow, 8, kit::fsBold, "Courier New");
+    for (kit::Label* l : {&lbT, &LBpare, &lbX, &lbY}) SetupLabel(*l, Parchment, 8, kit::fsBold, "Arial");
     // The turn line and the phase banner over it are never covered by a button's hint.
     lbT.KeepsHintsAway = LBpare.KeepsHintsAway = true;
     lbENDTURNPORUKA.Setup(&Panel1, "lbENDTURNPORUKA", 4, 53, 196, 14, " END OF PLAYER PHASE ");
-    SetupLabel(lbENDTURNPORUKA, kit::colors::Yellow, 8, kit::fsBold, "Courier New");
+    SetupLabel(lbENDTURNPORUKA, kit::colors::Yellow, 8, kit::fsBold, "Arial");
     lbENDTURNPORUKA.Transparent = false;
     lbENDTURNPORUKA.Color = kit::colors::Red;
     lbENDTURNPORUKA.Visible = false;
@@ -113,7 +123,7 @@ TForm1::TForm1() : kit::Form("Form1") {
     LBinfo.Setup(&Panel1, "LBinfo", 2, 71, 200, 57);
     LBinfo.Style = kit::ListBoxStyle::OwnerDrawFixed;
     LBinfo.ItemHeight = 13;
-    LBinfo.Color = kit::Color{171, 171, 171};  // the application work-space grey
+    LBinfo.Color = LogPaper;
     LBinfo.Font.name = "Calibri";
     LBinfo.Font.size = 8;
     LBinfo.Font.color = kit::colors::Yellow;
@@ -152,6 +162,7 @@ TForm1::TForm1() : kit::Form("Form1") {
         l->Alignment = kit::Alignment::Center;
     }
     sbtSaveGame.Setup(&pnlPoruka, "sbtSaveGame", 6, 264, 83, 24, "Save Game");
+    SetupButtonFont(sbtSaveGame);
     shpSenkaHor.Setup(&pnlPoruka, "shpSenkaHor", 423, 0, 3, 297);
     shp2senka.Setup(&pnlPoruka, "shp2senka", 0, 291, 425, 3);
     for (kit::Shape* s : {&shpSenkaHor, &shp2senka}) {
@@ -346,8 +357,14 @@ void TForm1::FormPaint() {
     if (!SpaceMode) {
         // The label strip under the map, at the display sizes that show it there.
         const int slot = DisplayMode.Slot;
-        if ((slot == 1 || slot == 19 || GlobalConfig.UnitStripUnderMap == 0) && !LabelStripBitmap.Empty())
+        if ((slot == 1 || slot == 19 || GlobalConfig.UnitStripUnderMap == 0) && !LabelStripBitmap.Empty()) {
+            // A map wider than the strip gets further copies, a whole period of its pattern on.
+            const int mapWidth = TileSize * ViewCols;
+            const int step = LabelStripPeriod * ((LabelStripBitmap.Width() - 1) / LabelStripPeriod);
             c.Draw(LabelStripX, LabelStripY, LabelStripBitmap);
+            for (int x = step; step > 0 && x < mapWidth; x += step)
+                c.Draw(LabelStripX + x, LabelStripY, LabelStripBitmap);
+        }
         // The side column's background and its label box.
         if (!SideBackgroundBitmap.Empty()) c.Draw(SideColumnX, SideColumnY, SideBackgroundBitmap);
         if (!LabelBoxBitmap.Empty()) c.Draw(SideColumnX, 597, LabelBoxBitmap);

@@ -17,6 +17,9 @@ constexpr kit::Color HeadingRed{128, 0, 0};  // section headings
 constexpr kit::Color ActionBlue{0, 0, 128};  // the mouse actions and attribute names
 constexpr kit::Color TitleGreen{0, 128, 0};  // page titles, as the label that opens the help
 constexpr kit::Color PagingTeal{0, 96, 96};  // " << ", " >> ", " close "
+// The label that opens the help: a deep green, the colour of the slot the label box's picture
+// holds for it, so the label reads as a plate set into the column.
+constexpr kit::Color QuickHelpGreen{18, 70, 36};
 
 enum class Kind { Text, Heading, Action, Title, Back, Next, Close };
 
@@ -114,7 +117,7 @@ void TForm1::BuildQuickHelp() {
     lbAktivirajQhelp.Font.style = kit::fsBold;
     lbAktivirajQhelp.Font.color = kit::colors::Yellow;
     lbAktivirajQhelp.Transparent = false;
-    lbAktivirajQhelp.Color = kit::colors::Green;
+    lbAktivirajQhelp.Color = QuickHelpGreen;
     lbAktivirajQhelp.OnClick = [this] { lbAktivirajQhelpClick(); };
 
     const char* names[] = {"pnHELP", "pnHelp2", "pnHELP3", "pnHelp4"};

@@ -131,6 +131,35 @@ TEST_F(ControlsOnScreen, MouseIsCapturedFromDownToUpWithControlRelativeCoordinat
     EXPECT_EQ(formMoves, 0);
 }
 
+// A button keeps the standard white and grey bevel on the standard face; on a coloured face the
+// bevel is a lighter and a darker shade of that colour, never the standard white. Panels too.
+TEST_F(ControlsOnScreen, AColouredButtonTakesItsBevelFromItsFace) {
+    Driver::Run(0);
+    const int x = 100 + 10, y = 50 + 10;  // btUnder's top left on the screen; its left 40 pixels are clear
+    EXPECT_EQ(App::Screen().GetPixel(x, y), kit::colors::White);
+    const kit::Color face{70, 90, 114};
+    form.btUnder.Color = face;
+    form.btUnder.Repaint();
+    Driver::Run(0);
+    const kit::Bitmap& screen = App::Screen();
+    EXPECT_EQ(screen.GetPixel(x + 20, y + 20), face);
+    const kit::Color light = screen.GetPixel(x, y), dark = screen.GetPixel(x + 20, y + 39);
+    EXPECT_NE(light, kit::colors::White);
+    EXPECT_GT(light.r, face.r);
+    EXPECT_GT(light.b, light.r);  // still the face's blue cast
+    EXPECT_LT(dark.r, face.r);
+    EXPECT_LT(dark.b, face.b);
+    // A panel frames itself by the same rule.
+    const int px = 100 + 50, py = 50 + 20;  // pnTop's top left
+    EXPECT_EQ(App::Screen().GetPixel(px, py), kit::colors::White);
+    form.pnTop.Color = face;
+    form.pnTop.Repaint();
+    Driver::Run(0);
+    const kit::Color panelLight = App::Screen().GetPixel(px, py);
+    EXPECT_NE(panelLight, kit::colors::White);
+    EXPECT_GT(panelLight.r, face.r);
+}
+
 TEST_F(ControlsOnScreen, AnEditRefusesCharactersPastItsMaximumLength) {
     Driver::Click("Screen", "ed");
     Driver::Type("ABCDEFG");

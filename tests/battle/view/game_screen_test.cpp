@@ -333,7 +333,11 @@ TEST_P(ShippedScenario, MidwayShowsTheHeavyCarrierAsACarrier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShippedScenario,
-                         ::testing::Values(DisplaySize{5, 1366, 768, 17, 12}, DisplaySize{19, 1920, 1080, 24, 16}),
+                         ::testing::Values(DisplaySize{5, 1366, 768, 17, 12}, DisplaySize{19, 1920, 1080, 24, 16},
+                                           // the sizes 2560 x 1440 and 3840 x 2160 desktops run at, and
+                                           // the narrowest side columns of the other pictures
+                                           DisplaySize{8, 1280, 720, 16, 11}, DisplaySize{12, 1024, 768, 12, 12},
+                                           DisplaySize{17, 1440, 900, 18, 14}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
