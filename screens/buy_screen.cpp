@@ -213,6 +213,25 @@ namespace {
 
 int CellSize() { return TileSize == 64 ? 42 : TileSize; }
 
+// The class picture's place in the first column: right of the marker and flag strip, with a
+// pixel of margin, shrunk as a whole (keeping its proportions) to fit the cell, so that the
+// picture, which is as wide as the column, shows its bow instead of running past the column.
+constexpr int PictureStripWidth = 22, PictureMargin = 1;
+
+kit::Rect ClassPictureRect(const kit::Rect& cell, int pictureW, int pictureH) {
+    const int boxW = cell.Width() - PictureStripWidth - 2 * PictureMargin;
+    const int boxH = cell.Height() - 2 * PictureMargin;
+    if (boxW <= 0 || boxH <= 0 || pictureW <= 0 || pictureH <= 0) return kit::Rect{};
+    int w = boxW, h = (pictureH * boxW + pictureW / 2) / pictureW;
+    if (h > boxH) {
+        h = boxH;
+        w = (pictureW * boxH + pictureH / 2) / pictureH;
+    }
+    const int left = cell.left + PictureStripWidth + PictureMargin + (boxW - w) / 2;
+    const int top = cell.top + PictureMargin + (boxH - h) / 2;
+    return kit::Rect{left, top, left + w, top + h};
+}
+
 void SetupLabel(kit::Label& l, kit::Color color, int size) {
     l.Font.name = "Arial";
     l.Font.size = size;
@@ -349,7 +368,10 @@ void TF6_KUPI::DG1DrawCell(int col, int row, kit::Rect r, bool selected) {
         c.pen = kit::Pen{kit::colors::Navy, 1, kit::PenMode::Copy};
         c.MoveTo(r.left, r.top);
         c.LineTo(r.left + 140, r.top);
-        LargeUnitImages.Draw(c, r.left + 22, r.top + 1, UnitTypePictureIndex(type));
+        const int picture = UnitTypePictureIndex(type);
+        if (picture < LargeUnitImages.Count())
+            c.StretchDraw(ClassPictureRect(r, LargeUnitImages.Width(), LargeUnitImages.Height()),
+                          LargeUnitImages.Cell(picture));
         if (t.MapSpriteRow < MarkerImages.Count()) MarkerImages.Draw(c, r.left + 2, r.top + 2, t.MapSpriteRow);
         if (PlayerNation >= 1 && PlayerNation <= TinyFlagImages.Count())
             TinyFlagImages.Draw(c, r.left + 2, r.bottom - 14, PlayerNation - 1);

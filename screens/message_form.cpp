@@ -226,9 +226,11 @@ TF70_PORUKA::TF70_PORUKA() : kit::Form("F70_PORUKA") {
     KeyPreview = true;
     Hint = "CLICK TO CONTINUE";
 
-    LB1.Setup(this, "LB1", 10, 5, 406, 18);
+    // The backgrounds' double rule runs 6 to 10 pixels inside each edge: the title starts and
+    // "Click To Continue" ends a few pixels clear of it, and the flag sits under the title.
+    LB1.Setup(this, "LB1", 10, 12, 406, 18);
     SetupLine(LB1, kit::colors::Red, 11, "Courier New");
-    IMzastava.Setup(this, "IMzastava", 187, 26, 52, 33);
+    IMzastava.Setup(this, "IMzastava", 187, 31, 52, 33);
     lbObjective.Setup(this, "lbObjective", 160, 62, 106, 14, "Mission Objective:");
     lbObjective.Font.name = "Arial";
     lbObjective.Font.size = 8;
@@ -250,7 +252,7 @@ TF70_PORUKA::TF70_PORUKA() : kit::Form("F70_PORUKA") {
         b->Font.style = kit::fsBold;
         b->Font.color = kit::colors::Navy;
     }
-    lbl6_clickToContinue.Setup(this, "lbl6_clickToContinue", 150, 273, 126, 14, "Click To Continue");
+    lbl6_clickToContinue.Setup(this, "lbl6_clickToContinue", 150, 266, 126, 14, "Click To Continue");
     lbl6_clickToContinue.Font.name = "Courier New";
     lbl6_clickToContinue.Font.size = 8;
     lbl6_clickToContinue.Font.color = kit::colors::Navy;

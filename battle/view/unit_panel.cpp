@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "battle/view/game_screen.h"
 #include "state/game_state.h"
@@ -56,6 +57,17 @@ constexpr int FlagX = 152, FlagY = 1;
 // The group list: ten rows 25 pixels apart, a picture and three mini-bars per member.
 constexpr int GroupListRows = 10, GroupRowPitch = 25, GroupPictureX = 120;
 constexpr int GroupFireX = 2, GroupArmourX = 35, GroupSpeedX = 80;
+// A member's picture is centred on its row, 12 pixels below the row's top, and shrunk, the same
+// for every member so that ships keep their relative sizes, until a two-cell ship fits between
+// GroupPictureX and the panel's edge.
+constexpr int GroupRowMiddle = 12, GroupPictureMargin = 2;
+// The list lies on the empty well of the player's panel picture (below its groove at y 129),
+// stretched over the panel inside its outer line, so that the rules between the unit panel's
+// parts run through no row; thin rules of its own, 2 pixels below each row's mini-bars, part the
+// members instead.
+constexpr kit::Rect GroupWell{8, 138, 197, 271};
+constexpr kit::Rect GroupListArea{1, 1, PanelWidth - 1, 284};
+constexpr int GroupRuleOffset = 27;
 
 constexpr kit::Color RadarBlue{73, 187, 248};  // radar coverage of a ship without sonar
 constexpr kit::Color EnergyGreen = kit::colors::Green;
@@ -367,23 +379,67 @@ void DrawStatusPanel(UnitId id, std::uint8_t bar) {
     DrawBarRow(*panel, id, bar, enemy ? EnemyStatusTop : 0, 10, kit::colors::Yellow);
 }
 
+namespace {
+
+// The list's background: the well of the player's panel picture over the whole list, or the
+// picture itself when it has no well, or plain grey before it is loaded.
+void DrawGroupBackground(kit::Canvas& c) {
+    if (PanelMaskBitmap.Empty()) {
+        c.brush = kit::Brush{kit::colors::Gray, kit::BrushStyle::Solid};
+        c.FillRect(kit::Rect{0, 0, PanelWidth, PanelHeight});
+        return;
+    }
+    c.Draw(0, 0, PanelMaskBitmap);
+    if (PanelMaskBitmap.Width() >= GroupWell.right && PanelMaskBitmap.Height() >= GroupWell.bottom)
+        c.CopyRect(GroupListArea, PanelMaskBitmap, GroupWell);
+}
+
+// The rule colour: the well's middle, darkened.
+kit::Color GroupRuleColour() {
+    kit::Color well = kit::colors::Gray;
+    if (PanelMaskBitmap.Width() >= GroupWell.right && PanelMaskBitmap.Height() >= GroupWell.bottom)
+        well = PanelMaskBitmap.GetPixel((GroupWell.left + GroupWell.right) / 2, (GroupWell.top + GroupWell.bottom) / 2);
+    auto dark = [](std::uint8_t v) { return static_cast<std::uint8_t>(v * 6 / 10); };
+    return kit::Color{dark(well.r), dark(well.g), dark(well.b)};
+}
+
+// A member's heading-4 picture, one cell or (type 50 and up) two, at the common scale.
+void DrawGroupPicture(kit::Canvas& c, const UnitObject& u, int rowTop) {
+    const int ts = TileSize;
+    if (ts <= 0) return;
+    const int cells = u.TypeId >= 50 ? 2 : 1;
+    kit::Bitmap picture(cells * ts, ts, kit::colors::White);
+    PlayerUnitImages.Draw(picture, 0, 0, u.PictureRow * 8 + 4);
+    if (cells == 2) PlayerUnitImages.Draw(picture, ts, 0, (u.PictureRow + 1) * 8 + 4);
+    const int room = PanelWidth - GroupPictureMargin - GroupPictureX;
+    const int full = 2 * ts;  // a two-cell ship's length sets the scale
+    const int scaledTile = full <= room ? ts : (ts * room + full / 2) / full;
+    const int w = cells * scaledTile, h = scaledTile;
+    const int top = rowTop + GroupRowMiddle - h / 2;
+    c.StretchDraw(kit::Rect{GroupPictureX, top, GroupPictureX + w, top + h}, picture, kit::colors::White);
+}
+
+}  // namespace
+
 void DrawGroupList() {
     kit::Canvas* panel = PanelCanvas();
     if (panel == nullptr) return;
-    // The player's panel background, the picture the side column loaded; plain grey before it is
-    // loaded, rather than a file error at every drag.
-    if (!PanelMaskBitmap.Empty()) {
-        panel->Draw(0, 0, PanelMaskBitmap);
-    } else {
-        panel->brush = kit::Brush{kit::colors::Gray, kit::BrushStyle::Solid};
-        panel->FillRect(kit::Rect{0, 0, PanelWidth, PanelHeight});
-    }
     kit::Canvas& c = *panel;
+    DrawGroupBackground(c);
+    std::vector<UnitId> members;
+    for (int i = 1; i <= std::min<int>(GroupList.Count, 49) && static_cast<int>(members.size()) < GroupListRows; ++i) {
+        const UnitId id = GroupList.Members[i];
+        if (IsUnitId(id) && UnitObjects[id].InUse) members.push_back(id);
+    }
+    const kit::Color rule = GroupRuleColour();
+    c.brush = kit::Brush{rule, kit::BrushStyle::Solid};
+    for (std::size_t row = 0; row + 1 < members.size(); ++row) {
+        const int y = GroupRowPitch * static_cast<int>(row) + GroupRuleOffset;
+        c.FillRect(kit::Rect{GroupListArea.left, y, GroupListArea.right, y + 1});
+    }
     c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
     int row = 0;
-    for (int i = 1; i <= std::min<int>(GroupList.Count, 49) && row < GroupListRows; ++i) {
-        const UnitId id = GroupList.Members[i];
-        if (!IsUnitId(id) || !UnitObjects[id].InUse) continue;
+    for (const UnitId id : members) {
         const UnitObject& u = UnitObjects[id];
         const int t = GroupRowPitch * row++;
         SetFont(c, SpaceMode ? "ARIEL" : "arial", 9, kit::fsNone, kit::colors::Black);
@@ -391,8 +447,7 @@ void DrawGroupList() {
         c.TextOut(2, t + 6, TypeOf(u).TypeCode.Str());
         c.brush.style = kit::BrushStyle::Clear;
         ShadowedText(c, 22, t + 6, u.Name.Str(), kit::colors::Navy);
-        PlayerUnitImages.Draw(c, GroupPictureX, t - 9, u.PictureRow * 8 + 4);
-        if (u.TypeId >= 50) PlayerUnitImages.Draw(c, TileSize + GroupPictureX, t - 9, (u.PictureRow + 1) * 8 + 4);
+        DrawGroupPicture(c, u, t);
         auto miniBar = [&](int x0, int points, kit::Color colour) {
             c.brush = kit::Brush{colour, kit::BrushStyle::Solid};
             for (int p = 0; p < points; ++p) c.FillRect(kit::Rect{x0 + 5 * p, t + 22, x0 + 5 * p + 3, t + 25});

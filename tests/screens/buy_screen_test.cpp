@@ -235,6 +235,62 @@ TEST_F(BuyScreen, FinishRefundsWhatFindsNoSlotAndNeverUsesSlotsAboveEightyNine) 
     EXPECT_NE(kit::Headless::RecordsOf("messagebox")[0].find("REFUNDED"), std::string::npos);
 }
 
+// The class picture keeps its whole length inside the first column, both ends and its
+// proportions, whatever the cell size: a picture drawn wider than the column loses its bow.
+TEST_F(BuyScreen, TheClassPictureFitsItsColumnWithBothEnds) {
+    kit::Headless::Start(1366, 768);
+    TF6_KUPI* form = nullptr;
+    kit::App::CreateForm(form);
+    const kit::Color hull{90, 90, 100}, stern{200, 10, 10}, bow{10, 200, 10}, outside{5, 6, 7};
+    kit::Bitmap picture(120, 33, hull);
+    for (int y = 0; y < 33; ++y)
+        for (int x = 0; x < 8; ++x) {
+            picture.SetPixel(x, y, stern);
+            picture.SetPixel(119 - x, y, bow);
+        }
+    const kit::ImageList savedLarge = LargeUnitImages, savedMarkers = MarkerImages, savedFlags = TinyFlagImages;
+    LargeUnitImages = kit::ImageList(120, 33, false);
+    for (int i = 0; i < 42; ++i) LargeUnitImages.Add(picture);
+    MarkerImages = kit::ImageList(18, 12, true);
+    TinyFlagImages = kit::ImageList(12, 8, false);
+    form->DG1.Width = 400;
+    form->DG1.Height = 100;
+    for (const int cell : {42, 32}) {
+        SCOPED_TRACE("cell " + std::to_string(cell));
+        kit::Canvas& c = form->DG1.Canvas();
+        c.brush = kit::Brush{outside, kit::BrushStyle::Solid};
+        c.FillRect(kit::Rect{0, 0, 400, 100});
+        const kit::Rect r{10, 5, 10 + 120, 5 + cell};
+        form->DG1DrawCell(0, BuyRowOfType(Destroyer), r, false);
+        const kit::Bitmap& b = form->DG1.Canvas().Target();
+        // Picture pixels are those that are neither the cell's black, its navy top line nor
+        // what lay there before; shrinking blends the colours at the ends.
+        int sternAt = -1, bowAt = -1, left = 400, right = -1, top = 100, bottom = -1, spilled = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const kit::Color p = b.GetPixel(x, y);
+                if (p == outside || p == kit::colors::Black || p == kit::colors::Navy) continue;
+                if (p == stern && sternAt < 0) sternAt = x;
+                if (p == bow) bowAt = std::max(bowAt, x);
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                if (!r.Contains(x, y)) ++spilled;
+            }
+        EXPECT_EQ(spilled, 0);  // no picture pixel beyond the cell
+        EXPECT_GE(sternAt, r.left);
+        EXPECT_GE(bowAt, sternAt + 60);  // the whole length is there, the bow last
+        EXPECT_LT(bowAt, r.right);
+        // The picture keeps its proportions (120 x 33) within a pixel.
+        EXPECT_NEAR((bottom - top + 1) * 120.0 / (right - left + 1), 33.0, 1.5);
+    }
+    LargeUnitImages = savedLarge;
+    MarkerImages = savedMarkers;
+    TinyFlagImages = savedFlags;
+    kit::Headless::Stop();
+}
+
 }  // namespace
 
 using kit::Driver;

@@ -3,6 +3,7 @@
 // report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -645,6 +646,39 @@ TEST_F(MessageForm, AMissingPictureIsToldOnceAndTheFormStillOpensAndCloses) {
     EXPECT_NE(boxes[0].find("PORUKA.JPG"), std::string::npos) << boxes[0];
 }
 
+// The backgrounds are framed by a double rule inside a band 10 pixels deep; the title and
+// "Click To Continue" keep at least 3 pixels of paper between their letters and that band.
+constexpr int BorderBand = 10, ClearOfBorder = 3;
+
+// A pixel of a letter, its edges included: near the text colour, far from the paper and rules.
+bool InkOf(kit::Color p, kit::Color text) {
+    return std::abs(p.r - text.r) + std::abs(p.g - text.g) + std::abs(p.b - text.b) < 160;
+}
+
+// The rows of shot in which a label's text colour shows, within the label's columns.
+std::pair<int, int> InkRows(const kit::Bitmap& shot, const kit::Label& l) {
+    int first = -1, last = -1;
+    for (int y = std::max(0, l.Top - 4); y < std::min(shot.Height(), l.Top + l.Height + 4); ++y)
+        for (int x = std::max(0, l.Left); x < std::min(shot.Width(), l.Left + l.Width); ++x)
+            if (InkOf(shot.GetPixel(x, y), l.Font.color)) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+void ExpectClearOfTheBorder(const kit::Bitmap& shot) {
+    const auto [titleTop, titleBottom] = InkRows(shot, F70_PORUKA->LB1);
+    if (titleTop >= 0) {
+        EXPECT_GE(titleTop, BorderBand + ClearOfBorder) << "the title's letters touch the top rules";
+    }
+    const auto [clickTop, clickBottom] = InkRows(shot, F70_PORUKA->lbl6_clickToContinue);
+    ASSERT_GE(clickTop, 0);
+    EXPECT_LE(clickBottom, shot.Height() - 1 - BorderBand - ClearOfBorder)
+        << "\"Click To Continue\" touches the bottom rules";
+}
+
 // The turn report over its real background, with a real flag, for a person to look at.
 TEST_F(MessageForm, ScreenshotOfTheTurnReport) {
     FlagImages = kit::ImageList(52, 33, false);
@@ -663,6 +697,7 @@ TEST_F(MessageForm, ScreenshotOfTheTurnReport) {
         kit::Bitmap shot(Form().Width, Form().Height);
         shot.GetCanvas().Draw(-Form().Left, -Form().Top, kit::App::Screen());
         SaveShot(shot, "message_form_turn_report.png");
+        ExpectClearOfTheBorder(shot);
         // The paper shows behind the lines: the picture was drawn, not the plain form colour.
         EXPECT_NE(shot.GetPixel(60, 160), Form().Color);
         StrayClick();
@@ -684,6 +719,8 @@ TEST_F(MessageForm, ScreenshotOfTheTurnReport) {
             kit::Bitmap shot(Form().Width, Form().Height);
             shot.GetCanvas().Draw(-Form().Left, -Form().Top, kit::App::Screen());
             SaveShot(shot, file);
+            SCOPED_TRACE(file);
+            ExpectClearOfTheBorder(shot);
             StrayClick();
         });
         ShowGameMessage(static_cast<std::uint8_t>(code));

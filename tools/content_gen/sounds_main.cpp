@@ -77,15 +77,17 @@ void Normalize(Buffer& b, double peak) {
     for (double& s : b) s *= peak / m;
 }
 
-// An explosion: a low thump that drops in pitch under noise whose brightness dies away.
+// An explosion: a low thump that drops in pitch under noise whose brightness dies away. Its last
+// 40 ms fade to silence, so that whatever is left of the roar ends without a cut.
 Buffer Boom(double seconds, double thumpHz, double bright, double decay, std::uint32_t seed, double delay = 0) {
     Buffer b(size_t((seconds + delay) * Rate), 0.0);
     Noise n(seed);
     LowPass lp, lp2;
     double phase = 0;
+    constexpr double EndFade = 0.04;
     for (size_t i = size_t(delay * Rate); i < b.size(); ++i) {
         double t = double(i) / Rate - delay;
-        double env = (1 - std::exp(-t * 400)) * std::exp(-t / decay);
+        double env = (1 - std::exp(-t * 400)) * std::exp(-t / decay) * std::clamp((seconds - t) / EndFade, 0.0, 1.0);
         double cut = 120 + bright * std::exp(-t * 6);
         double noise = lp2(lp(n(), cut, Rate), cut * 1.5, Rate);
         phase += 2 * Pi * thumpHz * (0.55 + 0.45 * std::exp(-t * 8)) / Rate;
@@ -223,16 +225,18 @@ Buffer Click() {
     return b;
 }
 
-// About eighty seconds of a slow naval march in D minor: drums, bass, brass-like chords and a tune.
+// Eighty seconds of a slow naval march in D minor: drums, bass, brass-like chords and a tune.
+// The game plays it in a loop, so it is one: it starts on its first beat, has no ending and no
+// fade, and the notes still sounding at its end ring on over its start.
 Buffer Music() {
     const double beat = 60.0 / 96;  // 96 beats a minute
     const int bars = 32, beatsPerBar = 4;
-    const double total = bars * beatsPerBar * beat + 2.0;
-    Buffer b(size_t(total * MusicRate), 0.0);
+    const double total = bars * beatsPerBar * beat;
+    Buffer b(size_t(std::lround(total * MusicRate)), 0.0);
     auto midiHz = [](double m) { return 440.0 * std::pow(2.0, (m - 69) / 12); };
     auto note = [&](double start, double len, double hz, double gain, int voice) {
         size_t i0 = size_t(start * MusicRate), n = size_t((len + 0.3) * MusicRate);
-        for (size_t k = 0; k < n && i0 + k < b.size(); ++k) {
+        for (size_t k = 0; k < n; ++k) {
             double t = double(k) / MusicRate;
             double env =
                 std::min(1.0, t / 0.02) * (t < len ? 1.0 - 0.25 * t / len : (1.0 - 0.25) * std::exp(-(t - len) * 14));
@@ -245,18 +249,18 @@ Buffer Music() {
             else
                 s = std::sin(ph + 0.8 * std::sin(2 * Pi * 5.5 * t) * std::min(1.0, t * 2) * 0.05) +
                     0.3 * std::sin(3 * ph);  // tune
-            b[i0 + k] += s * env * gain;
+            b[(i0 + k) % b.size()] += s * env * gain;
         }
     };
     Noise nz(31);
     auto drum = [&](double start, double gain, bool low) {
         size_t i0 = size_t(start * MusicRate), n = size_t(0.35 * MusicRate);
         LowPass lp;
-        for (size_t k = 0; k < n && i0 + k < b.size(); ++k) {
+        for (size_t k = 0; k < n; ++k) {
             double t = double(k) / MusicRate;
             double s = low ? std::sin(2 * Pi * (70 - 25 * t) * t) * std::exp(-t * 9)
                            : lp(nz(), 3500, MusicRate) * std::exp(-t * 28) * 1.6;
-            b[i0 + k] += s * gain;
+            b[(i0 + k) % b.size()] += s * gain;
         }
     };
     // i - VI - III - VII, two bars each.
@@ -270,7 +274,7 @@ Buffer Music() {
     const double tuneLen[8] = {1, 0.5, 0.5, 1, 1, 1.5, 2.5, 0};
     for (int bar = 0; bar < bars; ++bar) {
         int c = (bar / 2) % 4;
-        double t0 = 1.0 + bar * beatsPerBar * beat;
+        double t0 = bar * beatsPerBar * beat;
         int section = bar / 8;  // intro, theme, theme with harmony, theme again
         for (int k = 0; k < 4; ++k) {
             note(t0 + k * beat, beat * 0.8, midiHz(roots[c] - (k % 2 ? 0 : 12)), 0.28, 0);
@@ -289,13 +293,6 @@ Buffer Music() {
                 t += tuneLen[i] * beat;
             }
         }
-    }
-    drum(1.0 + bars * beatsPerBar * beat, 0.6, true);
-    for (int v = 0; v < 3; ++v) note(1.0 + bars * beatsPerBar * beat, 1.2, midiHz(chords[0][v]), 0.1, 1);
-    // Fade in and out gently.
-    for (size_t i = 0; i < b.size(); ++i) {
-        double t = double(i) / MusicRate;
-        b[i] *= std::min(1.0, t / 1.0) * std::min(1.0, (total - t) / 1.5);
     }
     Normalize(b, 0.85);
     return b;
@@ -423,7 +420,8 @@ int main(int argc, char** argv) {
                     double t = double(i) / Rate;
                     b[i] = std::sin(2 * Pi * (1400 * t - 500 * t * t)) * 0.25 * std::min(1.0, t * 8);
                 }
-                MixInto(b, Boom(1.0, 60, 2000, 0.3, 11), 0.65, 1.0);
+                // Long enough for the bomb's roar to die away (five of its decay times).
+                MixInto(b, Boom(1.5, 60, 2000, 0.3, 11), 0.65, 1.0);
                 effect("BUM_AV.WAV", b, 0.85);
             },
             [&] {

@@ -9,6 +9,7 @@
 #include "battle/view/unit_panel.h"
 #include "platform/driver.h"
 #include "platform/form.h"
+#include "state/game_state.h"
 #include "state/unit_creation.h"
 #include "state/unit_types.h"
 #include "tests/support/data_tree.h"
@@ -55,6 +56,19 @@ TEST_F(SidePanelsScreen, TheUnitPanelShowsTheSelectedShipAboveAndTheHoveredEnemy
     // A repaint of the screen keeps the hovered enemy in the lower part.
     EXPECT_EQ(panel.Surface().GetPixel(178, 129 + 100), kit::colors::Red);
     SaveShot(panel.Surface(), "game_screen_unit_panel_zoom.png", 3);
+}
+
+// A drag-selected group of the player's ships listed in the panel, one-cell and two-cell ships.
+TEST_F(SidePanelsScreen, TheGroupListShowsEachMembersNameAndWholePicture) {
+    GroupList.Count = 0;
+    for (int slot = 1; slot <= PlayerUnitCount && GroupList.Count < 10; ++slot) {
+        const UnitId id = static_cast<UnitId>(PlayerIdBase + slot);
+        if (UnitObjects[id].InUse && UnitObjects[id].TypeId >= 10 && UnitObjects[id].TypeId < 80)
+            GroupList.Members[++GroupList.Count] = id;
+    }
+    ASSERT_GE(GroupList.Count, 2);
+    DrawGroupList();
+    SaveShot(Form1->ISPIS.Surface(), "game_screen_group_list_zoom.png", 3);
 }
 
 // With nothing to deploy, the deploy prompt's 10 ms timer stops at its first tick and leaves the

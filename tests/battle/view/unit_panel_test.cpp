@@ -355,6 +355,63 @@ TEST_F(UnitPanel, ElevenGroupMembersListTheFirstTen) {
     EXPECT_EQ(At(81, 23), kit::colors::Blue);
 }
 
+// Each member's picture shows whole inside the panel, a two-cell ship's both halves with its far
+// end, and the background's rules between the unit panel's parts run through no member's row.
+TEST_F(UnitPanel, GroupMembersShowWholePicturesOnRowsFreeOfThePanelsRules) {
+    const kit::Color rule{1, 2, 3}, body{90, 90, 100}, farEnd{10, 200, 10};
+    // The player's background as the side column draws it: inside its outer line the rules
+    // between its parts at y 34, 69 and 99,
+    // and an empty well lower down.
+    PanelMaskBitmap = kit::Bitmap(205, 285, Mask);
+    for (const int y : {34, 69, 99})
+        for (int x = 1; x < 149; ++x) PanelMaskBitmap.SetPixel(x, y, rule);
+    // Every picture a hull across the middle of its cell, with the last eight columns marked.
+    for (const int tile : {64, 42}) {
+        SCOPED_TRACE("tile " + std::to_string(tile));
+        TileSize = tile;
+        PlayerUnitImages = kit::ImageList(tile, tile, true);
+        kit::Bitmap cell(tile, tile, kit::colors::White);
+        for (int y = tile / 2 - 6; y < tile / 2 + 6; ++y)
+            for (int x = 0; x < tile; ++x) cell.SetPixel(x, y, x >= tile - 8 ? farEnd : body);
+        for (int i = 0; i < 80 * 8; ++i) PlayerUnitImages.Add(cell);
+        GroupList.Count = 4;
+        const int types[4] = {43, 50, 63, 10};  // one-cell, two-cell, two-cell, one-cell
+        for (int i = 1; i <= 4; ++i) {
+            const UnitId id = static_cast<UnitId>(PlayerIdBase + i);
+            Unit(id, types[i - 1], 2, 3, 1);
+            GroupList.Members[i] = id;
+        }
+        DrawGroupList();
+        for (int row = 1; row <= 4; ++row) {
+            SCOPED_TRACE("row " + std::to_string(row));
+            const int t = 25 * (row - 1);
+            // The picture's far ends: the rightmost of the row's hull, every hull inside the panel.
+            int ends = 0, hull = 0;
+            for (int y = t; y < t + 25; ++y)
+                for (int x = 100; x < 205; ++x) {
+                    const kit::Color p = At(x, y);
+                    if (p == farEnd) ++ends;
+                    if (p == body) ++hull;
+                }
+            EXPECT_GT(hull, 0);
+            // Two-cell ships show two far ends, one of each half; none is cut off.
+            const int halves = types[row - 1] >= 50 ? 2 : 1;
+            int runs = 0;
+            const int y = t + 12;
+            for (int x = 100; x < 205; ++x)
+                if (At(x, y) == farEnd && !(At(x - 1, y) == farEnd)) ++runs;
+            EXPECT_EQ(runs, halves) << "far ends along y " << y;
+            EXPECT_GT(ends, 0);
+        }
+        // No rule runs through a member's row.
+        int ruled = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 205; ++x)
+                if (At(x, y) == rule) ++ruled;
+        EXPECT_EQ(ruled, 0);
+    }
+}
+
 TEST_F(UnitPanel, ClearingTheLowerPartBringsBackAPendingGroup) {
     GroupMode = 1;
     OrderMode = 1;
