@@ -76,6 +76,131 @@ int SpaceLandTile(int cls) {
     return -1;
 }
 
+// ---- area marks ----
+
+// How one area looks: a tint over the cell, and along its border a line of `edgeWidth` pixels
+// inside a one-pixel dark rim, so the edge reads on the dark sea and on light land alike.
+struct AreaLook {
+    kit::Color tint;
+    int tintPercent;
+    kit::Color edge;
+    int edgeWidth;
+};
+constexpr kit::Color AreaRim{16, 20, 28};
+constexpr int AreaRimPercent = 55;
+// The reach: a warm light veil inside a gold line, the stronger of the two, as it is what a click
+// may choose. Over black space the veil is fainter, so it glows rather than muddies.
+constexpr AreaLook ReachLook{{255, 242, 206}, 22, {255, 208, 64}, 2};
+constexpr AreaLook SpaceReachLook{{255, 226, 150}, 16, {255, 208, 64}, 2};
+// Sensor coverage: a pale cool veil; radar and sonar together a little stronger.
+constexpr AreaLook RadarLook{{214, 232, 255}, 16, {222, 238, 255}, 1};
+constexpr AreaLook SonarLook{{180, 240, 236}, 24, {222, 238, 255}, 1};
+// The space program's coverage on black space: blue.
+constexpr AreaLook SpaceRadarLook{{96, 150, 255}, 20, {150, 190, 255}, 1};
+constexpr AreaLook SpaceSonarLook{{96, 200, 255}, 28, {150, 190, 255}, 1};
+
+constexpr int NeighbourDx[8] = {0, -1, 1, 0, -1, 1, -1, 1};
+constexpr int NeighbourDy[8] = {-1, 0, 0, 1, -1, -1, 1, 1};
+enum : std::uint8_t {
+    North = 1,
+    West = 2,
+    East = 4,
+    South = 8,
+    NorthWest = 16,
+    NorthEast = 32,
+    SouthWest = 64,
+    SouthEast = 128,
+};
+
+// The bottom terrain code of a map cell, or -1 where the chain of units does not end in one
+// (a painter never throws for a neighbour's state).
+long BottomCodeOrNone(int x, int y) {
+    long code = MapCells[x][y];
+    for (int step = 0; step < 8 && IsUnitCode(code); ++step) code = UnitObjects[code].Background;
+    return IsTerrainCode(code) ? code : -1;
+}
+
+std::uint32_t Mix(std::uint32_t under, kit::Color over, int percent) {
+    const kit::Color u = kit::Color::FromPixel(under);
+    auto ch = [percent](int a, int b) {
+        return static_cast<std::uint8_t>((a * (100 - percent) + b * percent + 50) / 100);
+    };
+    return kit::Color(ch(u.r, over.r), ch(u.g, over.g), ch(u.b, over.b)).Pixel();
+}
+
+void TintCell(kit::Bitmap& b, const AreaLook& look) {
+    std::uint32_t* p = b.Data();
+    const std::size_t n = static_cast<std::size_t>(b.Width()) * b.Height();
+    for (std::size_t i = 0; i < n; ++i) p[i] = Mix(p[i], look.tint, look.tintPercent);
+}
+
+// The edge of an area inside cell b, whose neighbours in the area are `inside`: a band along each
+// side that borders the outside, and a square in each corner where the outside touches only
+// diagonally, so the line runs on around an inner corner.
+void DrawAreaEdge(kit::Bitmap& b, std::uint8_t inside, const AreaLook& look) {
+    const int w = b.Width(), h = b.Height(), band = 1 + look.edgeWidth;
+    const bool n = !(inside & North), wst = !(inside & West), e = !(inside & East), s = !(inside & South);
+    const bool nw = (inside & North) && (inside & West) && !(inside & NorthWest);
+    const bool ne = (inside & North) && (inside & East) && !(inside & NorthEast);
+    const bool sw = (inside & South) && (inside & West) && !(inside & SouthWest);
+    const bool se = (inside & South) && (inside & East) && !(inside & SouthEast);
+    if (!(n || wst || e || s || nw || ne || sw || se)) return;
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = b.Row(y);
+        const int dn = y, ds = h - 1 - y;
+        for (int x = 0; x < w; ++x) {
+            const int dw = x, de = w - 1 - x;
+            bool rim = (n && dn == 0) || (s && ds == 0) || (wst && dw == 0) || (e && de == 0);
+            bool line = (n && dn < band) || (s && ds < band) || (wst && dw < band) || (e && de < band);
+            // An inner corner's square carries on the rims of the two neighbours' edges.
+            auto corner = [&](bool on, int dx, int dy) {
+                if (!on || dx >= band || dy >= band) return;
+                line = true;
+                rim = rim || dx == 0 || dy == 0;
+            };
+            corner(nw, dw, dn);
+            corner(ne, de, dn);
+            corner(sw, dw, ds);
+            corner(se, de, ds);
+            if (rim)
+                row[x] = Mix(row[x], AreaRim, AreaRimPercent);
+            else if (line)
+                row[x] = look.edge.Pixel();
+        }
+    }
+}
+
+// Whether a terrain code lies in the coverage area as drawn: covered sea, and land where the
+// naval program marks anti-air cover (coverage 3 and 4); land hides the other digits.
+bool CoverageShown(long code) {
+    if (code <= 0) return false;
+    const CellCodeDigits d = SplitCellCode(static_cast<MapCellCode>(code));
+    if (d.Coverage == 0) return false;
+    if (!DecodeTerrainCode(static_cast<std::uint16_t>(code), SpaceMode != 0).IsLand) return true;
+    return !SpaceMode && d.Coverage >= 3;
+}
+
+bool ReachShown(long code) { return code > 0 && SplitCellCode(static_cast<MapCellCode>(code)).Range == 1; }
+
+// The tint and the edge of the areas cell (x, y) lies in, by its code's digits. The edges are
+// drawn in the tactical view only (mode 0): the strategic view shrinks its cells.
+void DrawAreaMarks(MapCellCode code, int x, int y, bool edges, bool tintCoverage) {
+    const CellCodeDigits d = SplitCellCode(code);
+    const bool cov24 = d.Coverage == 2 || d.Coverage == 4;
+    const bool space = SpaceMode != 0;
+    const AreaLook& coverage = space ? (cov24 ? SpaceSonarLook : SpaceRadarLook) : (cov24 ? SonarLook : RadarLook);
+    const AreaNeighbours around = edges ? AreaNeighboursOf(x, y) : AreaNeighbours{0xFF, 0xFF};
+    if (CoverageShown(code)) {
+        if (tintCoverage) TintCell(CellBitmap, coverage);
+        DrawAreaEdge(CellBitmap, around.coverage, coverage);
+    }
+    if (d.Range == 1) {
+        const AreaLook& reach = space ? SpaceReachLook : ReachLook;
+        TintCell(CellBitmap, reach);
+        DrawAreaEdge(CellBitmap, around.reach, reach);
+    }
+}
+
 void DrawSpaceMapPosition(MapCellCode code, int x, int y) {
     const bool strategic = StrategicViewShown && StrategicViewShown();
     kit::Canvas& cv = CellBitmap.GetCanvas();
@@ -93,8 +218,6 @@ void DrawSpaceMapPosition(MapCellCode code, int x, int y) {
     const bool cov24 = d.Coverage == 2 || d.Coverage == 4;
     if (!strategic) {
         SeaTileImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, 0));
-        if (cov13) SymbolImages.Draw(CellBitmap, 0, 0, SpaceSymbolRadarShade);
-        if (cov24) SymbolImages.Draw(CellBitmap, 0, 0, SpaceSymbolSonarShade);
     } else {
         SeaTileImages.Draw(CellBitmap, 0, 0, cov24 ? 3 : cov13 ? 4 : 5);
     }
@@ -132,24 +255,36 @@ void DrawSpaceMapPosition(MapCellCode code, int x, int y) {
         }
     }
 
-    if (d.Range == 1) {
-        cv.pen.color = kit::colors::Aqua;
-        cv.brush.color = kit::colors::Aqua;
-        cv.brush.style = kit::BrushStyle::Solid;
-        cv.Rectangle(19, 19, 21, 21);
-        cv.brush = savedBrush;
-    }
+    // The strategic view tells coverage by its sea tile; the reach is tinted in both views.
+    if (!strategic)
+        DrawAreaMarks(code, x, y, true, true);
+    else if (d.Range == 1)
+        DrawAreaMarks(static_cast<MapCellCode>(d.Class * 100 + 50 + d.Ones), x, y, false, false);
     if (d.Ones != 0) DrawSpaceCornerPieces(x, y);
-    if (d.Range == 1) {
-        cv.pen.color = kit::colors::Yellow;
-        cv.Rectangle(19, 19, 22, 22);
-    }
     cv.pen.color = savedPen.color;
 }
 
 }  // namespace
 
 const CornerNeighbourTable CornerNeighbours = MakeCornerNeighbours();
+
+AreaNeighbours AreaNeighboursOf(int x, int y) {
+    AreaNeighbours a;
+    for (int k = 0; k < 8; ++k) {
+        const int nx = x + NeighbourDx[k], ny = y + NeighbourDy[k];
+        if (!IsOnMap(nx, ny)) continue;
+        const long code = BottomCodeOrNone(nx, ny);
+        if (ReachShown(code)) a.reach |= static_cast<std::uint8_t>(1u << k);
+        if (CoverageShown(code)) a.coverage |= static_cast<std::uint8_t>(1u << k);
+    }
+    return a;
+}
+
+bool InMarkedArea(int x, int y) {
+    if (!IsOnMap(x, y)) return false;
+    const long code = BottomCodeOrNone(x, y);
+    return ReachShown(code) || CoverageShown(code);
+}
 
 int SeaTileIndex(int x, int y, int mode) {
     if (SpaceMode) return 7 + 3 * ((y - 1) % 3) + ((x - 1) % 3);
@@ -211,13 +346,16 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
     const bool lightSea = LightSeaOn() && mode == 0;
     const bool cov13 = d.Coverage == 1 || d.Coverage == 3;
     const bool cov24 = d.Coverage == 2 || d.Coverage == 4;
-    if (!lightSea) {
-        if (cov13) SymbolImages.Draw(CellBitmap, 0, 0, SymbolRadarShade);
-        if (cov24) SymbolImages.Draw(CellBitmap, 0, 0, SymbolSonarShade);
-    } else if (cov13 || cov24) {
-        SeaTileLightImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, mode));
-        if (cov24 && GlobalConfig.NoSymbolOverlay == 0) SymbolImages.Draw(CellBitmap, 0, 0, SymbolRadarShade);
-    }
+    // With the light sea a covered cell shows the light tile, which is its tint; sonar cover adds
+    // the tint over it unless the setting asks for no overlay.
+    if (lightSea && (cov13 || cov24)) SeaTileLightImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, mode));
+    const bool tintCoverage = !lightSea || (cov24 && GlobalConfig.NoSymbolOverlay == 0);
+    bool areaDrawn = false;
+    auto drawAreas = [&] {
+        if (areaDrawn) return;
+        areaDrawn = true;
+        DrawAreaMarks(code, x, y, mode == 0, tintCoverage);
+    };
 
     if (grid != 0) {
         DrawGridMarks(grid, mode);
@@ -229,9 +367,9 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
         result = 1;
         LandTileImages.Draw(CellBitmap, 0, 0, tile);
         if ((d.Coverage == 3 || d.Coverage == 4) && mode == 0) {
-            if (!LightSeaOn()) {
-                SymbolImages.Draw(CellBitmap, 0, 0, SymbolRadarShade);
-            } else {
+            // Anti-air cover over land: the area tint, or with the light sea the land blended
+            // over the light tile.
+            if (LightSeaOn()) {
                 SeaTileLightImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, 0));
                 LandTileImages.SetBlendColor(kit::colors::Gray);
                 LandTileImages.Draw(CellBitmap, 0, 0, tile, kit::ImageList::Blend25);
@@ -266,7 +404,9 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
         drawLand(d.Class - NumberedLandClassBase + FirstNumberedLandTile);
     }
 
-    if (d.Range == 1) SymbolImages.Draw(CellBitmap, 0, 0, SymbolRangeMark);
+    // The jungle texture replaces the land's pure green, so over jungle the areas come after it.
+    const bool jungle = CurrentMission.LandStyle == 1 && d.Family >= FirstLandFamily && d.Family <= LastLandFamily;
+    if (!jungle) drawAreas();
 
     if (d.Ones != 0) {
         DecodeOverlayCell(x, y);
@@ -278,12 +418,13 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
         }
     }
 
-    if (CurrentMission.LandStyle == 1 && d.Family >= FirstLandFamily && d.Family <= LastLandFamily) {
+    if (jungle) {
         if (TextureBrush.Width() != CellBitmap.Width() || TextureBrush.Height() != CellBitmap.Height())
             TextureBrush.SetSize(CellBitmap.Width(), CellBitmap.Height());
         JungleImages.Draw(TextureBrush, 0, 0, ((x + 5) % 6) + 6 * ((y + 5) % 6));
         TextureBrush.GetCanvas().DrawTransparent(0, 0, CellBitmap, kit::colors::Green);
         cv.Draw(0, 0, TextureBrush);
+        drawAreas();
     }
 
     if (label != 0) {
@@ -291,13 +432,6 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
         result = 1;
     }
 
-    if (d.Range == 1) {
-        cv.pen.color = kit::colors::Yellow;
-        if (TileSize == SmallTileSize)
-            cv.Rectangle(19, 19, 22, 22);
-        else
-            cv.Rectangle(30, 30, 33, 33);
-    }
     cv.pen.color = savedPen;
     return result;
 }

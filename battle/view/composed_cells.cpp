@@ -60,6 +60,9 @@ struct CellInputs {
     // The four side neighbours (code and, for a unit, its type), where a corner piece may come
     // from a ship standing there; zero when the code has no corner digit.
     std::array<std::uint32_t, 4> neighbours{};
+    // For a cell inside the reach or the coverage, which of its eight neighbours are too: the
+    // edge of an area runs along the sides where it ends.
+    AreaNeighbours areas{};
     friend bool operator==(const CellInputs&, const CellInputs&) = default;
 };
 
@@ -151,6 +154,8 @@ CellInputs InputsOf(MapCellCode code, int x, int y) {
     in.label = MapLayers[3][x][y];
     in.grid = MapLayers[4][x][y];
     in.overlay = OverlayMap[x][y];
+    const CellCodeDigits d = SplitCellCode(code);
+    if (d.Coverage != 0 || d.Range != 0) in.areas = AreaNeighboursOf(x, y);
     if (code % 10 != 0) {
         static constexpr int dx[4] = {0, -1, 1, 0}, dy[4] = {-1, 0, 0, 1};
         for (int k = 0; k < 4; ++k) {

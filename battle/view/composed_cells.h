@@ -6,7 +6,8 @@
 //
 // Rules a caller relies on:
 // - A kept cell is shown only for the same terrain code at the same position with the same
-//   label, grid mark, corner-piece overlay, neighbouring ships and canvas state of CellBitmap;
+//   label, grid mark, corner-piece overlay, neighbouring ships, neighbours inside the reach or
+//   the coverage (for a cell inside either) and canvas state of CellBitmap;
 //   anything else composes it afresh.
 // - BeginComposedCells, called at the start of each repaint, empties the store when anything the
 //   painter reads for every cell changed since the last one: any image list (kit's change count),

@@ -43,6 +43,29 @@ struct GridMarkSymbols {
 };
 GridMarkSymbols SplitTensOnes(int mark, int mode);
 
+// ---- area marks ----
+
+// The reach (range mark) and the sensor coverage (coverage digit) are drawn as areas: every cell
+// of an area gets a light tint, and an edge runs along each side where the area ends. The edge of
+// a cell depends on its eight neighbours, read from the bottom terrain codes of their cells.
+// Bits of a neighbour mask: 0 north, 1 west, 2 east, 3 south, 4 north-west, 5 north-east,
+// 6 south-west, 7 south-east; a neighbour off the map lies outside every area.
+struct AreaNeighbours {
+    std::uint8_t reach = 0;     // the neighbours inside the reach
+    std::uint8_t coverage = 0;  // the neighbours with a coverage digit
+    friend bool operator==(const AreaNeighbours&, const AreaNeighbours&) = default;
+};
+AreaNeighbours AreaNeighboursOf(int x, int y);
+// Whether cell (x, y) lies inside either area (its bottom terrain code carries a mark).
+bool InMarkedArea(int x, int y);
+
+// After cell (x, y) was copied to the tactical view: the neighbours in view whose edge has
+// changed since they were shown are composed and copied again. CellBitmap and its canvas state
+// are kept.
+void RefreshAreaNeighbours(int x, int y);
+// Cell (x, y) is shown in the tactical view as composed from the present marks.
+void NoteAreaCellShown(int x, int y);
+
 // ---- unit painter ----
 
 // What DrawUnitObject draws after the unit's Background: the unit itself over what CellBitmap

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "battle/view/composed_cells.h"
 #include "battle/view/game_screen.h"
@@ -61,6 +63,26 @@ const kit::Bitmap* ComposeViewCell(int x, int y) {
     return ComposeMapCellKept(x, y);
 }
 
+// What each map cell's area edges were composed from when it was last shown in the view.
+struct ShownAreas {
+    AreaNeighbours around;
+    bool known = false;
+};
+std::vector<ShownAreas>& ShownAreaCells() {
+    static std::vector<ShownAreas> cells(static_cast<std::size_t>(MapSide) * MapSide);
+    return cells;
+}
+ShownAreas& ShownAt(int x, int y) {
+    return ShownAreaCells()[static_cast<std::size_t>(x - 1) * MapSide + static_cast<std::size_t>(y - 1)];
+}
+AreaNeighbours AreasNow(int x, int y) { return InMarkedArea(x, y) ? AreaNeighboursOf(x, y) : AreaNeighbours{}; }
+
+bool TacticalCellsShown() {
+    return Tactical() && !(StrategicViewShown && StrategicViewShown()) && EKRCanvas != nullptr;
+}
+
+bool InView(int x, int y) { return x > ScrollX && x <= ScrollX + ViewCols && y > ScrollY && y <= ScrollY + ViewRows; }
+
 // Paints every cell of the view onto EKR; each cell's marks are put back over it when
 // perCellMarks, else the caller puts them back over the whole view.
 void PaintViewCells(bool perCellMarks) {
@@ -73,6 +95,7 @@ void PaintViewCells(bool perCellMarks) {
             if (cell == nullptr || EKRCanvas == nullptr) continue;
             const int px = (i - 1) * ts, py = (j - 1) * ts;
             EKRCanvas->Draw(px, py, *cell);
+            NoteAreaCellShown(ScrollX + i, ScrollY + j);
             if (perCellMarks)
                 MapViewMarks.Reapply(*EKRCanvas, kit::Rect{px, py, px + cell->Width(), py + cell->Height()});
         }
@@ -130,6 +153,44 @@ void SetMinimapTerrainColours(kit::Canvas& c, int x, int y) {
 }
 
 }  // namespace
+
+void NoteAreaCellShown(int x, int y) {
+    if (!IsOnMap(x, y)) return;
+    ShownAt(x, y) = ShownAreas{AreasNow(x, y), true};
+}
+
+void RefreshAreaNeighbours(int x, int y) {
+    static bool refreshing = false;
+    if (refreshing || !TacticalCellsShown()) return;
+    refreshing = true;
+    std::optional<kit::Bitmap> saved;
+    kit::Canvas& cv = CellBitmap.GetCanvas();
+    const kit::Pen pen = cv.pen;
+    const kit::Brush brush = cv.brush;
+    const kit::Font font = cv.font;
+    const int ts = TileSize;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int nx = x + dx, ny = y + dy;
+            if ((dx == 0 && dy == 0) || !IsOnMap(nx, ny) || !InView(nx, ny) || !InMarkedArea(nx, ny)) continue;
+            const AreaNeighbours now = AreaNeighboursOf(nx, ny);
+            const ShownAreas& shown = ShownAt(nx, ny);
+            if (shown.known && shown.around == now) continue;
+            if (!saved) saved = CellBitmap;
+            if (!ComposeMapCell(nx, ny)) continue;
+            const int px = (nx - ScrollX - 1) * ts, py = (ny - ScrollY - 1) * ts;
+            EKRCanvas->Draw(px, py, CellBitmap);
+            MapViewMarks.Reapply(*EKRCanvas, kit::Rect{px, py, px + CellBitmap.Width(), py + CellBitmap.Height()});
+            ShownAt(nx, ny) = ShownAreas{now, true};
+        }
+    if (saved) {
+        cv.Draw(0, 0, *saved);
+        cv.pen = pen;
+        cv.brush = brush;
+        cv.font = font;
+    }
+    refreshing = false;
+}
 
 bool ComposeMapCell(int x, int y) {
     if (!IsOnMap(x, y)) return false;

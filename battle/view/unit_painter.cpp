@@ -271,6 +271,13 @@ void CopyCellToMapView(int px, int py) {
     if (EKRCanvas == nullptr) return;
     EKRCanvas->Draw(px, py, CellBitmap);
     MapViewMarks.Reapply(*EKRCanvas, kit::Rect{px, py, px + CellBitmap.Width(), py + CellBitmap.Height()});
+    // A cell whose marks changed moves the edge of its neighbours' areas.
+    const int ts = TileSize;
+    if (ts > 0 && px >= 0 && py >= 0 && px % ts == 0 && py % ts == 0) {
+        const int x = px / ts + ScrollX + 1, y = py / ts + ScrollY + 1;
+        NoteAreaCellShown(x, y);
+        RefreshAreaNeighbours(x, y);
+    }
 }
 
 void RedrawUnitWithNeighbours(UnitId id, bool remove) {

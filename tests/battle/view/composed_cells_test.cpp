@@ -197,7 +197,12 @@ TEST_F(ComposedCells, NavalCellsMatchAFreshCompositionAfterEveryChange) {
         {"a sea cell turns to land", [] { MapCells[2][3] = 57100; }},
         {"a coverage mark", [] { MapCells[4][4] = 10; }},
         {"a range mark", [] { MapCells[1][2] = 50; }},
-        {"a range mark's brush", [] { CellBitmap.GetCanvas().brush.color = kit::colors::Blue; }},
+        // The edge of an area lies inside its cells: a kept cell of the reach or the coverage
+        // changes when a neighbour joins or leaves the area, though its own code does not.
+        {"a cell beside the reach joins it", [] { MapCells[2][1] = 50; }},
+        {"a coverage mark beside the ship", [] { MapCells[4][3] = 10; }},
+        {"the cell under the ship is covered",
+         [] { UnitObjects[60001].Background = static_cast<MapCellCode>(UnitObjects[60001].Background + 10); }},
         {"a label", [] { MapLayers[3][1][4] = GeoLabelBase + 3; }},
         {"a grid mark", [] { MapLayers[4][8][1] = 12; }},
         {"the sea style", [] { CurrentMission.SeaStyle = 2; }},
@@ -246,7 +251,7 @@ TEST_F(ComposedCells, SpaceCellsMatchAFreshCompositionAfterEveryChange) {
     CheckChanges({
         {"a coverage mark", [] { MapCells[1][1] = 10; }},
         {"a range mark", [] { MapCells[5][5] = 50; }},
-        {"a range mark's brush", [] { CellBitmap.GetCanvas().brush.color = kit::colors::Blue; }},
+        {"a cell beside the reach joins it", [] { MapCells[5][4] = 50; }},
         {"the geography's station names", [] { CurrentMission.GeographyNumber = 2; }},
         {"the label font's style left by another painter", [] { CellBitmap.GetCanvas().font.style = kit::fsBold; }},
         {"a corner piece",

@@ -254,26 +254,92 @@ TEST_F(PainterTest, GridMarksByViewAndSeaStyle) {
     EXPECT_EQ(SplitTensOnes(1, 0).Major, 0);
 }
 
+// A light veil over `under`: lighter, but nearer to it than to white, so what lies beneath
+// still shows.
+bool Veiled(Color c, Color under) {
+    auto ch = [](int v, int u) { return v >= u && 2 * (v - u) < 255 - u; };
+    return !(c == under) && ch(c.r, under.r) && ch(c.g, under.g) && ch(c.b, under.b);
+}
+int Brightness(Color c) { return c.r + c.g + c.b; }
+// The reach's edge reads gold, the coverage's edge pale.
+bool GoldEdge(Color c) { return c.r >= 200 && c.g >= 150 && c.b <= 120; }
+bool PaleEdge(Color c) { return c.r >= 200 && c.g >= 200 && c.b >= 200; }
+
 TEST_F(PainterTest, CoverageShadingWithAndWithoutLightSea) {
     // Land tile 0 covers the left half; the right half shows what lies under it.
     Partial(LandTileImages, 0, Flat(kLand, 0), kit::Rect{0, 0, 27, 54});
     DrawMapPosition(37030, 3, 3, 0);  // plain land, radar and anti-air coverage
-    EXPECT_EQ(Px(40, 20), Flat(kSymbol, 4));
+    EXPECT_TRUE(Veiled(Px(40, 20), Flat(kSea, 5)));
+    EXPECT_TRUE(Veiled(Px(10, 20), Flat(kLand, 0)));
 
     GlobalConfig.LightSeaTiles[EditionIndex] = 1;
     DrawMapPosition(37030, 3, 3, 0);
     EXPECT_EQ(Px(40, 20), Flat(kSeaLight, 5));
     EXPECT_EQ(Px(10, 20), Mix25(Flat(kLand, 0), kit::colors::Gray));
 
-    // Sea with radar and sonar: the light tile and the shade over it.
+    // Sea with radar and sonar: the light tile and the veil over it.
     DrawMapPosition(20, 3, 3, 0);
-    EXPECT_EQ(Px(40, 20), Flat(kSymbol, 4));
+    EXPECT_TRUE(Veiled(Px(40, 20), Flat(kSeaLight, 5)));
     GlobalConfig.NoSymbolOverlay = 1;
     DrawMapPosition(20, 3, 3, 0);
     EXPECT_EQ(Px(40, 20), Flat(kSeaLight, 5));
     // The strategic view never uses the light tiles.
     DrawMapPosition(20, 3, 3, 1);
-    EXPECT_EQ(Px(40, 20), Flat(kSymbol, 5));
+    EXPECT_TRUE(Veiled(Px(40, 20), Flat(kSea, 5)));
+}
+
+TEST_F(PainterTest, AReachAndACoverageAreATintWithAnEdgeWhereTheAreaEnds) {
+    // The reach: a 3 x 3 block at (3..5, 3..5) without its corner (5, 5); radar coverage on
+    // (3, 8) and (4, 8); radar over land at (6, 8) (hidden) and anti-air over land at (7, 8).
+    for (int x = 3; x <= 5; ++x)
+        for (int y = 3; y <= 5; ++y) MapCells[x][y] = 50;
+    MapCells[5][5] = 0;
+    MapCells[3][8] = MapCells[4][8] = 10;
+    MapCells[6][8] = 37010;
+    MapCells[7][8] = 37030;
+    for (int ts : {LargeTileSize, SmallTileSize}) {
+        Use(ts);
+        const int mid = ts / 2, last = ts - 1;
+        const Color sea = Flat(kSea, 5);
+        auto draw = [](int x, int y) {
+            DrawMapPosition(MapCells[x][y], static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+        };
+
+        draw(3, 3);  // the reach's north-west corner
+        const Color inside = Px(mid, mid);
+        EXPECT_TRUE(Veiled(inside, sea)) << ts;
+        EXPECT_TRUE(GoldEdge(Px(mid, 1))) << ts;                      // the north edge
+        EXPECT_TRUE(GoldEdge(Px(1, mid))) << ts;                      // the west edge
+        EXPECT_LT(Brightness(Px(mid, 0)), Brightness(inside)) << ts;  // its dark rim
+        EXPECT_EQ(Px(last, mid), inside) << ts;                       // the east neighbour is inside: no edge
+        EXPECT_EQ(Px(mid, last), inside) << ts;
+
+        draw(4, 4);  // the middle: only the inner corner toward the missing (5, 5)
+        EXPECT_EQ(Px(mid, 0), inside) << ts;
+        EXPECT_EQ(Px(last, mid), inside) << ts;
+        EXPECT_TRUE(GoldEdge(Px(last - 1, last - 1))) << ts;
+
+        draw(5, 4);  // above the missing corner: edges east and south
+        EXPECT_TRUE(GoldEdge(Px(mid, last - 1))) << ts;
+        EXPECT_TRUE(GoldEdge(Px(last - 1, mid))) << ts;
+
+        draw(6, 3);  // outside: the sea as it is
+        EXPECT_EQ(CellBitmap, kit::Bitmap(ts, ts, sea)) << ts;
+
+        draw(3, 8);  // coverage: a paler veil, a pale edge on three sides
+        const Color covered = Px(mid, mid);
+        EXPECT_TRUE(Veiled(covered, sea)) << ts;
+        EXPECT_LT(Brightness(covered), Brightness(inside)) << ts;
+        EXPECT_TRUE(PaleEdge(Px(mid, 1))) << ts;
+        EXPECT_TRUE(PaleEdge(Px(1, mid))) << ts;
+        EXPECT_EQ(Px(last, mid), covered) << ts;
+
+        draw(6, 8);
+        EXPECT_EQ(Px(mid, mid), Flat(kLand, 0)) << ts;
+        draw(7, 8);
+        EXPECT_TRUE(Veiled(Px(mid, mid), Flat(kLand, 0))) << ts;
+        EXPECT_TRUE(PaleEdge(Px(mid, 1))) << ts;
+    }
 }
 
 TEST_F(PainterTest, TerrainTilesByFamily) {
@@ -298,21 +364,11 @@ TEST_F(PainterTest, TerrainTilesByFamily) {
     EXPECT_EQ(Px(20, 20), Flat(kLand, 2));
 }
 
-TEST_F(PainterTest, RangeMarkSymbolAndYellowSquare) {
+TEST_F(PainterTest, TheReachLeavesThePenAsItFoundIt) {
     kit::Canvas& cv = CellBitmap.GetCanvas();
     cv.pen.color = kit::colors::Blue;
     DrawMapPosition(50, 3, 3, 0);
-    EXPECT_EQ(Px(10, 10), Flat(kSymbol, 23));
-    EXPECT_EQ(Px(30, 30), kit::colors::Yellow);
-    EXPECT_EQ(Px(32, 32), kit::colors::Yellow);
-    EXPECT_EQ(Px(31, 31), kit::colors::Red);
-    EXPECT_EQ(Px(33, 33), Flat(kSymbol, 23));
     EXPECT_EQ(cv.pen.color, kit::colors::Blue);
-
-    Use(42);
-    DrawMapPosition(50, 3, 3, 0);
-    EXPECT_EQ(Px(19, 19), kit::colors::Yellow);
-    EXPECT_EQ(Px(20, 20), kit::colors::Red);
 }
 
 TEST_F(PainterTest, GroundTextureShowsThroughTheGreenOfLandTiles) {
@@ -736,9 +792,17 @@ TEST_F(SpacePainterTest, BackgroundByViewAndCoverage) {
     DrawMapPosition(0, 2, 2, 0);
     EXPECT_EQ(Px(10, 10), Flat(kSea, 11));
     DrawMapPosition(10, 2, 2, 0);
-    EXPECT_EQ(Px(10, 10), Flat(kSymbol, 19));
+    EXPECT_TRUE(Veiled(Px(10, 10), Flat(kSea, 11)));
+    const Color radar = Px(10, 10);
     DrawMapPosition(20, 2, 2, 0);
-    EXPECT_EQ(Px(10, 10), Flat(kSymbol, 20));
+    EXPECT_TRUE(Veiled(Px(10, 10), Flat(kSea, 11)));
+    EXPECT_NE(Px(10, 10), radar);
+    // The reach over space: tinted, its edge gold where it ends.
+    MapCells[2][2] = MapCells[3][2] = 50;
+    DrawMapPosition(50, 2, 2, 0);
+    EXPECT_TRUE(Veiled(Px(20, 20), Flat(kSea, 11)));
+    EXPECT_TRUE(GoldEdge(Px(20, 1)));
+    EXPECT_EQ(Px(41, 20), Px(20, 20));
 
     static bool strategic = true;
     StrategicViewShown = [] { return strategic; };

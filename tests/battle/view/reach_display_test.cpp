@@ -22,7 +22,10 @@ protected:
         GlobalConfig.BigShipHeadingRule = {1, 1, 1};
     }
     // The colour in the middle of map cell (x, y) on EKR; the view starts at (1, 1).
-    static kit::Color At(int x, int y) { return Form1->EKR.Surface().GetPixel((x - 1) * 64 + 12, (y - 1) * 64 + 12); }
+    static kit::Color At(int x, int y) { return Before(Form1->EKR.Surface(), x, y); }
+    static kit::Color Before(const kit::Bitmap& view, int x, int y) {
+        return view.GetPixel((x - 1) * 64 + 12, (y - 1) * 64 + 12);
+    }
 };
 
 TEST_F(ReachDisplay, TheShownReachIsPaintedCellByCellAndClearingRestoresTheView) {
@@ -35,7 +38,6 @@ TEST_F(ReachDisplay, TheShownReachIsPaintedCellByCellAndClearingRestoresTheView)
 
     RevealRadarRange(ship, 1);
     SaveShot(Form1->EKR.Surface(), "reach_shown.png");
-    const kit::Color mark = flat::Flat(4, SymbolRangeMark);
     struct Case {
         int x, y;
         bool marked;
@@ -44,7 +46,8 @@ TEST_F(ReachDisplay, TheShownReachIsPaintedCellByCellAndClearingRestoresTheView)
         {5, 3, true},  {1, 1, true},  {5, 5, true},  {4, 4, true},   // two steps away; the unseen enemy's cell
         {6, 3, false}, {3, 3, false}, {3, 6, false}, {7, 3, false},  // land, the ship itself, three away
     };
-    for (const Case& c : cases) EXPECT_EQ(At(c.x, c.y) == mark, c.marked) << c.x << "," << c.y;
+    // A marked cell is tinted: its middle differs from the view before.
+    for (const Case& c : cases) EXPECT_EQ(At(c.x, c.y) != Before(before, c.x, c.y), c.marked) << c.x << "," << c.y;
     EXPECT_EQ(MapInvariantViolation({true}), "");
 
     RevealRadarRange(ship, 0);
