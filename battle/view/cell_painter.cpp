@@ -139,11 +139,15 @@ void TintCell(kit::Bitmap& b, const AreaLook& look) {
                 static_cast<std::uint32_t>((v * (100 - look.tintPercent) + over[c] * look.tintPercent + 50) / 100);
             mixed[c][v] = m << (16 - 8 * c);
         }
+    // Plain pointers into the tables: the loop runs over every pixel, also in checked builds.
+    const std::uint32_t* red = mixed[0].data();
+    const std::uint32_t* green = mixed[1].data();
+    const std::uint32_t* blue = mixed[2].data();
     std::uint32_t* p = b.Data();
-    const std::size_t n = static_cast<std::size_t>(b.Width()) * b.Height();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t v = p[i];
-        p[i] = mixed[0][(v >> 16) & 0xFF] | mixed[1][(v >> 8) & 0xFF] | mixed[2][v & 0xFF];
+    std::uint32_t* const end = p + static_cast<std::size_t>(b.Width()) * b.Height();
+    for (; p != end; ++p) {
+        const std::uint32_t v = *p;
+        *p = red[(v >> 16) & 0xFF] | green[(v >> 8) & 0xFF] | blue[v & 0xFF];
     }
 }
 
