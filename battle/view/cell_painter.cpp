@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "battle/view/painter_internals.h"
@@ -128,10 +129,26 @@ std::uint32_t Mix(std::uint32_t under, kit::Color over, int percent) {
     return kit::Color(ch(u.r, over.r), ch(u.g, over.g), ch(u.b, over.b)).Pixel();
 }
 
+// The tint goes over every pixel of a cell: one table per channel does the mixing.
 void TintCell(kit::Bitmap& b, const AreaLook& look) {
+    std::array<std::array<std::uint32_t, 256>, 3> mixed{};
+    const int over[3] = {look.tint.r, look.tint.g, look.tint.b};
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v) {
+            const auto m =
+                static_cast<std::uint32_t>((v * (100 - look.tintPercent) + over[c] * look.tintPercent + 50) / 100);
+            mixed[c][v] = m << (16 - 8 * c);
+        }
+    // Plain pointers into the tables: the loop runs over every pixel, also in checked builds.
+    const std::uint32_t* red = mixed[0].data();
+    const std::uint32_t* green = mixed[1].data();
+    const std::uint32_t* blue = mixed[2].data();
     std::uint32_t* p = b.Data();
-    const std::size_t n = static_cast<std::size_t>(b.Width()) * b.Height();
-    for (std::size_t i = 0; i < n; ++i) p[i] = Mix(p[i], look.tint, look.tintPercent);
+    std::uint32_t* const end = p + static_cast<std::size_t>(b.Width()) * b.Height();
+    for (; p != end; ++p) {
+        const std::uint32_t v = *p;
+        *p = red[(v >> 16) & 0xFF] | green[(v >> 8) & 0xFF] | blue[v & 0xFF];
+    }
 }
 
 // The edge of an area inside cell b, whose neighbours in the area are `inside`: a band along each
@@ -148,7 +165,13 @@ void DrawAreaEdge(kit::Bitmap& b, std::uint8_t inside, const AreaLook& look) {
     for (int y = 0; y < h; ++y) {
         std::uint32_t* row = b.Row(y);
         const int dn = y, ds = h - 1 - y;
+        const bool middleRow = dn >= band && ds >= band;
         for (int x = 0; x < w; ++x) {
+            // Away from the top and bottom bands only the side bands can carry the edge.
+            if (middleRow && x >= band && x < w - band) {
+                x = w - band - 1;
+                continue;
+            }
             const int dw = x, de = w - 1 - x;
             bool rim = (n && dn == 0) || (s && ds == 0) || (wst && dw == 0) || (e && de == 0);
             bool line = (n && dn < band) || (s && ds < band) || (wst && dw < band) || (e && de < band);

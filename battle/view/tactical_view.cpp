@@ -77,6 +77,21 @@ ShownAreas& ShownAt(int x, int y) {
 }
 AreaNeighbours AreasNow(int x, int y) { return InMarkedArea(x, y) ? AreaNeighboursOf(x, y) : AreaNeighbours{}; }
 
+// What of a neighbour mask the edge shows: the four sides, and a diagonal only where both sides
+// beside it are inside (an inner corner). A diagonal neighbour that changes nothing else leaves
+// the picture as it is.
+std::uint8_t DrawnEdges(std::uint8_t inside) {
+    std::uint8_t drawn = inside & 0x0F;
+    constexpr std::uint8_t sidesOf[4] = {1 | 2, 1 | 4, 8 | 2, 8 | 4};  // NW, NE, SW, SE
+    for (int k = 0; k < 4; ++k)
+        if ((inside & sidesOf[k]) == sidesOf[k] && (inside & (16 << k)) == 0)
+            drawn |= static_cast<std::uint8_t>(16 << k);
+    return drawn;
+}
+bool SameEdges(const AreaNeighbours& a, const AreaNeighbours& b) {
+    return DrawnEdges(a.reach) == DrawnEdges(b.reach) && DrawnEdges(a.coverage) == DrawnEdges(b.coverage);
+}
+
 bool TacticalCellsShown() {
     return Tactical() && !(StrategicViewShown && StrategicViewShown()) && EKRCanvas != nullptr;
 }
@@ -175,7 +190,7 @@ void RefreshAreaNeighbours(int x, int y) {
             if ((dx == 0 && dy == 0) || !IsOnMap(nx, ny) || !InView(nx, ny) || !InMarkedArea(nx, ny)) continue;
             const AreaNeighbours now = AreaNeighboursOf(nx, ny);
             const ShownAreas& shown = ShownAt(nx, ny);
-            if (shown.known && shown.around == now) continue;
+            if (shown.known && SameEdges(shown.around, now)) continue;
             if (!saved) saved = CellBitmap;
             if (!ComposeMapCell(nx, ny)) continue;
             const int px = (nx - ScrollX - 1) * ts, py = (ny - ScrollY - 1) * ts;
