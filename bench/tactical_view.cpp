@@ -2,12 +2,14 @@
 // program runs at: the whole view repainted through the view buffer and straight onto the map,
 // and one edge-scrolling step, which paints one new column and shifts the rest. Each reports
 // x_copy, its time over that of a memcpy of one frame of the display size (width x height x 4
-// bytes) timed in the same run.
+// bytes) timed in the same run. BM_RepaintMapCell repaints single cells of the view, as the
+// reach, radar and contact updates do: its x_copy is against a memcpy of one cell.
 // The data folder is $MARVESH_DATA_DIR, else build/data/marvesh beside the bench folder.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 
+#include "battle/view/attack_frames.h"
 #include "battle/view/game_screen.h"
 #include "battle/view/map_scrolling.h"
 #include "battle/view/painter_internals.h"
@@ -16,6 +18,7 @@
 #include "bench/frame_copy.h"
 #include "state/display_mode.h"
 #include "state/game_state.h"
+#include "state/map_cells.h"
 #include "state/map_grid.h"
 
 namespace {
@@ -109,5 +112,33 @@ void BM_ScrollMapStep(benchmark::State& state) {
     copy.Report(state);
 }
 BENCHMARK(BM_ScrollMapStep)->Apply(RunningSizes)->Unit(benchmark::kMillisecond);
+
+// Each iteration repaints the next cell of the view, column by column; with marked, the cell's
+// terrain gets a range mark first and loses it again after, as a reach shown and cleared does.
+void BM_RepaintMapCell(benchmark::State& state) {
+    const bool marked = state.range(0) != 0;
+    if (!SetUpSize(state, 1920, 1080)) return;
+    FrameCopyReference copy(static_cast<std::size_t>(TileSize) * TileSize * 4);
+    int i = 0;
+    const int cells = ViewCols * ViewRows;
+    for (auto _ : state) {
+        const int x = ScrollX + 1 + i / ViewRows, y = ScrollY + 1 + i % ViewRows;
+        i = (i + 1) % cells;
+        MapCellCode& code = MapCells[x][y];
+        const bool mark =
+            marked && IsTerrainCode(code) && SplitCellCode(code).Range == 0 && code + RangeMarkStep <= LastTerrainCode;
+        copy.TimeOne([&] {
+            if (mark) {
+                code = static_cast<MapCellCode>(code + RangeMarkStep);
+                RepaintMapCell(x, y);
+                code = static_cast<MapCellCode>(code - RangeMarkStep);
+            }
+            RepaintMapCell(x, y);
+        });
+        copy.TimeOneCopy(state);
+    }
+    copy.Report(state);
+}
+BENCHMARK(BM_RepaintMapCell)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/text_encoding.h"
 
@@ -201,6 +204,97 @@ int BaselineShift(TTF_Font* font, const std::string& utf8, bool antialiased, int
     return std::max(0, after - alone);
 }
 
+// A line as the renderer made it: its coverage per pixel (alpha for antialiased text, non-zero
+// for ink otherwise) and how far its baseline lies below the font's ascent. Empty when the
+// renderer made nothing that can be drawn.
+struct RenderedLine {
+    int w = 0, h = 0, shift = 0;
+    std::vector<std::uint8_t> ink;
+};
+
+RenderedLine RenderLine(TTF_Font* font, const std::string& utf8, const Font& f) {
+    RenderedLine line;
+    const SDL_Color fg{f.color.r, f.color.g, f.color.b, 255};
+    if (f.antialiased) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), fg);
+        if (!s) return line;
+        line.shift = BaselineShift(font, utf8, true, s->h);
+        SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                                ? s
+                                : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb) {
+            SDL_LockSurface(argb);
+            line.w = argb->w;
+            line.h = argb->h;
+            line.ink.resize(static_cast<std::size_t>(line.w) * line.h);
+            for (int y = 0; y < line.h; ++y) {
+                const auto* src = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+                for (int x = 0; x < line.w; ++x)
+                    line.ink[static_cast<std::size_t>(y) * line.w + x] = static_cast<std::uint8_t>(src[x] >> 24);
+            }
+            SDL_UnlockSurface(argb);
+            if (argb != s) SDL_FreeSurface(argb);
+        }
+        SDL_FreeSurface(s);
+        return line;
+    }
+    // Solid rendering gives an 8-bit surface: index 0 is the background, anything else ink.
+    SDL_Surface* s = TTF_RenderUTF8_Solid(font, utf8.c_str(), fg);
+    if (!s) return line;
+    line.shift = BaselineShift(font, utf8, false, s->h);
+    if (s->format->BytesPerPixel == 1) {
+        SDL_LockSurface(s);
+        line.w = s->w;
+        line.h = s->h;
+        line.ink.resize(static_cast<std::size_t>(line.w) * line.h);
+        for (int y = 0; y < line.h; ++y) {
+            const auto* src = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+            std::copy_n(src, line.w, line.ink.data() + static_cast<std::size_t>(y) * line.w);
+        }
+        SDL_UnlockSurface(s);
+    }
+    SDL_FreeSurface(s);
+    return line;
+}
+
+// Rendered lines kept per opened font, style, rendering and colour, so a text drawn again is not
+// shaped and rendered again. Emptied when it grows past a bound.
+constexpr std::size_t KeptLines = 4096;
+struct LineKey {
+    TTF_Font* font;
+    int style;
+    bool antialiased;
+    std::uint32_t color;
+    std::string utf8;
+    bool operator<(const LineKey& o) const {
+        return std::tie(font, style, antialiased, color, utf8) <
+               std::tie(o.font, o.style, o.antialiased, o.color, o.utf8);
+    }
+};
+struct LineCache {
+    std::mutex mu;
+    std::map<LineKey, std::shared_ptr<const RenderedLine>> lines;
+};
+LineCache& TheLines() {
+    static LineCache c;
+    return c;
+}
+
+std::shared_ptr<const RenderedLine> LineFor(TTF_Font* font, const std::string& utf8, const Font& f) {
+    LineCache& c = TheLines();
+    LineKey key{font, TTF_GetFontStyle(font), f.antialiased, f.color.Pixel(), utf8};
+    {
+        std::lock_guard lock(c.mu);
+        if (const auto it = c.lines.find(key); it != c.lines.end()) return it->second;
+    }
+    auto line = std::make_shared<const RenderedLine>(RenderLine(font, utf8, f));
+    std::lock_guard lock(c.mu);
+    if (c.lines.size() >= KeptLines) c.lines.clear();
+    c.lines.emplace(std::move(key), line);
+    return line;
+}
+
 }  // namespace
 
 void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& f, std::string_view text) {
@@ -208,66 +302,34 @@ void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& f, std
     const Rect box = clip.Intersect(Rect{0, 0, target.Width(), target.Height()});
     if (box.Empty()) return;
     TTF_Font* font = Open(f);
-    const std::string utf8 = Cp1252ToUtf8(text);
-    const SDL_Color fg{f.color.r, f.color.g, f.color.b, 255};
+    const std::shared_ptr<const RenderedLine> line = LineFor(font, Cp1252ToUtf8(text), f);
+    if (line->ink.empty()) return;
     const std::uint32_t pen = f.color.Pixel();
-
-    if (f.antialiased) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), fg);
-        if (!s) return;
-        y -= BaselineShift(font, utf8, true, s->h);
-        SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
-                                ? s
-                                : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (argb) {
-            SDL_LockSurface(argb);
-            const Rect r = box.Intersect(Rect{x, y, x + argb->w, y + argb->h});
-            for (int ty = r.top; ty < r.bottom; ++ty) {
-                const auto* src = reinterpret_cast<const std::uint32_t*>(
-                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(ty - y) * argb->pitch);
-                std::uint32_t* dst = target.WriteRow(ty, r.left, r.right);
-                for (int tx = r.left; tx < r.right; ++tx) {
-                    const std::uint32_t a = src[tx - x] >> 24;
-                    if (a == 0) continue;
-                    if (a == 255) {
-                        dst[tx] = pen;
-                        continue;
-                    }
-                    const std::uint32_t d = dst[tx];
-                    auto mix = [a](std::uint32_t fgc, std::uint32_t bgc) {
-                        return (fgc * a + bgc * (255 - a) + 127) / 255;
-                    };
-                    const std::uint32_t rr = mix(f.color.r, (d >> 16) & 0xFF);
-                    const std::uint32_t gg = mix(f.color.g, (d >> 8) & 0xFF);
-                    const std::uint32_t bb = mix(f.color.b, d & 0xFF);
-                    dst[tx] = (rr << 16) | (gg << 8) | bb;
-                }
-            }
-            SDL_UnlockSurface(argb);
-            if (argb != s) SDL_FreeSurface(argb);
-        }
-        SDL_FreeSurface(s);
-        return;
-    }
-
-    // Solid rendering gives an 8-bit surface: index 0 is the background, anything else ink.
-    SDL_Surface* s = TTF_RenderUTF8_Solid(font, utf8.c_str(), fg);
-    if (!s) return;
-    y -= BaselineShift(font, utf8, false, s->h);
-    if (s->format->BytesPerPixel != 1) {
-        SDL_FreeSurface(s);
-        return;
-    }
-    SDL_LockSurface(s);
-    const Rect r = box.Intersect(Rect{x, y, x + s->w, y + s->h});
+    y -= line->shift;
+    const Rect r = box.Intersect(Rect{x, y, x + line->w, y + line->h});
     for (int ty = r.top; ty < r.bottom; ++ty) {
-        const auto* src = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(ty - y) * s->pitch;
+        const std::uint8_t* src = line->ink.data() + static_cast<std::size_t>(ty - y) * line->w;
         std::uint32_t* dst = target.WriteRow(ty, r.left, r.right);
-        for (int tx = r.left; tx < r.right; ++tx)
-            if (src[tx - x] != 0) dst[tx] = pen;
+        if (!f.antialiased) {
+            for (int tx = r.left; tx < r.right; ++tx)
+                if (src[tx - x] != 0) dst[tx] = pen;
+            continue;
+        }
+        for (int tx = r.left; tx < r.right; ++tx) {
+            const std::uint32_t a = src[tx - x];
+            if (a == 0) continue;
+            if (a == 255) {
+                dst[tx] = pen;
+                continue;
+            }
+            const std::uint32_t d = dst[tx];
+            auto mix = [a](std::uint32_t fgc, std::uint32_t bgc) { return (fgc * a + bgc * (255 - a) + 127) / 255; };
+            const std::uint32_t rr = mix(f.color.r, (d >> 16) & 0xFF);
+            const std::uint32_t gg = mix(f.color.g, (d >> 8) & 0xFF);
+            const std::uint32_t bb = mix(f.color.b, d & 0xFF);
+            dst[tx] = (rr << 16) | (gg << 8) | bb;
+        }
     }
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
 }
 
 }  // namespace kit::fonts

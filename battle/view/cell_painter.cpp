@@ -338,7 +338,7 @@ GridMarkSymbols SplitTensOnes(int mark, int mode) {
     return g;
 }
 
-std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, std::uint8_t mode) {
+std::uint16_t PaintMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, std::uint8_t mode) {
     if (SpaceMode) {
         DrawSpaceMapPosition(code, x, y);
         return 0;

@@ -20,10 +20,13 @@ namespace {
 
 // The jungle overlay picks one of 6 x 6 tiles by position.
 constexpr int JungleTiles = 36;
-// The store never holds more than this many views' worth of cells (about 12.6 MB at 1920 x 1080);
-// past that it starts again.
-constexpr int KeptViews = 2;
+// The store never holds more than this many views' worth of cells (about 19 MB at 1920 x 1080);
+// when full it lets go of the cells outside the view, or of all when none are.
+constexpr int KeptViews = 3;
 constexpr int MinimumKept = 256;
+// Each position keeps the pictures of its last two compositions, so a mark laid and taken away
+// again (a reach shown and cleared) finds both.
+constexpr int WaysPerPosition = 2;
 // A neighbour off the grid.
 constexpr std::uint32_t NoNeighbour = 0xFFFFFFFFu;
 
@@ -74,19 +77,28 @@ struct Environment {
     int playerNation = 0, enemyNation = 0, mapCols = 0;
     double fontScale = 0;
     bool strategic = false;
-    std::uint64_t unitTypes = 0;
+    std::array<std::uint8_t, 3 * (MaxUnitTypeId + 1)> unitTypes{};
     friend bool operator==(const Environment&, const Environment&) = default;
 };
 
 struct Kept {
+    int x = 0, y = 0;  // the position it was composed for
     CellInputs inputs;
     CanvasState before, after;
+    std::uint16_t drawn = 0;  // what the painter returned
     kit::Bitmap picture;
 };
 
 struct Store {
-    std::vector<int> slotAt = std::vector<int>(static_cast<std::size_t>(MapSide) * MapSide, -1);
+    // The slots of kept pictures at each position (-1 none), and which of them to replace next.
+    struct Position {
+        std::array<int, WaysPerPosition> slot{-1, -1};
+        std::uint8_t older = 0;
+    };
+    std::vector<Position> at = std::vector<Position>(static_cast<std::size_t>(MapSide) * MapSide);
+    // kept[0, used) are in use; the rest keep their pixel buffers for the next ones.
     std::vector<Kept> kept;
+    std::size_t used = 0;
     Environment environment;
     bool begun = false;
     bool usable = false;
@@ -96,20 +108,14 @@ Store& TheStore() {
     return s;
 }
 
-// The picture rows the painters take from the unit type table, hashed (FNV-1a).
-std::uint64_t UnitTypePictures() {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint8_t v) {
-        h ^= v;
-        h *= 1099511628211ull;
-    };
+// The picture rows the painters take from the unit type table.
+void UnitTypePictures(std::array<std::uint8_t, 3 * (MaxUnitTypeId + 1)>& rows) {
     for (int t = 0; t <= MaxUnitTypeId; ++t) {
         const UnitType& u = UnitTypes[t];
-        mix(u.MapSpriteRow);
-        mix(u.CompanionRow);
-        mix(u.WreckClass);
+        rows[3 * t] = u.MapSpriteRow;
+        rows[3 * t + 1] = u.CompanionRow;
+        rows[3 * t + 2] = u.WreckClass;
     }
-    return h;
 }
 
 Environment CurrentEnvironment() {
@@ -130,9 +136,13 @@ Environment CurrentEnvironment() {
     e.mapCols = MapCols;
     e.fontScale = FontScale;
     e.strategic = StrategicViewShown && StrategicViewShown();
-    e.unitTypes = UnitTypePictures();
+    UnitTypePictures(e.unitTypes);
     return e;
 }
+
+// Whether (x, y) is inside the view: cells repainted outside it (a radar range reaching past its
+// edge) are composed afresh and not kept, so they never push the shown ones out of the store.
+bool InView(int x, int y) { return x > ScrollX && x <= ScrollX + ViewCols && y > ScrollY && y <= ScrollY + ViewRows; }
 
 // Whether a list covers a whole cell with each of its pictures.
 bool CoversCell(const kit::ImageList& l) {
@@ -180,36 +190,71 @@ bool Keepable(MapCellCode code, int x, int y) {
     return true;
 }
 
+Store::Position& PositionOf(int x, int y) {
+    return TheStore().at[static_cast<std::size_t>(x - 1) * MapSide + static_cast<std::size_t>(y - 1)];
+}
+
+// Lets go of the kept cells of positions outside the view, moving the others down to the front;
+// of all of them when every one is inside.
+void ForgetCellsOutsideView() {
+    Store& s = TheStore();
+    const std::size_t before = s.used;
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < before; ++i) {
+        Kept& k = s.kept[i];
+        Store::Position& at = PositionOf(k.x, k.y);
+        const bool shown = InView(k.x, k.y);
+        for (int& slot : at.slot)
+            if (slot == static_cast<int>(i)) slot = shown ? static_cast<int>(keep) : -1;
+        if (!shown) continue;
+        if (keep != i) std::swap(s.kept[keep], k);
+        ++keep;
+    }
+    s.used = keep;
+    if (keep == before) ForgetComposedCells();
+}
+
 // The terrain of code at (x, y) as DrawMapPosition composes it in mode 0: a kept picture, or
-// CellBitmap freshly composed (and kept when it may be).
-const kit::Bitmap* Terrain(MapCellCode code, int x, int y) {
+// CellBitmap freshly composed (and kept when it may be). drawn receives what the painter returns.
+const kit::Bitmap* Terrain(MapCellCode code, int x, int y, std::uint16_t* drawn = nullptr) {
     Store& s = TheStore();
     kit::Canvas& cv = CellBitmap.GetCanvas();
-    if (!s.usable || !IsOnGrid(x, y) || !Keepable(code, x, y)) {
-        DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+    std::uint16_t ignored = 0;
+    std::uint16_t& result = drawn != nullptr ? *drawn : ignored;
+    if (!s.usable || !IsOnGrid(x, y) || !InView(x, y) || !Keepable(code, x, y)) {
+        result = PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
         return &CellBitmap;
     }
     const CellInputs inputs = InputsOf(code, x, y);
     const CanvasState before = StateOf(cv);
-    int& slot = s.slotAt[static_cast<std::size_t>(x - 1) * MapSide + static_cast<std::size_t>(y - 1)];
-    if (slot >= 0) {
-        const Kept& k = s.kept[static_cast<std::size_t>(slot)];
+    Store::Position& at = PositionOf(x, y);
+    for (int w = 0; w < WaysPerPosition; ++w) {
+        if (at.slot[w] < 0) continue;
+        const Kept& k = s.kept[static_cast<std::size_t>(at.slot[w])];
         if (k.inputs == inputs && Same(k.before, before)) {
+            at.older = static_cast<std::uint8_t>(1 - w);
             Apply(cv, k.after);
+            result = k.drawn;
             return &k.picture;
         }
     }
-    DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+    result = PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+    const int way = at.slot[0] < 0 ? 0 : at.slot[1] < 0 ? 1 : at.older;
+    int& slot = at.slot[way];
+    at.older = static_cast<std::uint8_t>(1 - way);
     if (slot < 0) {
         const std::size_t limit = static_cast<std::size_t>(std::max(MinimumKept, KeptViews * ViewCols * ViewRows));
-        if (s.kept.size() >= limit) ForgetComposedCells();
-        slot = static_cast<int>(s.kept.size());
-        s.kept.emplace_back();
+        if (s.used >= limit) ForgetCellsOutsideView();
+        if (s.used == s.kept.size()) s.kept.emplace_back();
+        slot = static_cast<int>(s.used++);
     }
     Kept& k = s.kept[static_cast<std::size_t>(slot)];
+    k.x = x;
+    k.y = y;
     k.inputs = inputs;
     k.before = before;
     k.after = StateOf(cv);
+    k.drawn = result;
     k.picture = CellBitmap;
     return &CellBitmap;
 }
@@ -242,11 +287,28 @@ const kit::Bitmap* ComposeMapCellKept(int x, int y) {
     return &CellBitmap;
 }
 
+std::uint16_t DrawMapPositionKept(MapCellCode code, int x, int y) {
+    BeginComposedCells();
+    std::uint16_t drawn = 0;
+    const kit::Bitmap* cell = Terrain(code, x, y, &drawn);
+    if (cell == &CellBitmap) return drawn;
+    CellBitmap.GetCanvas().Draw(0, 0, *cell);
+    // The painter leaves the cell's overlay decoded; a kept cell was composed from the same one.
+    const int ones = IsTerrainCode(code) ? SplitCellCode(code).Ones : 0;
+    if (ones > 0 && ones <= MaxCornerDigit) DecodeOverlayCell(x, y);
+    return drawn;
+}
+
+std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, std::uint8_t mode) {
+    if (mode == 0) return DrawMapPositionKept(code, x, y);
+    return PaintMapPosition(code, x, y, mode);
+}
+
 void ForgetComposedCells() {
     Store& s = TheStore();
     // Pictures of one position per map cell: slots are handed out again from the first.
-    std::fill(s.slotAt.begin(), s.slotAt.end(), -1);
-    s.kept.clear();
+    std::fill(s.at.begin(), s.at.end(), Store::Position{});
+    s.used = 0;
 }
 
-int ComposedCellsKept() { return static_cast<int>(TheStore().kept.size()); }
+int ComposedCellsKept() { return static_cast<int>(TheStore().used); }

@@ -31,6 +31,11 @@ bool BeginComposedCells();
 // until the next call), or null, with nothing drawn, where ComposeMapCell returns false.
 const kit::Bitmap* ComposeMapCellKept(int x, int y);
 
+// DrawMapPosition in mode 0: checks the store as BeginComposedCells does, then leaves in CellBitmap
+// the terrain of code at (x, y), taken from the store where it can, with what the painter
+// returns and the decoded overlay it leaves. Single-cell repaints go through here.
+std::uint16_t DrawMapPositionKept(MapCellCode code, int x, int y);
+
 // Empties the store.
 void ForgetComposedCells();
 

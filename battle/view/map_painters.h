@@ -23,7 +23,8 @@ extern const CornerNeighbourTable CornerNeighbours;
 
 // Composes map position (x, y) with terrain code into CellBitmap; mode 0 tactical, 1 strategic.
 // Returns 1 when anything beyond sea and coverage shading was drawn, else 0. The space program
-// ignores mode (it reads StrategicViewShown) and returns 0.
+// ignores mode (it reads StrategicViewShown) and returns 0. In mode 0 the cell may come from the tactical view's
+// store of composed cells: the same pixels and canvas state as composing it afresh.
 std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, std::uint8_t mode);
 
 // ---- unit painter ----

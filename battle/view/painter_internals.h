@@ -24,6 +24,9 @@ inline bool (*StrategicViewShown)() = nullptr;
 // ground under a hidden one. False, with nothing drawn, off the map or for a code that names no
 // cell content.
 bool ComposeMapCell(int x, int y);
+// The cell painter itself, as DrawMapPosition without the store of composed cells: what the
+// store composes when it has no picture to give.
+std::uint16_t PaintMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, std::uint8_t mode);
 // Index into SeaTileImages / SeaTileLightImages for a cell.
 int SeaTileIndex(int x, int y, int mode);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/view/attack_frames.h"
 #include "battle/view/composed_cells.h"
 #include "battle/view/painter_internals.h"
 #include "battle/view/tactical_view.h"
@@ -14,6 +15,7 @@
 #include "state/game_state.h"
 #include "state/geography_labels.h"
 #include "state/global_config.h"
+#include "state/map_cells.h"
 #include "state/map_grid.h"
 #include "state/scenario_records.h"
 #include "state/ship_geometry.h"
@@ -293,6 +295,123 @@ TEST_F(ComposedCells, CompositionsThatWouldKeepAnEarlierCellsPixelsAreNeverKept)
         Use(LargeTileSize, false);
         NavalMap();
     }
+}
+
+// A single cell repainted as the reach, radar and contact updates do (DrawMapPosition in mode 0,
+// RepaintMapCell), through the store and composed afresh from the same canvas state: the same
+// pixels, return value, canvas state and decoded overlay.
+struct CellResult {
+    kit::Bitmap cell;
+    std::uint16_t drawn = 0;
+    kit::Pen pen;
+    kit::Brush brush;
+    kit::Font font;
+    DecodedOverlayRecord overlay;
+};
+CellResult Snapshot(std::uint16_t drawn) {
+    const kit::Canvas& cv = CellBitmap.GetCanvas();
+    return CellResult{CellBitmap, drawn, cv.pen, cv.brush, cv.font, DecodedOverlay};
+}
+bool SameResult(const CellResult& a, const CellResult& b) {
+    auto same = [](const OverlayPiece& p, const OverlayPiece& q) {
+        return p.Code == q.Code && p.PieceRow == q.PieceRow && p.Corner == q.Corner && p.EnemyPiece == q.EnemyPiece &&
+               p.Hidden == q.Hidden;
+    };
+    return a.cell == b.cell && a.drawn == b.drawn && a.pen.color == b.pen.color && a.pen.width == b.pen.width &&
+           a.brush.color == b.brush.color && a.brush.style == b.brush.style && a.font.name == b.font.name &&
+           a.font.size == b.font.size && a.font.style == b.font.style && a.font.color == b.font.color &&
+           same(a.overlay.Entries[1], b.overlay.Entries[1]) && same(a.overlay.Entries[2], b.overlay.Entries[2]);
+}
+
+TEST_F(ComposedCells, SingleCellRepaintsMatchAFreshCompositionInBothPrograms) {
+    for (const bool space : {false, true}) {
+        SCOPED_TRACE(space ? "space" : "naval");
+        ForgetComposedCells();
+        Use(space ? SmallTileSize : LargeTileSize, space);
+        NavalMap();
+        MapCells[5][2] = 1;  // a corner piece from the overlay
+        OverlayMap[5][2] = space ? 1700 : 1500;
+        // A ship beside a corner piece, a range mark and a mark laid and taken away again.
+        Place(60002, 50, 5, 3, 1);
+        const std::vector<std::pair<int, int>> cells = {{1, 1}, {2, 2}, {3, 1}, {4, 5}, {5, 2}, {6, 3}, {2, 5}};
+        for (int round = 0; round < 3; ++round)
+            for (auto [x, y] : cells) {
+                SCOPED_TRACE(::testing::Message() << "round " << round << " cell " << x << "," << y);
+                MapCellCode code = MapCells[x][y];
+                if (round == 1 && IsTerrainCode(code) && SplitCellCode(code).Range == 0)
+                    code = static_cast<MapCellCode>(code + RangeMarkStep);
+                if (round == 2) CellBitmap.GetCanvas().brush.color = kit::colors::Blue;
+                const kit::Canvas& cv = CellBitmap.GetCanvas();
+                const kit::Pen pen = cv.pen;
+                const kit::Brush brush = cv.brush;
+                const kit::Font font = cv.font;
+                // Twice, so the second is served from the store.
+                DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+                CellBitmap.GetCanvas().pen = pen;
+                CellBitmap.GetCanvas().brush = brush;
+                CellBitmap.GetCanvas().font = font;
+                CellBitmap.Fill(kit::colors::Fuchsia);
+                DecodedOverlay = DecodedOverlayRecord{};
+                const CellResult kept =
+                    Snapshot(DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0));
+                CellBitmap.GetCanvas().pen = pen;
+                CellBitmap.GetCanvas().brush = brush;
+                CellBitmap.GetCanvas().font = font;
+                DecodedOverlay = DecodedOverlayRecord{};
+                const CellResult fresh =
+                    Snapshot(PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0));
+                EXPECT_TRUE(SameResult(kept, fresh));
+            }
+        EXPECT_GT(ComposedCellsKept(), 0);
+    }
+}
+
+TEST_F(ComposedCells, RepaintedCellsOnTheMapMatchARedrawAfterMarksAreLaidAndCleared) {
+    Use(LargeTileSize, false);
+    NavalMap();
+    Place(60001, 20, 3, 3, 2);
+    RedrawTacticalMap();
+    // A reach shown and cleared twice, repainted cell by cell; a third code at one position
+    // takes the place of the older of its two kept pictures.
+    const std::vector<std::pair<int, int>> reach = {{2, 3}, {4, 3}, {3, 2}, {3, 4}, {4, 4}, {5, 2}};
+    for (int pass = 0; pass < 2; ++pass)
+        for (const int step : {RangeMarkStep, -RangeMarkStep})
+            for (auto [x, y] : reach) {
+                MapCellCode& bottom =
+                    IsUnitCode(MapCells[x][y]) ? UnitObjects[MapCells[x][y]].Background : MapCells[x][y];
+                bottom = static_cast<MapCellCode>(bottom + step);
+                RepaintMapCell(x, y);
+            }
+    MapCells[2][3] = 10;  // coverage: a third code at (2, 3)
+    RepaintMapCell(2, 3);
+    MapCells[2][3] = 60;
+    RepaintMapCell(2, 3);
+    const kit::Bitmap repainted = ekr_;
+    ForgetComposedCells();
+    ekr_.Fill(kit::colors::Black);
+    RedrawTacticalMap();
+    EXPECT_TRUE(repainted == ekr_);
+}
+
+TEST_F(ComposedCells, CellsOutsideTheViewAreNeverKeptAndAFullStoreKeepsTheShownOnes) {
+    Use(LargeTileSize, false);
+    NavalMap();
+    RedrawTacticalMap();
+    const int shown = ComposedCellsKept();
+    EXPECT_EQ(shown, ViewW * ViewH);
+    // Repainted outside the view (a radar range past its edge): composed, not kept.
+    for (int x = ViewW + 1; x <= 20; ++x) DrawMapPosition(0, static_cast<std::int8_t>(x), 1, 0);
+    EXPECT_EQ(ComposedCellsKept(), shown);
+    // Views scrolled over the whole map fill the store past its bound; what each shows stays right.
+    for (const int sx : {0, 6, 12})
+        for (const int sy : {0, 5, 10, 14}) {
+            ScrollX = sx;
+            ScrollY = sy;
+            RedrawTacticalMap();
+            EXPECT_LE(ComposedCellsKept(), std::max(256, 3 * ViewW * ViewH));
+        }
+    const Pair p = Repaint();
+    EXPECT_TRUE(p.kept == p.fresh);
 }
 
 }  // namespace
