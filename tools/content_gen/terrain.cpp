@@ -76,44 +76,65 @@ Image CoastPiece(const coast::TileShape& shape, int ts) {
 // Interior land: key green, where the ground texture of the mission's tile set shows.
 Image PlainLand(int ts) { return Image(ts, ts, KeyGreen); }
 
+// One train of the swell: a sine with a whole number of cycles over the field's period, so the
+// field repeats exactly at that period, seamlessly.
+struct SwellWave {
+    int kx, ky;  // cycles over one period across and down
+    double a, ph;
+};
+
+// Many waves of wavelengths between a quarter of a cell and a cell, their crests spread
+// over a wide fan: their sum reads as a moving sea, with no stripe or lattice a few waves show.
+std::vector<SwellWave> Swell(int periodCells, std::uint32_t seed) {
+    const std::size_t count = periodCells == 1 ? 16 : 120;
+    std::vector<SwellWave> waves;
+    for (std::uint32_t i = 0; waves.size() < count && i < 4000; ++i) {
+        const double lambda = 0.28 + Hash01(i, 1, seed) * 0.8;  // in cells
+        const double k = periodCells / lambda;
+        const double ang = 0.5 + (Hash01(i, 2, seed) - 0.5) * 2.8;
+        const int kx = int(std::lround(k * std::cos(ang))), ky = int(std::lround(k * std::sin(ang)));
+        if (kx == 0 && ky == 0) continue;
+        bool taken = false;
+        for (const SwellWave& w : waves) taken |= (w.kx == kx && w.ky == ky) || (w.kx == -kx && w.ky == -ky);
+        if (taken) continue;
+        waves.push_back({kx, ky, lambda, Hash01(i, 3, seed) * 2 * M_PI});
+    }
+    return waves;
+}
+
+// Open sea repeating every periodCells cells: tone from the swell's height and a light from the
+// north-west on its slopes, in a narrow band of blues so no single spot catches the eye.
 Image SeaField(int w, int h, int ts, int periodCells, bool light, std::uint32_t seed, double calm) {
     Image img(w, h);
     const double P = double(ts) * periodCells;
-    struct Wave {
-        int kx, ky;
-        double a, ph;
-    };
-    std::vector<Wave> waves;
-    for (int i = 0; i < 7; ++i) {
-        double c = 0.8 + Hash01(i, 1, seed) * 1.6;  // cycles per cell
-        // One-cell tiles take their waves from every direction, so they show no stripes when repeated.
-        double ang = periodCells == 1 ? Hash01(i, 2, seed) * 6.28 : -0.5 + Hash01(i, 2, seed) * 1.0;
-        int kx = int(std::lround(c * periodCells * std::cos(ang)));
-        int ky = int(std::lround(c * periodCells * std::sin(ang)));
-        if (kx == 0 && ky == 0) kx = 1;
-        waves.push_back({kx, ky, 1.0 / (1 + i * 0.5), Hash01(i, 3, seed) * 6.28});
+    const std::vector<SwellWave> waves = Swell(periodCells, seed);
+    double power = 0, slopePower = 0;
+    for (const SwellWave& wv : waves) {
+        power += wv.a * wv.a / 2;
+        slopePower += wv.a * wv.a * (wv.kx * wv.kx + wv.ky * wv.ky) / 2;
     }
-    double norm = 0;
-    for (auto& wv : waves) norm += wv.a;
-    Rgb deep{22, 62, 108}, mid{34, 86, 136}, crest{74, 128, 172}, cap{176, 204, 224};
+    const double hNorm = 1 / std::sqrt(power), sNorm = 1 / std::sqrt(slopePower);
+    const double lx = -0.7071, ly = -0.7071;
+    Rgb deep{24, 66, 112}, mid{34, 86, 136}, crest{58, 112, 158};
     if (light) {
         deep = Mix(deep, Rgb{120, 180, 210}, 0.35);
         mid = Mix(mid, Rgb{120, 180, 210}, 0.35);
         crest = Mix(crest, Rgb{150, 200, 226}, 0.35);
-        cap = Mix(cap, Rgb{210, 232, 242}, 0.3);
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            double u = x / P, v = y / P;
-            double hsum = 0;
-            for (auto& wv : waves) hsum += wv.a * std::sin(2 * M_PI * (wv.kx * u + wv.ky * v) + wv.ph);
-            hsum /= norm;  // about -1..1
-            double n = PeriodicFbm(u, v, 4 * periodCells, 3, seed + 17);
-            const double waveWeight = periodCells == 1 ? 0.3 : 1.0;
-            double t = 0.5 + (0.5 * hsum * waveWeight + 0.35 * (n - 0.5)) * calm;
-            Rgb c = t < 0.5 ? Mix(deep, mid, t * 2) : Mix(mid, crest, (t - 0.5) * 2);
-            double fine = PeriodicValue(u, v, 16 * periodCells, seed + 40);
-            if (calm > 0.6 && t > 0.78 && fine > 0.72) c = Mix(c, cap, (fine - 0.72) * 2.5);
+            const double u = (x + 0.5) / P, v = (y + 0.5) / P;
+            double hs = 0, gx = 0, gy = 0;
+            for (const SwellWave& wv : waves) {
+                const double th = 2 * M_PI * (wv.kx * u + wv.ky * v) + wv.ph;
+                hs += wv.a * std::sin(th);
+                const double c = wv.a * std::cos(th);
+                gx += c * wv.kx;
+                gy += c * wv.ky;
+            }
+            const double height = hs * hNorm, lit = (gx * lx + gy * ly) * sNorm;
+            const double t = std::clamp(0.5 + (0.10 * height + 0.06 * lit) * calm, 0.0, 1.0);
+            const Rgb c = t < 0.5 ? Mix(deep, mid, t * 2) : Mix(mid, crest, (t - 0.5) * 2);
             img.at(x, y) = Nudge(c);
         }
     return img;
@@ -128,7 +149,7 @@ Image LandTile(int index, int ts, const coast::Scheme& scheme) {
 
 Image SeaSheetPlain(int ts, bool light) {
     Sheet sheet(7, 1, ts, ts, 1);
-    for (int i = 0; i < 7; ++i) sheet.Put(i, 0, SeaField(ts, ts, ts, 1, light, 300 + i, 0.35));
+    for (int i = 0; i < 7; ++i) sheet.Put(i, 0, SeaField(ts, ts, ts, 1, light, 300 + i, 0.6));
     return sheet.img;
 }
 
