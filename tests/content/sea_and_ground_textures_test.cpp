@@ -19,7 +19,7 @@ namespace {
 constexpr int Ts = 64;
 // The sea's block and the ground textures repeat every six cells; the lighter wave style every
 // three; the plain sea tile every cell.
-constexpr int WaveBlock = 6 * Ts, SmallWaveBlock = 3 * Ts;
+constexpr int WaveBlock = 6 * Ts, SmallWaveBlock = 3 * Ts, GroundBlock = 6 * Ts;
 // The plain sea tile among the seven cells (with one-pixel separators) of the plain sheet.
 constexpr int PlainTile = 5, SheetSeparator = 1;
 
@@ -138,6 +138,13 @@ std::vector<Texture> SeaTextures() {
     return t;
 }
 
+std::vector<Texture> GroundTextures() {
+    std::vector<Texture> t;
+    for (const char* set : {"", "1", "2", "3", "4", "5", "6", "9", "14", "17", "19", "20", "21"})
+        t.push_back({"jungle" + std::string(set) + ".BMP", 0, GroundBlock});
+    return t;
+}
+
 // Writes every texture repeated over a square, side by side, for a person to judge.
 void SaveRepeated(const std::vector<Texture>& textures, const std::string& name) {
     const int rows = (int(textures.size()) + ShownColumns - 1) / ShownColumns;
@@ -161,6 +168,18 @@ TEST(SeaAndGroundTextures, EverySeaTileIsOpenSeaWithoutGlintsOrALattice) {
         EXPECT_LE(LocalContrast(b), MostSeaLocalContrast) << t.file << " has a glint";
         EXPECT_LE(WindowDeviation(b, Ts), MostWindowDeviation) << t.file << " has a spot that marks its period";
         if (t.block == Ts) continue;  // the plain tile repeats every cell; only its glints count
+        int sx = 0, sy = 0;
+        const double r = MostShiftedCorrelation(b, sx, sy);
+        EXPECT_LE(r, MostShiftedLikeness) << t.file << " repeats itself shifted by " << sx << ", " << sy;
+    }
+}
+
+TEST(SeaAndGroundTextures, EveryGroundTextureShowsNoStampWhereItRepeats) {
+    SKIP_UNLESS_BUILT({"BMP/str64/jungle.BMP", "BMP/str64/jungle3.BMP", "BMP/str64/jungle20.BMP"});
+    SaveRepeated(GroundTextures(), "ground_textures_repeated.png");
+    for (const Texture& t : GroundTextures()) {
+        const Block b = Cut(kit::LoadBmp(SpritePath(t.file)), t.x0, t.block);
+        EXPECT_LE(WindowDeviation(b, Ts), MostWindowDeviation) << t.file << " has a spot that marks its period";
         int sx = 0, sy = 0;
         const double r = MostShiftedCorrelation(b, sx, sy);
         EXPECT_LE(r, MostShiftedLikeness) << t.file << " repeats itself shifted by " << sx << ", " << sy;

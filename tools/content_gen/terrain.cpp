@@ -159,66 +159,162 @@ Image SeaSheetWaves(int ts, int cells, bool light) {
 
 namespace {
 
+// The kinds of ground a tile set's places have.
+enum class Ground { Jungle, Tundra, Fields, Ash, Sand };
+
+// One tile set's ground: its kind, four tones from dark to light and a second ground mixed in by
+// patches (volcanic earth among the jungle, rock on the tundra, hedges between fields).
 struct GroundStyle {
+    Ground kind;
     Rgb c[4];
-    Rgb speck;
-    double speckRate;
-    bool fields;
+    Rgb other;
+    double otherShare;  // about how much of the ground the second one covers
 };
 
 GroundStyle StyleFor(const std::string& set) {
     static const std::map<std::string, GroundStyle> styles = {
-        {"", {{{52, 104, 44}, {70, 124, 52}, {92, 140, 62}, {60, 96, 40}}, {30, 70, 28}, 0.10, false}},
-        {"1", {{{214, 220, 226}, {196, 204, 214}, {236, 238, 240}, {170, 178, 188}}, {130, 138, 146}, 0.05, false}},
-        {"2", {{{120, 118, 58}, {138, 132, 70}, {104, 100, 50}, {156, 146, 86}}, {78, 78, 40}, 0.08, false}},
-        {"3", {{{34, 110, 48}, {48, 130, 56}, {26, 92, 40}, {70, 148, 64}}, {16, 66, 28}, 0.16, false}},
-        {"4", {{{64, 110, 48}, {86, 128, 56}, {110, 140, 70}, {52, 90, 40}}, {34, 70, 30}, 0.07, true}},
-        {"5", {{{110, 124, 66}, {130, 136, 80}, {150, 140, 96}, {90, 108, 56}}, {70, 84, 44}, 0.08, false}},
-        {"6", {{{120, 122, 118}, {138, 138, 132}, {104, 106, 102}, {156, 154, 146}}, {78, 78, 76}, 0.09, false}},
-        {"9", {{{20, 84, 36}, {30, 100, 42}, {14, 70, 30}, {44, 118, 50}}, {10, 52, 22}, 0.2, false}},
-        {"14", {{{86, 100, 60}, {104, 112, 70}, {120, 104, 76}, {70, 84, 52}}, {60, 54, 40}, 0.07, false}},
-        {"17", {{{90, 134, 58}, {120, 150, 70}, {150, 150, 80}, {76, 118, 50}}, {50, 84, 36}, 0.05, true}},
-        {"19", {{{60, 140, 60}, {84, 156, 70}, {46, 120, 52}, {110, 168, 84}}, {30, 90, 36}, 0.12, false}},
-        {"20", {{{84, 128, 56}, {110, 144, 64}, {136, 150, 76}, {70, 110, 48}}, {44, 80, 34}, 0.06, true}},
-        {"21", {{{116, 140, 64}, {140, 152, 76}, {100, 124, 56}, {160, 160, 92}}, {84, 100, 48}, 0.06, false}},
+        // Start-up ground and the temperate coasts: meadows and fields.
+        {"", {Ground::Fields, {{70, 102, 52}, {88, 116, 60}, {108, 126, 70}, {126, 132, 82}}, {58, 78, 44}, 0}},
+        // Snow and ice with grey rock showing through.
+        {"1",
+         {Ground::Tundra, {{196, 202, 210}, {204, 210, 216}, {212, 216, 222}, {222, 224, 230}}, {178, 184, 192}, 0.1}},
+        // Dry scrub on sand.
+        {"2",
+         {Ground::Sand, {{170, 150, 104}, {186, 166, 116}, {198, 180, 130}, {208, 192, 144}}, {140, 136, 88}, 0.15}},
+        // Tropical islands: jungle with bare patches of dark volcanic earth.
+        {"3", {Ground::Jungle, {{34, 62, 34}, {46, 78, 40}, {60, 92, 46}, {76, 104, 54}}, {86, 76, 62}, 0.18}},
+        // Farmland.
+        {"4", {Ground::Fields, {{78, 106, 56}, {94, 118, 62}, {120, 126, 76}, {138, 134, 90}}, {60, 80, 46}, 0}},
+        // Dry grass and scrub.
+        {"5", {Ground::Sand, {{128, 130, 84}, {146, 140, 94}, {162, 150, 106}, {176, 160, 116}}, {88, 100, 60}, 0.25}},
+        // Volcanic ash and lava rock.
+        {"6", {Ground::Ash, {{70, 66, 62}, {88, 82, 76}, {106, 98, 90}, {124, 116, 104}}, {92, 100, 70}, 0.12}},
+        // Dense rain forest.
+        {"9", {Ground::Jungle, {{26, 56, 30}, {36, 70, 36}, {50, 84, 42}, {64, 96, 50}}, {72, 66, 50}, 0.08}},
+        // Japan and Europe: small fields, woods and villages.
+        {"14", {Ground::Fields, {{72, 98, 54}, {92, 112, 62}, {118, 122, 76}, {138, 128, 92}}, {56, 74, 44}, 0}},
+        // Northern farmland under a cold sky.
+        {"17", {Ground::Fields, {{84, 100, 66}, {100, 112, 76}, {118, 120, 90}, {134, 130, 104}}, {66, 78, 56}, 0}},
+        // Monsoon forest.
+        {"19", {Ground::Jungle, {{40, 70, 36}, {54, 86, 42}, {70, 100, 50}, {88, 112, 60}}, {110, 96, 70}, 0.1}},
+        // North Atlantic shores: moss and heath on grey rock.
+        {"20", {Ground::Tundra, {{84, 88, 70}, {100, 102, 80}, {116, 112, 88}, {130, 122, 98}}, {120, 120, 114}, 0.22}},
+        // Sand and dunes with sparse grass.
+        {"21",
+         {Ground::Sand, {{188, 168, 120}, {200, 182, 132}, {212, 194, 146}, {222, 206, 160}}, {160, 156, 104}, 0.1}},
     };
     auto it = styles.find(set);
     return it != styles.end() ? it->second : styles.at("");
 }
 
+// The tone of t (0..1) along a style's four tones.
+Rgb Tone(const GroundStyle& st, double t) {
+    t = std::clamp(t, 0.0, 1.0) * 3;
+    const int i = std::min(int(t), 2);
+    return Mix(st.c[i], st.c[i + 1], t - i);
+}
+
+// Distances to the nearest and second nearest seed of a jittered grid of `cells` x `cells`
+// seeds over one period (in period units), and the nearest seed's number.
+void NearestSeeds(double u, double v, int cells, std::uint32_t seed, double& d1, double& d2, std::uint32_t& id) {
+    const double gu = u * cells, gv = v * cells;
+    const int i0 = int(std::floor(gu)), j0 = int(std::floor(gv));
+    d1 = d2 = 1e9;
+    id = 0;
+    for (int j = j0 - 1; j <= j0 + 1; ++j)
+        for (int i = i0 - 1; i <= i0 + 1; ++i) {
+            const std::uint32_t wi = std::uint32_t(((i % cells) + cells) % cells);
+            const std::uint32_t wj = std::uint32_t(((j % cells) + cells) % cells);
+            const double sx = i + 0.1 + 0.8 * Hash01(wi, wj, seed), sy = j + 0.1 + 0.8 * Hash01(wi, wj, seed + 1);
+            const double d = std::hypot(gu - sx, gv - sy);
+            if (d < d1) {
+                d2 = d1;
+                d1 = d;
+                id = wi + 97 * wj;
+            } else if (d < d2) {
+                d2 = d;
+            }
+        }
+}
+
 }  // namespace
 
+// Lattices of the patches of a second ground and of the fields over the 6 x 6 cell block.
+constexpr int PatchCells = 24, FieldCells = 12;
+// How far from the line between two fields its hedge reaches, in field-lattice units.
+constexpr double HedgeWidth = 0.06;
+
+// Every feature is a few cells across at most and spread evenly, so the 6 x 6 cell texture shows
+// no stamp where it repeats across the map.
 Image JungleSheet(int ts, const std::string& set) {
     const int n = ts * 6;
-    GroundStyle st = StyleFor(set);
-    std::uint32_t seed = 900 + std::uint32_t(std::hash<std::string>{}(set)&0xFFF);
+    const GroundStyle st = StyleFor(set);
+    const std::uint32_t seed = 900 + std::uint32_t(std::hash<std::string>{}(set)&0xFFF);
     Image img(n, n);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            double u = double(x) / n, v = double(y) / n;
-            double a = PeriodicFbm(u, v, 6, 4, seed);
-            double b = PeriodicFbm(u, v, 24, 3, seed + 7);
+            const double u0 = (x + 0.5) / n, v0 = (y + 0.5) / n;
+            // A gentle warp of the plane so no feature lines up with the noise lattices.
+            const double u = u0 + 0.012 * (PeriodicFbm(u0, v0, 12, 2, seed + 50) - 0.5);
+            const double v = v0 + 0.012 * (PeriodicFbm(u0, v0, 12, 2, seed + 60) - 0.5);
+            const double broad = PeriodicFbm(u, v, 16, 3, seed);
+            const double fine = PeriodicFbm(u, v, 48, 2, seed + 7);
+            const double grain = Hash01(std::uint32_t(x), std::uint32_t(y), seed + 9) - 0.5;
+            const double crowns = PeriodicFbm(u, v, 96, 2, seed + 30);
+            const double patch = PeriodicFbm(u, v, PatchCells, 3, seed + 20) + 0.05 * (fine - 0.5);
+            // The second ground where the patch noise rises above the level that leaves it its share
+            // (the noise is spread about 0.12 round 0.5), with a soft rim.
+            const double patchLevel = 0.5 + 0.12 * (1.7 - 4.2 * st.otherShare);
+            const double inPatch = st.otherShare > 0 ? std::clamp((patch - patchLevel) / 0.03, 0.0, 1.0) : 0.0;
             Rgb c;
-            if (st.fields) {
-                // A patchwork of fields with darker hedges where one field meets the next.
-                auto patch = [&](double uu, double vv) {
-                    return int(PeriodicValue(uu, vv, 12, seed + 3) * 4) * 5 +
-                           int(PeriodicValue(uu, vv, 12, seed + 5) * 4);
-                };
-                int p0 = patch(u, v);
-                int p1 = patch(double((x + 1) % n) / n, v), p2 = patch(u, double((y + 1) % n) / n);
-                c = st.c[p0 % 4];
-                c = Shade(c, 0.92 + 0.16 * b);
-                if (p0 != p1 || p0 != p2) c = Shade(st.speck, 1.1);
-            } else {
-                double t = a * 3;
-                int i = std::clamp(int(t), 0, 2);
-                c = Mix(st.c[i], st.c[i + 1], t - i);
-                c = Shade(c, 0.9 + 0.2 * b);
+            switch (st.kind) {
+                case Ground::Jungle: {
+                    // Tree crowns: bright tops and dark gaps at the scale of a few pixels.
+                    c = Tone(st, 0.15 + 0.5 * broad + 0.9 * (crowns - 0.5) + 0.3 * (fine - 0.5));
+                    // Clearings of bare earth with bushes left standing in them.
+                    if (inPatch > 0 && crowns < 0.55)
+                        c = Mix(c, Shade(st.other, 0.85 + 0.3 * fine + 0.3 * (crowns - 0.5)), 0.9 * inPatch);
+                    break;
+                }
+                case Ground::Tundra: {
+                    // Heath: tufts of a few pixels over broader drifts of moss.
+                    c = Tone(st, 0.2 + 0.8 * (broad - 0.3) + 0.3 * (fine - 0.5) + 0.5 * (crowns - 0.5));
+                    if (inPatch > 0) {
+                        // Rock, lit from the north-west along the patch's slope.
+                        const double e = 1.0 / n;
+                        const double slope = PeriodicFbm(u + e, v + e, PatchCells, 3, seed + 20) - patch;
+                        const Rgb rock = Shade(st.other, std::clamp(0.92 + 0.2 * fine - slope * 25, 0.8, 1.1));
+                        c = Mix(c, rock, inPatch);
+                    }
+                    break;
+                }
+                case Ground::Fields: {
+                    // Irregular fields of a few tones, woods in some, soft hedges between them.
+                    double d1, d2;
+                    std::uint32_t id;
+                    NearestSeeds(u + 0.03 * (patch - 0.5), v + 0.03 * (broad - 0.5), FieldCells, seed + 40, d1, d2, id);
+                    const double pick = Hash01(id, 5, seed);
+                    c = Tone(st, 0.1 + 0.8 * pick);
+                    c = Shade(c, 0.94 + 0.12 * fine);
+                    if (pick > 0.86) c = Shade(Tone(st, 0.1), 0.8 + 0.4 * PeriodicFbm(u, v, 96, 2, seed + 31));
+                    const double edge = d2 - d1;
+                    if (edge < HedgeWidth)
+                        c = Mix(Shade(st.other, 0.9 + 0.3 * crowns), c, 0.4 + 0.6 * edge / HedgeWidth);
+                    break;
+                }
+                case Ground::Ash: {
+                    c = Tone(st, 0.25 + 0.7 * (broad - 0.3) + 0.5 * (fine - 0.5));
+                    if (inPatch > 0) c = Mix(c, st.other, 0.8 * inPatch);
+                    break;
+                }
+                case Ground::Sand: {
+                    c = Tone(st, 0.3 + 0.7 * (broad - 0.3) + 0.3 * (fine - 0.5));
+                    // Scrub: single bushes, thicker where the patches lie.
+                    if (inPatch > 0 && crowns > 0.56) c = Mix(c, Shade(st.other, 0.9 + 0.2 * fine), 0.8 * inPatch);
+                    break;
+                }
             }
-            double sp = PeriodicValue(u, v, 96, seed + 11);
-            if (sp > 1.0 - st.speckRate) c = Mix(c, st.speck, 0.5 + (sp - (1.0 - st.speckRate)) / st.speckRate * 0.5);
-            img.at(x, y) = Nudge(c);
+            img.at(x, y) = Nudge(Shade(c, 1 + 0.05 * grain));
         }
     return img;
 }
