@@ -23,6 +23,7 @@
 #include "state/unit_types.h"
 #include "tests/support/data_tree.h"
 #include "tests/support/scenario_choice.h"
+#include "tests/support/space_screens.h"
 #include "tests/support/state_scope.h"
 
 namespace {
@@ -32,15 +33,7 @@ protected:
     void SetUp() override {
         SKIP_UNLESS_SPACE_BUILT({"BAZE/SCEN/SCENARIO.FLS", "BMP/ssMR_POZ.BMP"});
         previousRoot_ = kit::DataPath::Root();
-        kit::Headless::Start(1024, 768);
-        kit::DataPath::SetRoot(data_tree::Space);
-        SpaceMode = 1;
-        TileSize = SmallTileSize;
-        AppFolder = kit::DataPath::Root();
-        FillUnitTypeTable();
-        LoadSpriteSheets();
-        ClearGameState();
-        ClearMissionState();
+        space_screens::StartHeadless(1024, 768);
     }
     void TearDown() override {
         EKRCanvas = nullptr;
@@ -50,22 +43,13 @@ protected:
         F08_UVOD = nullptr;
         if (!previousRoot_.empty()) kit::DataPath::SetRoot(previousRoot_);
     }
-    // The first record of the space scenario list, set up as a new game would set it up.
-    static void SetUpFirstMission() {
-        const std::vector<ScenarioRecord> records = ReadScenarioFile();
-        ASSERT_FALSE(records.empty());
-        const ScenarioRecord& r = records.front();
-        ChooseScenario(r);
-        ASSERT_TRUE(StartMissionSetUp());
-    }
     std::string previousRoot_;
     StateScope state_;
 };
 
 TEST_F(SpaceGameScreen, TheFirstMissionIsDrawnFromTheSpaceSheets) {
-    ASSERT_NO_FATAL_FAILURE(SetUpFirstMission());
+    ASSERT_NO_FATAL_FAILURE(space_screens::StartFirstSpaceMission());
     ASSERT_GE(TerrainSet, 1);
-    ViewCols = ViewRows = 14;
     kit::App::CreateForm(Form1);
     kit::App::CreateForm(F08_UVOD);
     TurnNumber = 0;
@@ -106,8 +90,7 @@ TEST_F(SpaceGameScreen, TheFirstMissionIsDrawnFromTheSpaceSheets) {
 }
 
 TEST_F(SpaceGameScreen, AViewOriginBeforeTheMapsFirstCellIsToldOnceAndTheViewStartsAtTheEdge) {
-    ASSERT_NO_FATAL_FAILURE(SetUpFirstMission());
-    ViewCols = ViewRows = 14;
+    ASSERT_NO_FATAL_FAILURE(space_screens::StartFirstSpaceMission());
     kit::App::CreateForm(Form1);
     kit::App::CreateForm(F08_UVOD);
     TurnNumber = 0;

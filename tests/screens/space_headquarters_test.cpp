@@ -23,6 +23,7 @@
 #include "state/unit_types.h"
 #include "tests/support/data_tree.h"
 #include "tests/support/scenario_choice.h"
+#include "tests/support/space_screens.h"
 #include "tests/support/state_scope.h"
 
 namespace {
@@ -67,30 +68,13 @@ protected:
     void SetUp() override {
         SKIP_UNLESS_SPACE_BUILT({"BAZE/SCEN/SCENARIO.FLS", "BMP/MENI/HQ.BMP"});
         previousRoot_ = kit::DataPath::Root();
-        kit::Headless::Start(800, 600);
-        kit::DataPath::SetRoot(data_tree::Space);
-        SpaceMode = 1;
-        TileSize = SmallTileSize;
-        ViewCols = ViewRows = 14;
-        AppFolder = kit::DataPath::Root();
-        FillUnitTypeTable();
-        LoadSpriteSheets();
-        ClearGameState();
-        ClearMissionState();
+        space_screens::StartHeadless(800, 600);
     }
     void TearDown() override {
         kit::Headless::Stop();
         F95_HQ = nullptr;
         F_TECH = nullptr;
         if (!previousRoot_.empty()) kit::DataPath::SetRoot(previousRoot_);
-    }
-    // The first record of the space scenario list, set up for a game of this type.
-    static void SetUpFirstMission(std::uint8_t gameType) {
-        const std::vector<ScenarioRecord> records = ReadScenarioFile();
-        ASSERT_FALSE(records.empty());
-        ChooseScenario(records.front());
-        GameType = gameType;
-        ASSERT_TRUE(StartMissionSetUp());
     }
     std::string previousRoot_;
     StateScope state_;
@@ -101,7 +85,7 @@ TEST_F(SpaceHeadquarters, EveryCaptionAndHeaderReadsOnWhatIsBehindIt) {
     for (const std::uint8_t gameType : {2, 1}) {
         ClearGameState();
         ClearMissionState();
-        ASSERT_NO_FATAL_FAILURE(SetUpFirstMission(gameType));
+        ASSERT_NO_FATAL_FAILURE(space_screens::StartFirstSpaceMission(gameType));
         const std::string game = gameType == 1 ? "death match" : "mission";
         Driver::OnModal("F95_HQ", [&] {
             const kit::Form& hq = *F95_HQ;
@@ -131,7 +115,7 @@ TEST_F(SpaceHeadquarters, EveryCaptionAndHeaderReadsOnWhatIsBehindIt) {
 }
 
 TEST_F(SpaceHeadquarters, AColumnOfTwentyOneUnitsFitsTheForm) {
-    ASSERT_NO_FATAL_FAILURE(SetUpFirstMission(2));
+    ASSERT_NO_FATAL_FAILURE(space_screens::StartFirstSpaceMission(2));
     // Slots 1..21 in use: the first column is full and nothing starts the second.
     for (int s = 1; s <= 42; ++s) UnitObjects[PlayerIdBase + s].InUse = 0;
     for (int s = 1; s <= 21; ++s) {
@@ -159,7 +143,7 @@ TEST_F(SpaceHeadquarters, AColumnOfTwentyOneUnitsFitsTheForm) {
 }
 
 TEST_F(SpaceHeadquarters, TheTechnologyCenterOpensOverItsOwnPicture) {
-    ASSERT_NO_FATAL_FAILURE(SetUpFirstMission(2));
+    ASSERT_NO_FATAL_FAILURE(space_screens::StartFirstSpaceMission(2));
     kit::App::CreateForm(F95_HQ);
     kit::App::CreateForm(F_TECH);
     bool shown = false;

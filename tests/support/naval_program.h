@@ -11,12 +11,10 @@
 // orders would: attacks by the player's units with the fire points they have this turn, a unit
 // chosen by a click on the map, and its STAND.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -36,6 +34,7 @@
 #include "state/ship_geometry.h"
 #include "state/unit_objects.h"
 #include "tests/support/naval_forms.h"
+#include "tests/support/program_copy.h"
 
 namespace naval_program {
 
@@ -45,21 +44,6 @@ inline const fs::path BuiltTree = fs::path(ENGINE_DATA_DIR) / "marvesh";
 
 inline bool TreeBuilt() {
     return fs::exists(BuiltTree / "BMP/MENI2/uvod1366.bmp") && fs::exists(BuiltTree / "BAZE/SCEN/SCENARIO2.FLS");
-}
-
-// The copy: BAZE copied whole, every other top folder linked, the local save and score folders
-// made empty.
-inline void CopyTree(const fs::path& to) {
-    fs::create_directories(to);
-    for (const auto& e : fs::directory_iterator(BuiltTree)) {
-        const std::string name = e.path().filename().string();
-        if (name == "BAZE")
-            fs::copy(e.path(), to / name, fs::copy_options::recursive);
-        else if (name != "locData")
-            fs::create_directory_symlink(e.path(), to / name);
-    }
-    fs::create_directories(to / "locData/save");
-    fs::create_directories(to / "locData/skor");
 }
 
 // The pixel at the middle of a map cell in the tactical view as it is scrolled now.
@@ -142,58 +126,24 @@ inline bool StartScenarioRow(std::uint16_t id) {
 
 }  // namespace naval_program
 
-class NavalProgram {
+class NavalProgram : public ProgramCopy {
 public:
-    NavalProgram() = default;
-    ~NavalProgram() { Stop(); }
-    NavalProgram(const NavalProgram&) = delete;
-    NavalProgram& operator=(const NavalProgram&) = delete;
-
-    // Copies the tree, lets change (when given) alter the copy before the program starts, and
-    // starts the program up to its menu.
+    // Copies the tree (the local save and score folders left out, so the program makes them
+    // empty), lets change (when given) alter the copy before the program starts, and starts the
+    // program up to its menu.
     template <class Change>
     void Start(Change&& change) {
-        namespace fs = std::filesystem;
-        std::random_device rd;
-        root_ = fs::temp_directory_path() / ("naval_flow_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
-        naval_program::CopyTree(root_);
-        previousRoot_ = kit::DataPath::Root();
-        previousFolder_ = fs::current_path();
-        started_ = true;
-        ForgetNavalForms();
-        ResetStartUpForTests();
-        // The program runs from its data folder.
-        fs::current_path(root_);
-        kit::DataPath::SetRoot(root_.string());
-        change(root_);
+        Enter(naval_program::BuiltTree, "naval_flow_", "locData");
+        change(Root());
         kit::Headless::Start(1366, 768);
         StartUpMarvesh();
-        GlobalConfig.SaveFolder = (root_ / "locData/save").string() + "/";
-        GlobalConfig.ScoreFolder = (root_ / "locData/skor").string() + "/";
+        GlobalConfig.SaveFolder = (Root() / "locData/save").string() + "/";
+        GlobalConfig.ScoreFolder = (Root() / "locData/skor").string() + "/";
         CreateNavalForms();
         kit::App::Run();  // the menu, whose first activation shows the loading screen
     }
     void Start() {
         Start([](const std::filesystem::path&) {});
     }
-    bool Ready() const { return started_ && F2_MENI != nullptr && F2_MENI->Visible(); }
-    const std::filesystem::path& Root() const { return root_; }
-
-    void Stop() {
-        if (!started_) return;
-        started_ = false;
-        kit::Headless::Stop();
-        ForgetNavalForms();
-        ResetStartUpForTests();
-        kit::DataPath::SetRoot(previousRoot_);
-        std::filesystem::current_path(previousFolder_);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-private:
-    bool started_ = false;
-    std::filesystem::path root_;
-    std::filesystem::path previousFolder_;
-    std::string previousRoot_;
+    bool Ready() const { return Started() && F2_MENI != nullptr && F2_MENI->Visible(); }
 };

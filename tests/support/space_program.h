@@ -10,12 +10,10 @@
 // current folder back. The helpers below reach turn 1 of a mission through the level chart, the
 // selection and the briefing, answering each modal screen as a player would.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -32,6 +30,7 @@
 #include "state/unit_objects.h"
 #include "tests/support/data_tree.h"
 #include "tests/support/naval_forms.h"
+#include "tests/support/program_copy.h"
 
 namespace space_program {
 
@@ -43,18 +42,6 @@ inline const fs::path BuiltTree = fs::path(data_tree::Space);
 inline bool TreeBuilt() {
     return fs::exists(BuiltTree / "BMP/MENI/SSintro.JPG") && fs::exists(BuiltTree / "BAZE/SCEN/SCENARIO.FLS") &&
            fs::exists(BuiltTree / "BMP/ssMR_POZ.BMP");
-}
-
-// The copy: BAZE copied whole, every other top folder linked.
-inline void CopyTree(const fs::path& to) {
-    fs::create_directories(to);
-    for (const auto& e : fs::directory_iterator(BuiltTree)) {
-        const std::string name = e.path().filename().string();
-        if (name == "BAZE")
-            fs::copy(e.path(), to / name, fs::copy_options::recursive);
-        else
-            fs::create_directory_symlink(e.path(), to / name);
-    }
 }
 
 // Inside the selection screen's modal answer: chooses the row of a scenario code as a click on
@@ -93,49 +80,15 @@ inline std::vector<UnitId> ComputerUnitsOfType(UnitTypeId type) {
 
 }  // namespace space_program
 
-class SpaceProgram {
+class SpaceProgram : public ProgramCopy {
 public:
-    SpaceProgram() = default;
-    ~SpaceProgram() { Stop(); }
-    SpaceProgram(const SpaceProgram&) = delete;
-    SpaceProgram& operator=(const SpaceProgram&) = delete;
-
+    // Copies the tree and starts the program up to its menu.
     void Start() {
-        namespace fs = std::filesystem;
-        std::random_device rd;
-        root_ = fs::temp_directory_path() / ("space_flow_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
-        space_program::CopyTree(root_);
-        previousRoot_ = kit::DataPath::Root();
-        previousFolder_ = fs::current_path();
-        started_ = true;
-        ForgetAllForms();
-        ResetStartUpForTests();
-        // The program runs from its data folder.
-        fs::current_path(root_);
-        kit::DataPath::SetRoot(root_.string());
+        Enter(space_program::BuiltTree, "space_flow_");
         kit::Headless::Start(1024, 768);
         StartUpQuorvex();
         CreateSpaceForms();
         kit::App::Run();  // the menu, whose first activation shows the loading screen
     }
-    bool Ready() const { return started_ && F2_MENI != nullptr && F2_MENI->Visible(); }
-    const std::filesystem::path& Root() const { return root_; }
-
-    void Stop() {
-        if (!started_) return;
-        started_ = false;
-        kit::Headless::Stop();
-        ForgetAllForms();
-        ResetStartUpForTests();
-        kit::DataPath::SetRoot(previousRoot_);
-        std::filesystem::current_path(previousFolder_);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-private:
-    bool started_ = false;
-    std::filesystem::path root_;
-    std::filesystem::path previousFolder_;
-    std::string previousRoot_;
+    bool Ready() const { return Started() && F2_MENI != nullptr && F2_MENI->Visible(); }
 };

@@ -31,6 +31,7 @@
 #include "state/unit_types.h"
 #include "tests/support/data_tree.h"
 #include "tests/support/map_invariants.h"
+#include "tests/support/space_screens.h"
 #include "tests/support/state_scope.h"
 #include "tools/naval_sprite_setup.h"
 
@@ -153,27 +154,8 @@ TEST_F(AreaMarkShots, TheNavalReachAndCoverageReadAsAreas) {
 TEST_F(AreaMarkShots, TheSpaceReachReadsAsAnArea) {
     SKIP_UNLESS_SPACE_BUILT({"BAZE/SCEN/SCENARIO.FLS", "BMP/ssMR_POZ.BMP"});
     previousRoot_ = kit::DataPath::Root();
-    kit::Headless::Start(1024, 768);
-    kit::DataPath::SetRoot(data_tree::Space);
-    SpaceMode = 1;
-    TileSize = SmallTileSize;
-    AppFolder = kit::DataPath::Root();
-    FillUnitTypeTable();
-    LoadSpriteSheets();
-    ClearGameState();
-    ClearMissionState();
-    const std::vector<ScenarioRecord> records = ReadScenarioFile();
-    ASSERT_FALSE(records.empty());
-    const ScenarioRecord& r = records.front();
-    GameType = r.GameType;
-    ScenarioRecordNumber = r.RecordNumber;
-    ScenarioId = r.ScenarioId;
-    PlayerNation = r.PlayerNation;
-    EnemyNation = r.EnemyNation;
-    MapNumber = r.MapNumber;
-    Difficulty = 2;
-    ASSERT_TRUE(StartMissionSetUp());
-    ViewCols = ViewRows = 14;
+    space_screens::StartHeadless(1024, 768);
+    ASSERT_NO_FATAL_FAILURE(space_screens::StartFirstSpaceMission());
     kit::App::CreateForm(Form1);
     kit::App::CreateForm(F08_UVOD);
     TurnNumber = 0;
