@@ -80,7 +80,7 @@ Scheme LoadScheme(const std::string& path) {
             if (!(words >> cls >> tile >> p)) Fail(path, line, "piece needs class, tile and pattern");
             std::string flag;
             const bool cut = static_cast<bool>(words >> flag);
-            if (cut && flag != "cut") Fail(path, line, "unknown piece flag " + flag);
+            if (cut && flag != "cut") Fail(path, line, "a coast tile line takes only the flag cut, not " + flag);
             int k = cls - FirstPieceClass;
             if (k < 0 || k >= PieceCount) Fail(path, line, "piece class outside 555..599");
             if (tile != cls - 550) Fail(path, line, "tile index must be class - 550");
