@@ -54,13 +54,39 @@ constexpr Neighbour Neighbours[8] = {
     {-1, -1, 1}, {-1, 0, 0}, {-1, 1, 4}, {0, -1, 0}, {0, 1, 0}, {1, -1, 2}, {1, 0, 0}, {1, 1, 3},
 };
 
+// Whether composing cell (x, y) into CellBitmap leaves nothing behind but CellBitmap's pixels,
+// once the overlay the painter would leave decoded is decoded here: no canvas state changed by a
+// highlight square, no font of the space program's place names.
+bool ComposingLeavesOnlyPixels(int x, int y, MapCellCode top, MapCellCode bottom) {
+    if (SpaceMode) return false;
+    MapCellCode code = bottom;
+    if (IsUnitCode(top)) {
+        const UnitObject& u = UnitObjects[top];
+        if (u.Visible && (u.Highlight == 1 || u.Highlight == 2)) return false;
+        code = u.Background;
+        x = u.X;
+        y = u.Y;
+    }
+    if (IsTerrainCode(code)) {
+        const int ones = SplitCellCode(code).Ones;
+        if (ones > 0 && ones <= MaxCornerDigit && IsOnMap(x, y)) DecodeOverlayCell(x, y);
+    }
+    return true;
+}
+
 void RepaintCell(int x, int y, MapCellCode bottom) {
     const MapCellCode top = MapCells[x][y];
+    const int px = (x - ScrollX - 1) * TileSize, py = (y - ScrollY - 1) * TileSize;
+    // A cell outside the view is composed only for what its copy does beyond the pixels.
+    if (CellCopyShowsNothing(px, py) && ComposingLeavesOnlyPixels(x, y, top, bottom)) {
+        NoteCellCopiedUnseen(px, py);
+        return;
+    }
     if (IsUnitCode(top))
         DrawUnitObject(0, top, true, 0);
     else
         DrawMapPosition(bottom, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-    CopyCellToMapView((x - ScrollX - 1) * TileSize, (y - ScrollY - 1) * TileSize);
+    CopyCellToMapView(px, py);
 }
 
 // The reach's radius: Speed, in the space program no more than the unit's energy, and never
