@@ -281,6 +281,12 @@ bool CellCopyShowsNothing(int px, int py) {
     return EKRCanvas->Clip().Intersect(cell).Empty();
 }
 
+void NoteCellCopyShown(int px, int py) {
+    const int ts = TileSize;
+    if (EKRCanvas == nullptr || ts <= 0 || px < 0 || py < 0 || px % ts != 0 || py % ts != 0) return;
+    NoteAreaCellShown(px / ts + ScrollX + 1, py / ts + ScrollY + 1);
+}
+
 void NoteCellCopiedUnseen(int px, int py) {
     if (EKRCanvas == nullptr) return;
     // A cell whose marks changed moves the edge of its neighbours' areas.
