@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <vector>
 
 #include "battle/movement_rules.h"
 #include "battle/view/map_painters.h"
@@ -54,14 +55,60 @@ constexpr Neighbour Neighbours[8] = {
     {-1, -1, 1}, {-1, 0, 0}, {-1, 1, 4}, {0, -1, 0}, {0, 1, 0}, {1, -1, 2}, {1, 0, 0}, {1, 1, 3},
 };
 
+// Whether composing cell (x, y) into CellBitmap leaves nothing behind but CellBitmap's pixels,
+// once the overlay the painter would leave decoded is decoded here: no canvas state changed by a
+// highlight square, no font of the space program's place names.
+bool ComposingLeavesOnlyPixels(int x, int y, MapCellCode top, MapCellCode bottom) {
+    if (SpaceMode) return false;
+    MapCellCode code = bottom;
+    if (IsUnitCode(top)) {
+        const UnitObject& u = UnitObjects[top];
+        if (u.Visible && (u.Highlight == 1 || u.Highlight == 2)) return false;
+        code = u.Background;
+        x = u.X;
+        y = u.Y;
+    }
+    if (IsTerrainCode(code)) {
+        const int ones = SplitCellCode(code).Ones;
+        if (ones > 0 && ones <= MaxCornerDigit && IsOnMap(x, y)) DecodeOverlayCell(x, y);
+    }
+    return true;
+}
+
 void RepaintCell(int x, int y, MapCellCode bottom) {
     const MapCellCode top = MapCells[x][y];
+    const int px = (x - ScrollX - 1) * TileSize, py = (y - ScrollY - 1) * TileSize;
+    // A cell outside the view is composed only for what its copy does beyond the pixels.
+    if (CellCopyShowsNothing(px, py) && ComposingLeavesOnlyPixels(x, y, top, bottom)) {
+        NoteCellCopiedUnseen(px, py);
+        return;
+    }
     if (IsUnitCode(top))
         DrawUnitObject(0, top, true, 0);
     else
         DrawMapPosition(bottom, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-    CopyCellToMapView((x - ScrollX - 1) * TileSize, (y - ScrollY - 1) * TileSize);
+    CopyCellToMapView(px, py);
 }
+
+// The cells whose range mark changed, repainted once all marks are set: each is composed once
+// with its final edges, and is noted as shown first, so a cell repainted earlier does not
+// recompose a neighbour that is repainted after it. Cells outside the set whose edges moved are
+// still recomposed by the copy's edge refresh.
+class MarkedCells {
+public:
+    void Add(int x, int y, MapCellCode bottom) { cells_.push_back(Cell{x, y, bottom}); }
+    void Repaint() const {
+        for (const Cell& c : cells_) NoteCellCopyShown((c.x - ScrollX - 1) * TileSize, (c.y - ScrollY - 1) * TileSize);
+        for (const Cell& c : cells_) RepaintCell(c.x, c.y, c.bottom);
+    }
+
+private:
+    struct Cell {
+        int x, y;
+        MapCellCode bottom;
+    };
+    std::vector<Cell> cells_;
+};
 
 // The reach's radius: Speed, in the space program no more than the unit's energy, and never
 // beyond the reach window.
@@ -147,6 +194,7 @@ void ComputeReach(UnitId id, std::uint8_t countOnly) {
     }
     taken[ReachRadius] &= ~(ColumnBits{1} << ReachRadius);
 
+    MarkedCells marked;
     for (int c = 0; c < ReachSide; ++c)
         for (ColumnBits bits = taken[c]; bits != 0; bits &= bits - 1) {
             const int r = std::countr_zero(bits);
@@ -159,8 +207,9 @@ void ComputeReach(UnitId id, std::uint8_t countOnly) {
             const int x = u.X + c - ReachRadius, y = u.Y + r - ReachRadius;
             MapCellCode& bottom = *BottomWordOrNull(x, y);
             bottom = static_cast<MapCellCode>(bottom + RangeMarkStep);
-            RepaintCell(x, y, bottom);
+            marked.Add(x, y, bottom);
         }
+    marked.Repaint();
 }
 
 void RevealRadarRange(UnitId id, std::uint8_t mode) {
@@ -172,12 +221,14 @@ void RevealRadarRange(UnitId id, std::uint8_t mode) {
     const int r = u.Speed;
     const int x0 = std::max(1, u.X - r), x1 = std::min<int>(std::min<int>(MapCols, MapSide), u.X + r);
     const int y0 = std::max(1, u.Y - r), y1 = std::min<int>(std::min<int>(MapRows, MapSide), u.Y + r);
+    MarkedCells marked;
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
             // The mark sits in the bottom terrain code, whoever stands above it.
             MapCellCode* bottom = BottomWordOrNull(x, y);
             if (bottom == nullptr || SplitCellCode(*bottom).Range != 1) continue;
             *bottom = static_cast<MapCellCode>(*bottom - RangeMarkStep);
-            RepaintCell(x, y, *bottom);
+            marked.Add(x, y, *bottom);
         }
+    marked.Repaint();
 }

@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "battle/view/painter_internals.h"
 #include "battle/view/space_sprites.h"
@@ -129,8 +130,28 @@ std::uint32_t Mix(std::uint32_t under, kit::Color over, int percent) {
     return kit::Color(ch(u.r, over.r), ch(u.g, over.g), ch(u.b, over.b)).Pixel();
 }
 
-// The tint goes over every pixel of a cell: one table per channel does the mixing.
+// The tint goes over every pixel of a cell. Each channel is mixed as a whole number: the sums
+// stay below 2^16 for a percent of 0..100, so the loop runs on 16-bit lanes; a percent outside
+// that range (never one of the looks above) goes through tables of the same sums.
 void TintCell(kit::Bitmap& b, const AreaLook& look) {
+    std::uint32_t* p = b.Data();
+    std::uint32_t* const end = p + static_cast<std::size_t>(b.Width()) * b.Height();
+    if (look.tintPercent >= 0 && look.tintPercent <= 100) {
+        const auto keep = static_cast<std::uint16_t>(100 - look.tintPercent);
+        const auto addR = static_cast<std::uint16_t>(look.tint.r * look.tintPercent + 50);
+        const auto addG = static_cast<std::uint16_t>(look.tint.g * look.tintPercent + 50);
+        const auto addB = static_cast<std::uint16_t>(look.tint.b * look.tintPercent + 50);
+        for (; p != end; ++p) {
+            const std::uint32_t v = *p;
+            const auto r =
+                static_cast<std::uint16_t>(static_cast<std::uint16_t>(((v >> 16) & 0xFF) * keep + addR) / 100);
+            const auto g =
+                static_cast<std::uint16_t>(static_cast<std::uint16_t>(((v >> 8) & 0xFF) * keep + addG) / 100);
+            const auto bl = static_cast<std::uint16_t>(static_cast<std::uint16_t>((v & 0xFF) * keep + addB) / 100);
+            *p = (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | bl;
+        }
+        return;
+    }
     std::array<std::array<std::uint32_t, 256>, 3> mixed{};
     const int over[3] = {look.tint.r, look.tint.g, look.tint.b};
     for (int c = 0; c < 3; ++c)
@@ -139,31 +160,25 @@ void TintCell(kit::Bitmap& b, const AreaLook& look) {
                 static_cast<std::uint32_t>((v * (100 - look.tintPercent) + over[c] * look.tintPercent + 50) / 100);
             mixed[c][v] = m << (16 - 8 * c);
         }
-    // Plain pointers into the tables: the loop runs over every pixel, also in checked builds.
-    const std::uint32_t* red = mixed[0].data();
-    const std::uint32_t* green = mixed[1].data();
-    const std::uint32_t* blue = mixed[2].data();
-    std::uint32_t* p = b.Data();
-    std::uint32_t* const end = p + static_cast<std::size_t>(b.Width()) * b.Height();
     for (; p != end; ++p) {
         const std::uint32_t v = *p;
-        *p = red[(v >> 16) & 0xFF] | green[(v >> 8) & 0xFF] | blue[v & 0xFF];
+        *p = mixed[0][(v >> 16) & 0xFF] | mixed[1][(v >> 8) & 0xFF] | mixed[2][v & 0xFF];
     }
 }
 
-// The edge of an area inside cell b, whose neighbours in the area are `inside`: a band along each
-// side that borders the outside, and a square in each corner where the outside touches only
-// diagonally, so the line runs on around an inner corner.
-void DrawAreaEdge(kit::Bitmap& b, std::uint8_t inside, const AreaLook& look) {
-    const int w = b.Width(), h = b.Height(), band = 1 + look.edgeWidth;
+// The pixels of an area's edge in a w x h cell whose neighbours in the area are `inside`, for a
+// band of `band` pixels: a band along each side that borders the outside, and a square in each
+// corner where the outside touches only diagonally, so the line runs on around an inner corner.
+// Each entry is a pixel's offset in the cell, times two, plus one on the dark rim.
+std::vector<std::uint32_t> AreaEdgePixels(std::uint8_t inside, int band, int w, int h) {
+    std::vector<std::uint32_t> pixels;
     const bool n = !(inside & North), wst = !(inside & West), e = !(inside & East), s = !(inside & South);
     const bool nw = (inside & North) && (inside & West) && !(inside & NorthWest);
     const bool ne = (inside & North) && (inside & East) && !(inside & NorthEast);
     const bool sw = (inside & South) && (inside & West) && !(inside & SouthWest);
     const bool se = (inside & South) && (inside & East) && !(inside & SouthEast);
-    if (!(n || wst || e || s || nw || ne || sw || se)) return;
+    if (!(n || wst || e || s || nw || ne || sw || se)) return pixels;
     for (int y = 0; y < h; ++y) {
-        std::uint32_t* row = b.Row(y);
         const int dn = y, ds = h - 1 - y;
         const bool middleRow = dn >= band && ds >= band;
         for (int x = 0; x < w; ++x) {
@@ -185,11 +200,46 @@ void DrawAreaEdge(kit::Bitmap& b, std::uint8_t inside, const AreaLook& look) {
             corner(ne, de, dn);
             corner(sw, dw, ds);
             corner(se, de, ds);
-            if (rim)
-                row[x] = Mix(row[x], AreaRim, AreaRimPercent);
-            else if (line)
-                row[x] = look.edge.Pixel();
+            if (rim || line) pixels.push_back(static_cast<std::uint32_t>(y * w + x) * 2 + (rim ? 1 : 0));
         }
+    }
+    return pixels;
+}
+
+// The edge of an area inside cell b, whose neighbours in the area are `inside`. The pixels of
+// each shape are found once and kept, keyed on what decides them.
+void DrawAreaEdge(kit::Bitmap& b, std::uint8_t inside, const AreaLook& look) {
+    const int w = b.Width(), h = b.Height(), band = 1 + look.edgeWidth;
+    if (w <= 0 || h <= 0) return;
+    struct Key {
+        std::uint8_t inside;
+        int band, w, h;
+        bool operator==(const Key&) const = default;
+    };
+    struct Shape {
+        Key key;
+        std::vector<std::uint32_t> pixels;
+    };
+    static std::vector<Shape> shapes;
+    const Key key{inside, band, w, h};
+    const Shape* shape = nullptr;
+    for (const Shape& sh : shapes)
+        if (sh.key == key) {
+            shape = &sh;
+            break;
+        }
+    if (shape == nullptr) {
+        // Cells change size only with the tile size: the shapes of another size are dropped.
+        std::erase_if(shapes, [&](const Shape& sh) { return sh.key.w != w || sh.key.h != h; });
+        shapes.push_back(Shape{key, AreaEdgePixels(inside, band, w, h)});
+        shape = &shapes.back();
+    }
+    if (shape->pixels.empty()) return;
+    std::uint32_t* data = b.Data();
+    const std::uint32_t edge = look.edge.Pixel();
+    for (const std::uint32_t e : shape->pixels) {
+        std::uint32_t& px = data[e >> 1];
+        px = (e & 1) != 0 ? Mix(px, AreaRim, AreaRimPercent) : edge;
     }
 }
 

@@ -42,3 +42,12 @@ void RedrawUnitWithNeighbours(UnitId id, bool remove);
 
 // Copies CellBitmap to EKR at pixel (px, py), keeping the transient marks shown there intact.
 void CopyCellToMapView(int px, int py);
+// Whether a cell copied to EKR at pixel (px, py) would change none of its pixels: it lies wholly
+// outside EKR's clip, or there is no EKR.
+bool CellCopyShowsNothing(int px, int py);
+// What CopyCellToMapView does beyond the pixels, for a cell at (px, py) whose copy shows nothing:
+// the cell is noted as shown and its neighbours in view redraw an edge its marks moved.
+void NoteCellCopiedUnseen(int px, int py);
+// Notes the cell a copy at (px, py) shows as shown with the present marks, as the copy would,
+// without copying: for a caller that repaints a set of cells after changing all their marks.
+void NoteCellCopyShown(int px, int py);

@@ -271,6 +271,24 @@ void CopyCellToMapView(int px, int py) {
     if (EKRCanvas == nullptr) return;
     EKRCanvas->Draw(px, py, CellBitmap);
     MapViewMarks.Reapply(*EKRCanvas, kit::Rect{px, py, px + CellBitmap.Width(), py + CellBitmap.Height()});
+    NoteCellCopiedUnseen(px, py);
+}
+
+bool CellCopyShowsNothing(int px, int py) {
+    if (EKRCanvas == nullptr) return true;
+    const kit::Point o = EKRCanvas->Origin();
+    const kit::Rect cell{px + o.x, py + o.y, px + o.x + CellBitmap.Width(), py + o.y + CellBitmap.Height()};
+    return EKRCanvas->Clip().Intersect(cell).Empty();
+}
+
+void NoteCellCopyShown(int px, int py) {
+    const int ts = TileSize;
+    if (EKRCanvas == nullptr || ts <= 0 || px < 0 || py < 0 || px % ts != 0 || py % ts != 0) return;
+    NoteAreaCellShown(px / ts + ScrollX + 1, py / ts + ScrollY + 1);
+}
+
+void NoteCellCopiedUnseen(int px, int py) {
+    if (EKRCanvas == nullptr) return;
     // A cell whose marks changed moves the edge of its neighbours' areas.
     const int ts = TileSize;
     if (ts > 0 && px >= 0 && py >= 0 && px % ts == 0 && py % ts == 0) {

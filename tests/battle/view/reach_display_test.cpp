@@ -55,6 +55,43 @@ TEST_F(ReachDisplay, TheShownReachIsPaintedCellByCellAndClearingRestoresTheView)
     EXPECT_EQ(MapInvariantViolation(), "");
 }
 
+// Cells outside the view are not composed, but their marks still move the edges of the cells
+// in view: a reach that crosses every edge of the view, or comes in from outside it, leaves the
+// same pixels as a redraw of the whole view, when it is shown and when it is cleared.
+TEST_F(ReachDisplay, AReachCrossingTheViewEdgesShowsWhatARedrawShows) {
+    struct Case {
+        const char* what;
+        int x, y, speed;
+    };
+    const Case cases[] = {
+        {"over every edge", 8, 7, 6},
+        {"from the left, outside", 3, 7, 4},
+        {"from the bottom right corner, outside", 14, 12, 4},
+    };
+    for (const Case& c : cases) {
+        UnitObjects.Fill(UnitObject{});
+        MapCells.Fill({});
+        for (int y = 2; y <= 12; ++y) MapCells[11][y] = movement_test::Land;  // an edge inside the reach
+        ScrollX = ScrollY = 4;                                                // cells 5..12 by 5..10 shown
+        const UnitId ship = PutUnit(60001, movement_test::Destroyer, c.x, c.y, 0, static_cast<std::uint8_t>(c.speed));
+        // A unit the reach passes just outside the view, and one inside it.
+        PutUnit(60201, movement_test::Destroyer, 4, 8, 0, 3, false);
+        PutUnit(60202, movement_test::Destroyer, 10, 11, 0, 3, false);
+        DrawTacticalMap();
+
+        RevealRadarRange(ship, 1);
+        const kit::Bitmap shown = Form1->EKR.Surface();
+        DrawTacticalMap();
+        EXPECT_TRUE(Form1->EKR.Surface() == shown) << c.what;
+
+        RevealRadarRange(ship, 0);
+        const kit::Bitmap cleared = Form1->EKR.Surface();
+        DrawTacticalMap();
+        EXPECT_TRUE(Form1->EKR.Surface() == cleared) << c.what << ", cleared";
+    }
+    ScrollX = ScrollY = 0;
+}
+
 class RepairButton : public GameScreenTest {
 protected:
     void SetUp() override {
