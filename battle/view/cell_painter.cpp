@@ -400,8 +400,10 @@ std::uint16_t PaintMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, s
     const kit::Color savedPen = cv.pen.color;
 
     SeaTileImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, mode));
+    // The strategic view writes the names over its shrunk map at a readable size instead.
+    const bool labelHere = label != 0 && mode != 1;
     if (code == 0) {
-        if (label != 0) {
+        if (labelHere) {
             GeoLabelImages.Draw(CellBitmap, 0, 0, label - GeoLabelBase);
             result = 1;
         }
@@ -500,13 +502,19 @@ std::uint16_t PaintMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, s
         drawAreas();
     }
 
-    if (label != 0) {
+    if (labelHere) {
         GeoLabelImages.Draw(CellBitmap, 0, 0, label - GeoLabelBase);
         result = 1;
     }
 
     cv.pen.color = savedPen;
     return result;
+}
+
+void DrawLabelPieceOver(int x, int y) {
+    if (SpaceMode || !IsOnMap(x, y)) return;
+    const int label = MapLayers[3][x][y];
+    if (label != 0) GeoLabelImages.Draw(CellBitmap, 0, 0, label - GeoLabelBase);
 }
 
 std::uint8_t WreckSymbol(int type) {

@@ -22,6 +22,7 @@ using CornerNeighbourTable = CheckedArray<CheckedArray<CornerNeighbour, 1, 2>, 1
 extern const CornerNeighbourTable CornerNeighbours;
 
 // Composes map position (x, y) with terrain code into CellBitmap; mode 0 tactical, 1 strategic.
+// Mode 1 leaves out the place-label pieces: the strategic view writes the names itself.
 // Returns 1 when anything beyond sea and coverage shading was drawn, else 0. The space program
 // ignores mode (it reads StrategicViewShown) and returns 0. In mode 0 the cell may come from the tactical view's
 // store of composed cells: the same pixels and canvas state as composing it afresh.

@@ -27,6 +27,9 @@ bool ComposeMapCell(int x, int y);
 // The cell painter itself, as DrawMapPosition without the store of composed cells: what the
 // store composes when it has no picture to give.
 std::uint16_t PaintMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, std::uint8_t mode);
+// The label piece of map cell (x, y), if it carries one, over what CellBitmap holds: drawn
+// again after a unit so the unit never hides a place name. Nothing in the space program.
+void DrawLabelPieceOver(int x, int y);
 // Index into SeaTileImages / SeaTileLightImages for a cell.
 int SeaTileIndex(int x, int y, int mode);
 
@@ -72,8 +75,9 @@ void NoteAreaCellShown(int x, int y);
 // ---- unit painter ----
 
 // What DrawUnitObject draws after the unit's Background: the unit itself over what CellBitmap
-// holds, nothing for a unit that is not Visible.
-void DrawUnitOverBackground(UnitId id, bool bars, std::uint8_t style);
+// holds, nothing for a unit that is not Visible; then, with labelOver, the cell's label piece
+// over the unit (the strategic view writes its names itself and passes false).
+void DrawUnitOverBackground(UnitId id, bool bars, std::uint8_t style, bool labelOver = true);
 
 inline constexpr int BarWidth = 3;
 inline constexpr int BarPitch = 4;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "battle/movement_rules.h"
 #include "battle/view/game_screen.h"
@@ -11,8 +13,10 @@
 #include "battle/view/tactical_view.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/resample.h"
 #include "state/game_state.h"
+#include "state/geography_labels.h"
 #include "state/map_cells.h"
 #include "state/map_grid.h"
 #include "state/ship_geometry.h"
@@ -162,6 +166,50 @@ void DrawSpaceStrategicMap() {
     if (EKRCanvas != nullptr) EKRCanvas->Draw(0, 0, ViewBuffer);
 }
 
+// The strategic cells are too small for the label pieces shrunk with them: each place name is
+// written once over the shrunk map, centred where its pieces would show it, at no less than
+// this pixel height, in its colour with a dark halo so it reads on sea and land alike.
+constexpr int StrategicLabelPixels = 16;
+
+void DrawStrategicLabels(kit::Canvas& vb, const ShownWindow& w) {
+    const int ts = TileSize, cs = w.cellSize;
+    if (ts <= 0 || cs <= 0) return;
+    const kit::Font savedFont = vb.font;
+    const kit::Brush savedBrush = vb.brush;
+    vb.SetClip(kit::Rect{w.offX, w.offY, w.offX + w.cols * cs, w.offY + w.rows * cs});
+    vb.brush.style = kit::BrushStyle::Clear;
+    for (const GeographyLabel& l : GeographyLabels) {
+        if (l.Column == 0) continue;
+        const std::string text = l.Text.Str();
+        const std::uint8_t style = l.ColourCode == 3 ? kit::fsBold | kit::fsItalic : kit::fsBold;
+        // Where the tactical pieces put the text: its strip of cells and its offsets in it.
+        vb.font = kit::Font{};
+        vb.font.size = l.FontSize;
+        vb.font.style = style;
+        vb.font.antialiased = false;
+        const int tw = vb.TextWidth(text), th = vb.TextHeight(text);
+        const int cells = (tw + 1) / ts + 1;
+        const double centreX = LabelXOffset(tw, cells, l.AlignmentCode) + tw / 2.0;
+        const double centreY = LabelYOffset(th, l.AlignmentCode) + th / 2.0;
+        const double scale = static_cast<double>(cs) / ts;
+        const int stripLeft = w.offX + cs * (l.Column - ScrollX - 1), stripTop = w.offY + cs * (l.Row - ScrollY - 1);
+        // The same text at a readable size, centred on the same point.
+        vb.font.size = -std::max(kit::fonts::PixelSize(l.FontSize), StrategicLabelPixels);
+        vb.font.antialiased = true;
+        const int sw = vb.TextWidth(text), sh = vb.TextHeight(text);
+        const int x = stripLeft + static_cast<int>(std::lround(centreX * scale)) - sw / 2;
+        const int y = stripTop + static_cast<int>(std::lround(centreY * scale)) - sh / 2;
+        vb.font.color = kit::colors::Black;
+        for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}})
+            vb.TextOut(x + dx, y + dy, text);
+        vb.font.color = LabelColour(l.ColourCode);
+        vb.TextOut(x, y, text);
+    }
+    vb.ClearClip();
+    vb.font = savedFont;
+    vb.brush = savedBrush;
+}
+
 }  // namespace
 
 double TacticalZoom() { return TileSize == 64 ? 1.6 : 1.4; }
@@ -276,6 +324,7 @@ void DrawStrategicMap() {
             }
             // Any other code leaves its square navy.
         }
+    DrawStrategicLabels(vb, w);
     if (EKRCanvas != nullptr) EKRCanvas->Draw(0, 0, ViewBuffer);
 }
 

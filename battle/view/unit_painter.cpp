@@ -221,10 +221,10 @@ void DrawUnitObject(std::uint8_t mode, UnitId id, bool bars, std::uint8_t style)
     const UnitObject& u = UnitObjects[id];
     // The space cell painter ignores the mode.
     DrawMapPosition(u.Background, static_cast<std::int8_t>(u.X), static_cast<std::int8_t>(u.Y), mode);
-    DrawUnitOverBackground(id, bars, style);
+    DrawUnitOverBackground(id, bars, style, mode != 1);
 }
 
-void DrawUnitOverBackground(UnitId id, bool bars, std::uint8_t style) {
+void DrawUnitOverBackground(UnitId id, bool bars, std::uint8_t style, bool labelOver) {
     if (SpaceMode) {
         DrawSpaceUnitOverBackground(id);
         return;
@@ -265,6 +265,7 @@ void DrawUnitOverBackground(UnitId id, bool bars, std::uint8_t style) {
         DrawStrengthBars(id, static_cast<std::uint8_t>(h), 0, true, 0);
         if (u.Highlight == 1 || u.Highlight == 2) DrawHighlightSquare();
     }
+    if (labelOver) DrawLabelPieceOver(u.X, u.Y);
 }
 
 void CopyCellToMapView(int px, int py) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/corner_pieces.h"
+#include "battle/view/composed_cells.h"
 #include "battle/view/painter_internals.h"
 #include "battle/view/space_sprites.h"
 #include "battle/view/view_marks.h"
@@ -636,6 +637,33 @@ TEST_F(PainterTest, UnitPictureBadgeAndHighlight) {
     DrawUnitObject(0, 60201, true, 0);
     EXPECT_EQ(Px(40, 3), Flat(kEnemyMarker, row));
     EXPECT_EQ(Px(10, 30), Flat(kEnemyUnit, pic));
+}
+
+// A unit standing on a label's cell: the letters of the label piece show over the unit picture,
+// drawn afresh and through the store of composed cells alike; elsewhere the unit shows.
+TEST_F(PainterTest, AUnitOnALabelsCellLeavesTheLettersShowing) {
+    const Color letters = Flat(kLabel, 2);
+    Partial(GeoLabelImages, 2, letters, kit::Rect{4, 26, 50, 38});
+    MapLayers[3][3][3] = GeoLabelBase + 2;
+    UnitObject& u = Place(60001, 20, 3, 3, 0);
+    const int pic = u.PictureRow * 8 + 0;
+    DrawUnitObject(0, 60001, true, 0);
+    EXPECT_EQ(Px(10, 30), letters);
+    EXPECT_EQ(Px(49, 37), letters);
+    EXPECT_EQ(Px(10, 45), Flat(kPlayerUnit, pic));
+
+    const kit::Bitmap* kept = ComposeMapCellKept(3, 3);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetPixel(10, 30), letters);
+    EXPECT_EQ(kept->GetPixel(10, 45), Flat(kPlayerUnit, pic));
+
+    // The strategic view writes the names itself: its cells carry no label piece.
+    DrawUnitObject(1, 60001, true, 0);
+    EXPECT_EQ(Px(10, 30), Flat(kPlayerUnit, pic));
+    u.Visible = 0;
+    MapCells[3][3] = 0;
+    EXPECT_EQ(DrawMapPosition(0, 3, 3, 1), 0);
+    EXPECT_EQ(Px(10, 30), Flat(kSea, SeaTileIndex(3, 3, 1)));
 }
 
 // Every slot the player is handed is one that selection (IsPlayerUnit) counts and the painter

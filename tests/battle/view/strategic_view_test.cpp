@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -17,6 +18,7 @@
 #include "battle/view/view_marks.h"
 #include "platform/driver.h"
 #include "platform/headless.h"
+#include "state/geography_labels.h"
 #include "state/map_cells.h"
 #include "state/ship_geometry.h"
 #include "tests/battle/movement_fixture.h"
@@ -496,6 +498,48 @@ TEST_F(SpaceStrategicView, ATwoCellShipIsDrawnWholeInTheSpaceView) {
     }
 }
 
+// A place name is written once over the shrunk map, at least 10 pixels high, where its pieces
+// would show it; the pieces themselves are not shrunk into the cells.
+TEST_F(StrategicView, APlaceNameIsWrittenLegiblyOverTheShrunkCells) {
+    Start(64, 24, 16, 60, 60);
+    FillFlat(GeoLabelImages, 7, 64, 64, true, 10);
+    MapLayers[3][6][5] = GeoLabelBase;
+    MapLayers[3][7][5] = GeoLabelBase + 1;
+    GeographyLabel& l = GeographyLabels[1];
+    l = GeographyLabel{};
+    l.Text = "New Zealand";
+    l.Column = 6;
+    l.Row = 5;
+    ScrollX = ScrollY = 0;
+    DrawStrategicMap();
+    const StrategicLayout g = StrategicGeometry(ViewCols, ViewRows, MapCols, MapRows);
+    const int offX = (ViewCols * TileSize - g.Cols * g.CellSize) / 2;
+    const int offY = (ViewRows * TileSize - g.Rows * g.CellSize) / 2;
+    // The silver letters' rows and columns, anywhere in the view.
+    int top = ViewBuffer.Height(), bottom = -1, left = ViewBuffer.Width(), right = -1;
+    bool piece = false;
+    for (int y = 0; y < ViewBuffer.Height(); ++y)
+        for (int x = 0; x < ViewBuffer.Width(); ++x) {
+            const kit::Color c = At(x, y);
+            piece = piece || c == Flat(7, 0) || c == Flat(7, 1);
+            if (c != kit::colors::Silver) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    EXPECT_FALSE(piece);
+    ASSERT_GE(bottom, 0) << "no letters drawn";
+    EXPECT_GE(bottom - top + 1, 10);
+    // Over the strip of cells (6, 5)..(7, 5), give or take the wider text.
+    const int stripTop = offY + 4 * g.CellSize, stripLeft = offX + 5 * g.CellSize;
+    EXPECT_GE(top, stripTop);
+    EXPECT_LT(bottom, stripTop + g.CellSize);
+    EXPECT_LT(left, stripLeft + g.CellSize);
+    EXPECT_GT(right, stripLeft + g.CellSize);
+    GeographyLabels.Fill(GeographyLabel{});
+}
+
 // ---- a shipped scenario, as a player sees it ----
 
 TEST(StrategicViewShot, TheHawaiiMissionAt1920x1080ReadsAsASmallerChartOfTheSameSea) {
@@ -527,6 +571,57 @@ TEST(StrategicViewShot, TheHawaiiMissionAt1920x1080ReadsAsASmallerChartOfTheSame
     EXPECT_EQ(offY, (16 * 64 - 25 * 40) / 2);
     std::filesystem::create_directories(ENGINE_SHOTS_DIR);
     kit::Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/strategic_view_1920x1080.png");
+    EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u);
+    hawaii::StopHawaiiScreen(previousRoot);
+}
+
+// The Coral Sea with a ship standing on New Zealand's label, in both views, for a person to judge
+// that the name reads over the ship and over the shrunk chart.
+TEST(LabelShots, NewZealandReadsInBothViewsAt1920x1080) {
+    SKIP_UNLESS_BUILT(hawaii::TreeFiles);
+    StateScope scope;
+    std::string previousRoot;
+    hawaii::StartMissionScreen(previousRoot, 72, 1920, 1080);
+    if (::testing::Test::HasFatalFailure()) {
+        hawaii::StopHawaiiScreen(previousRoot);
+        return;
+    }
+    Form1->pnlPoruka.Visible = false;
+    const GeographyLabel* zealand = nullptr;
+    for (const GeographyLabel& l : GeographyLabels)
+        if (l.Column != 0 && l.Text.Str() == "New Zealand") zealand = &l;
+    ASSERT_NE(zealand, nullptr);
+    const int lx = zealand->Column + 1, ly = zealand->Row;
+    // The first one-cell player ship on an orthogonal heading (no corner pieces) moves onto the
+    // label's second cell when that is open terrain.
+    auto oneCell = [](UnitId id, const UnitObject& u) {
+        std::array<HeadingNeighbour, 2> corners;
+        if (HeadingNeighbours(u.X, u.Y, u.Heading, corners)) return false;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (IsOnMap(u.X + dx, u.Y + dy) && MapCells[u.X + dx][u.Y + dy] == CompanionIdOf(id)) return false;
+        return true;
+    };
+    for (UnitId id = PlayerIdBase + 1; id < PlayerIdBase + 100; ++id) {
+        UnitObject& u = UnitObjects[id];
+        if (!u.InUse || !u.Visible || !oneCell(id, u) || !IsTerrainCode(MapCells[lx][ly])) continue;
+        MapCells[u.X][u.Y] = u.Background;
+        u.Background = MapCells[lx][ly];
+        u.X = static_cast<std::uint8_t>(lx);
+        u.Y = static_cast<std::uint8_t>(ly);
+        MapCells[lx][ly] = id;
+        break;
+    }
+    ScrollX = std::clamp(lx - ViewCols / 2, 0, std::max(0, MapCols - ViewCols));
+    ScrollY = std::clamp(ly - ViewRows / 2, 0, std::max(0, MapRows - ViewRows));
+    RedrawTacticalMap();
+    DrawMinimap();
+    kit::App::ProcessMessages();
+    std::filesystem::create_directories(ENGINE_SHOTS_DIR);
+    kit::Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/labels_tactical_1920x1080.png");
+    ToggleStrategicView();
+    kit::App::ProcessMessages();
+    kit::Driver::SaveScreen(std::string(ENGINE_SHOTS_DIR) + "/labels_strategic_1920x1080.png");
     EXPECT_EQ(kit::Headless::RecordsOf("messagebox").size(), 0u);
     hawaii::StopHawaiiScreen(previousRoot);
 }
