@@ -47,7 +47,8 @@ public:
     void SetPixel(int x, int y, Color c);
     std::uint32_t Raw(int x, int y) const { return px_[static_cast<std::size_t>(y) * w_ + x]; }
     // The writable accessors count as writes (Writes) of what they give (a whole row, the whole
-    // bitmap): take the const ones to read. WriteRow gives row y to write columns x0..x1-1 only.
+    // bitmap): take the const ones to read. WriteRow gives row y to write columns x0..x1-1 only;
+    // WriteArea the first pixel, to write rectangle r (inside the bitmap) only.
     std::uint32_t* Row(int y) {
         Wrote(Rect{0, y, w_, y + 1});
         return px_.data() + static_cast<std::size_t>(y) * w_;
@@ -55,6 +56,10 @@ public:
     std::uint32_t* WriteRow(int y, int x0, int x1) {
         Wrote(Rect{x0, y, x1, y + 1});
         return px_.data() + static_cast<std::size_t>(y) * w_;
+    }
+    std::uint32_t* WriteArea(const Rect& r) {
+        Wrote(r);
+        return px_.data();
     }
     const std::uint32_t* Row(int y) const { return px_.data() + static_cast<std::size_t>(y) * w_; }
     std::uint32_t* Data() {

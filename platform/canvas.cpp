@@ -434,9 +434,17 @@ void Canvas::Draw(int x, int y, const Bitmap& src) {
     if (r.Empty()) return;
     detail::NoteSource(target_, src, Rect{0, 0, src.Width(), src.Height()},
                        Rect{dx, dy, dx + src.Width(), dy + src.Height()}, r);
+    // Rows that run the whole width of both bitmaps lie end to end: one copy takes them all.
+    std::uint32_t* const data = target_->WriteArea(r);
+    const int tw = target_->Width(), sw = src.Width();
+    const std::size_t rowBytes = static_cast<std::size_t>(r.Width()) * 4;
+    if (r.Width() == tw && r.Width() == sw) {
+        std::memcpy(data + static_cast<std::size_t>(r.top) * tw, src.Row(r.top - dy),
+                    rowBytes * static_cast<std::size_t>(r.Height()));
+        return;
+    }
     for (int ty = r.top; ty < r.bottom; ++ty)
-        std::memcpy(target_->WriteRow(ty, r.left, r.right) + r.left, src.Row(ty - dy) + (r.left - dx),
-                    static_cast<std::size_t>(r.Width()) * 4);
+        std::memcpy(data + static_cast<std::size_t>(ty) * tw + r.left, src.Row(ty - dy) + (r.left - dx), rowBytes);
 }
 
 void Canvas::DrawTransparent(int x, int y, const Bitmap& src, Color transparent) {

@@ -134,10 +134,18 @@ void ImageList::DrawClipped(Bitmap& target, const Rect& clip, int x, int y, int 
         }
     };
 
+    std::uint32_t* const data = target.WriteArea(area);
+    const int tw = target.Width();
+    // An unmasked picture as wide as the target, drawn whole across it, is one block of rows.
+    if (!masked_ && style == Normal && cx0 == 0 && cx1 == w_ && w_ == tw) {
+        std::copy(cell.Row(area.top - y), cell.Row(area.top - y) + static_cast<std::size_t>(w_) * area.Height(),
+                  data + static_cast<std::size_t>(area.top) * tw);
+        return;
+    }
     for (int ty = area.top; ty < area.bottom; ++ty) {
         const int cy = ty - y;
         const std::uint32_t* in = cell.Row(cy);
-        std::uint32_t* out = target.WriteRow(ty, x + cx0, x + cx1);
+        std::uint32_t* out = data + static_cast<std::size_t>(ty) * tw;
         if (!masked_) {
             copyRun(in + cx0, out + x + cx0, cx1 - cx0);
             continue;

@@ -449,6 +449,18 @@ TEST(Canvas, DrawCopiesClippedAndTransparentSkipsTheKey) {
     EXPECT_EQ(Picture(dst, 4, 4), (std::vector<std::string>{"bbrr", "bbbb", "bbbb", "bbbb"}));
     c.DrawTransparent(0, 2, src);
     EXPECT_EQ(Picture(dst, 4, 4), (std::vector<std::string>{"bbrr", "bbbb", "rbrb", "rrrb"}));
+    // A picture as wide as the target lands row for row, cut at the bottom, and also through an
+    // origin that moves it down.
+    Bitmap wide(4, 3, colors::Red);
+    wide.SetPixel(0, 0, colors::White);
+    wide.SetPixel(3, 1, colors::White);
+    Bitmap under(4, 4, colors::Blue);
+    under.GetCanvas().Draw(0, 2, wide);
+    EXPECT_EQ(Picture(under, 4, 4), (std::vector<std::string>{"bbbb", "bbbb", ".rrr", "rrr."}));
+    under.Fill(colors::Blue);
+    under.GetCanvas().SetOrigin(Point{0, 1});
+    under.GetCanvas().Draw(0, 0, wide);
+    EXPECT_EQ(Picture(under, 4, 4), (std::vector<std::string>{"bbbb", ".rrr", "rrr.", "rrrr"}));
 }
 
 TEST(Canvas, StretchShrinksByAveragingAndGrowsByRepeating) {

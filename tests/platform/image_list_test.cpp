@@ -123,6 +123,12 @@ TEST(ImageList, DrawIsClippedToTheTarget) {
     for (Point p : {Point{-3, 0}, Point{4, 0}, Point{0, -3}, Point{0, 4}, Point{-100000, 100000}})
         list.Draw(target, p.x, p.y, 0);
     EXPECT_EQ(target, before);
+    // A cell as wide as the target, cut at the bottom: each row lands on its own row.
+    Bitmap narrow(3, 4, kBack);
+    list.Draw(narrow, 0, 2, 0);
+    EXPECT_EQ(narrow.GetPixel(0, 1), kBack);
+    EXPECT_EQ(narrow.GetPixel(0, 2), Color(0, 1, 1));
+    EXPECT_EQ(narrow.GetPixel(2, 3), Color(0, 3, 2));
 }
 
 TEST(ImageList, DrawThroughCanvasUsesOriginAndClip) {
