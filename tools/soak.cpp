@@ -83,7 +83,7 @@ constexpr std::int64_t ClockStartMs = 36'000'000;
 constexpr std::int64_t DayMs = 86'400'000;
 constexpr std::int64_t ClockPeriodMs = (std::int64_t{1} << 32) * (DayMs / 1024);  // 86'400'000 = 1024 * 84'375
 static_assert(ClockPeriodMs % DayMs == 0);
-// The game screen runs at 1920 x 1080, entry 19 of the resolution table, with a view of 24 x 16,
+// The game screen runs at 1024 x 768, entry 12 of the resolution table, with a view of 12 x 12,
 // wide enough for a whole reach around a centred unit.
 constexpr int ScreenWidth = 1024, ScreenHeight = 768;
 constexpr int ScreenSlot = 12, ScreenViewCols = 12, ScreenViewRows = 12;
@@ -261,7 +261,9 @@ std::string StrayRangeMark() {
     const int r = std::min<int>(u.Speed, 10);
     for (int x = 1; x <= MapCols; ++x)
         for (int y = 1; y <= MapRows; ++y) {
-            if (SplitCellCode(BottomTerrainCode(x, y)).Range == 0) continue;
+            // Read straight from a terrain cell: this runs over the whole map after every step.
+            const MapCellCode top = MapCells[x][y];
+            if (SplitCellCode(IsTerrainCode(top) ? top : BottomTerrainCode(x, y)).Range == 0) continue;
             if (shown && Distance(x, y, u.X, u.Y) <= r) continue;
             return "a range mark is left at " + std::to_string(x) + "," + std::to_string(y) +
                    (shown ? " outside the reach of unit " + std::to_string(SelectedUnit) : " with no unit selected");
