@@ -206,11 +206,10 @@ std::vector<std::uint32_t> AreaEdgePixels(std::uint8_t inside, int band, int w, 
     return pixels;
 }
 
-// The edge of an area inside cell b, whose neighbours in the area are `inside`. The pixels of
-// each shape are found once and kept, keyed on what decides them.
-void DrawAreaEdge(kit::Bitmap& b, std::uint8_t inside, const AreaLook& look) {
-    const int w = b.Width(), h = b.Height(), band = 1 + look.edgeWidth;
-    if (w <= 0 || h <= 0) return;
+// The pixels of an area's edge in a w x h cell whose neighbours in the area are `inside`, for a
+// look's band. The pixels of each shape are found once and kept, keyed on what decides them.
+const std::vector<std::uint32_t>& EdgeShape(std::uint8_t inside, const AreaLook& look, int w, int h) {
+    const int band = 1 + look.edgeWidth;
     struct Key {
         std::uint8_t inside;
         int band, w, h;
@@ -222,55 +221,170 @@ void DrawAreaEdge(kit::Bitmap& b, std::uint8_t inside, const AreaLook& look) {
     };
     static std::vector<Shape> shapes;
     const Key key{inside, band, w, h};
-    const Shape* shape = nullptr;
     for (const Shape& sh : shapes)
-        if (sh.key == key) {
-            shape = &sh;
-            break;
-        }
-    if (shape == nullptr) {
-        // Cells change size only with the tile size: the shapes of another size are dropped.
-        std::erase_if(shapes, [&](const Shape& sh) { return sh.key.w != w || sh.key.h != h; });
-        shapes.push_back(Shape{key, AreaEdgePixels(inside, band, w, h)});
-        shape = &shapes.back();
-    }
-    if (shape->pixels.empty()) return;
+        if (sh.key == key) return sh.pixels;
+    // Cells change size only with the tile size: the shapes of another size are dropped.
+    std::erase_if(shapes, [&](const Shape& sh) { return sh.key.w != w || sh.key.h != h; });
+    shapes.push_back(Shape{key, AreaEdgePixels(inside, band, w, h)});
+    return shapes.back().pixels;
+}
+
+// The edge of an area inside cell b, whose neighbours in the area are `inside`.
+void DrawAreaEdge(kit::Bitmap& b, std::uint8_t inside, const AreaLook& look) {
+    const int w = b.Width(), h = b.Height();
+    if (w <= 0 || h <= 0) return;
     std::uint32_t* data = b.Data();
     const std::uint32_t edge = look.edge.Pixel();
-    for (const std::uint32_t e : shape->pixels) {
+    for (const std::uint32_t e : EdgeShape(inside, look, w, h)) {
         std::uint32_t& px = data[e >> 1];
         px = (e & 1) != 0 ? Mix(px, AreaRim, AreaRimPercent) : edge;
     }
 }
 
-// Whether a terrain code lies in the coverage area as drawn: covered sea, and land where the
-// naval program marks anti-air cover (coverage 3 and 4); land hides the other digits.
-bool CoverageShown(long code) {
-    if (code <= 0) return false;
-    const CellCodeDigits d = SplitCellCode(static_cast<MapCellCode>(code));
-    if (d.Coverage == 0) return false;
-    if (!DecodeTerrainCode(static_cast<std::uint16_t>(code), SpaceMode != 0).IsLand) return true;
-    return !SpaceMode && d.Coverage >= 3;
+// The pixels of a cell's border band, as wide as the widest coverage edge, kept from before the
+// reach's tint went over it: a coverage edge runs under the reach's tint.
+constexpr int UnderlayBand = 2;
+static_assert(1 + RadarLook.edgeWidth <= UnderlayBand && 1 + SonarLook.edgeWidth <= UnderlayBand &&
+              1 + SpaceRadarLook.edgeWidth <= UnderlayBand && 1 + SpaceSonarLook.edgeWidth <= UnderlayBand);
+// Where pixel (x, y) of the band lies in the kept pixels: the top rows, the bottom rows, then
+// the left and right ends of each row between.
+std::size_t UnderlayIndex(int x, int y, int w, int h) {
+    const int b = UnderlayBand;
+    if (y < b) return static_cast<std::size_t>(y * w + x);
+    if (y >= h - b) return static_cast<std::size_t>((b + y - (h - b)) * w + x);
+    return static_cast<std::size_t>(2 * b * w + (y - b) * 2 * b + (x < b ? x : b + x - (w - b)));
+}
+void KeepUnderlay(const kit::Bitmap& cell, std::vector<std::uint32_t>& underlay) {
+    const int w = cell.Width(), h = cell.Height(), b = UnderlayBand;
+    underlay.assign(static_cast<std::size_t>(2 * b * w + std::max(0, h - 2 * b) * 2 * b), 0);
+    const std::uint32_t* data = cell.Data();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (y < b || y >= h - b || x < b || x >= w - b)
+                underlay[UnderlayIndex(x, y, w, h)] = data[static_cast<std::size_t>(y) * w + x];
 }
 
-bool ReachShown(long code) { return code > 0 && SplitCellCode(static_cast<MapCellCode>(code)).Range == 1; }
+// A coverage edge under a reach tint that is already on the cell: each edge pixel is made from
+// the kept pixel beneath it, then tinted as the reach tints every pixel.
+void DrawAreaEdgeUnderTint(kit::Bitmap& b, std::uint8_t inside, const AreaLook& look, const AreaLook& tint,
+                           const std::vector<std::uint32_t>& underlay) {
+    const int w = b.Width(), h = b.Height();
+    if (w <= 2 * UnderlayBand || h <= 2 * UnderlayBand) return;
+    std::uint32_t* data = b.Data();
+    const std::uint32_t edge = look.edge.Pixel();
+    for (const std::uint32_t e : EdgeShape(inside, look, w, h)) {
+        const std::uint32_t at = e >> 1;
+        const int x = static_cast<int>(at % static_cast<std::uint32_t>(w)), y = static_cast<int>(at / w);
+        const std::uint32_t under = underlay[UnderlayIndex(x, y, w, h)];
+        const std::uint32_t px = (e & 1) != 0 ? Mix(under, AreaRim, AreaRimPercent) : edge;
+        data[at] = Mix(px, tint.tint, tint.tintPercent);
+    }
+}
+
+// Whether a terrain code lies in the coverage area as drawn: covered sea, and land where the
+// naval program marks anti-air cover (coverage 3 and 4); land hides the other digits.
+bool CoverageShownIn(MapCellCode code, bool space) {
+    if (code == 0) return false;
+    const CellCodeDigits d = SplitCellCode(code);
+    if (d.Coverage == 0) return false;
+    if (!DecodeTerrainCode(code, space).IsLand) return true;
+    return !space && d.Coverage >= 3;
+}
+
+// The areas each terrain code lies in, for both programs, worked out once: the painters ask it
+// of the eight neighbours of every marked cell they compose or refresh.
+// A code whose digits do not decode in a program is asked again when painted, so the painter
+// reports it as it always has.
+enum : std::uint8_t {
+    InReach = 1,
+    InNavalCoverage = 2,
+    InSpaceCoverage = 4,
+    NavalUndecodable = 8,
+    SpaceUndecodable = 16,
+};
+using AreaFlagTable = std::array<std::uint8_t, LastTerrainCode + 1>;
+AreaFlagTable MakeAreaFlags() {
+    AreaFlagTable f{};
+    for (int code = 1; code <= LastTerrainCode; ++code) {
+        const auto c = static_cast<MapCellCode>(code);
+        std::uint8_t v = SplitCellCode(c).Range == 1 ? InReach : 0;
+        for (const bool space : {false, true}) {
+            try {
+                if (CoverageShownIn(c, space)) v |= space ? InSpaceCoverage : InNavalCoverage;
+            } catch (const RangeError&) {
+                v |= space ? SpaceUndecodable : NavalUndecodable;
+            }
+        }
+        f[static_cast<std::size_t>(code)] = v;
+    }
+    return f;
+}
+// Made on first use, so a program that never paints a map never builds it.
+AreaFlagTable AreaFlags{};
+bool AreaFlagsMade = false;
+[[gnu::noinline]] void MakeAreaFlagsOnce() {
+    AreaFlags = MakeAreaFlags();
+    AreaFlagsMade = true;
+}
+inline std::uint8_t AreasOfCode(long code) {
+    if (!AreaFlagsMade) MakeAreaFlagsOnce();
+    return IsTerrainCode(code) ? AreaFlags[static_cast<std::size_t>(code)] : std::uint8_t{0};
+}
+
+// The areas a code lies in as this program draws them: bit 0 the reach, bit 1 the coverage.
+[[gnu::noinline]] std::uint8_t AreasShownDecoding(long code, std::uint8_t f) {
+    const bool covered = CoverageShownIn(static_cast<MapCellCode>(code), SpaceMode != 0);
+    return static_cast<std::uint8_t>((f & InReach) | (covered ? 2 : 0));
+}
+inline std::uint8_t AreasShown(long code) {
+    const std::uint8_t f = AreasOfCode(code);
+    const bool space = SpaceMode != 0;
+    if ((f & (space ? SpaceUndecodable : NavalUndecodable)) != 0) return AreasShownDecoding(code, f);
+    const bool covered = (f & (space ? InSpaceCoverage : InNavalCoverage)) != 0;
+    return static_cast<std::uint8_t>((f & InReach) | (covered ? 2 : 0));
+}
+
+bool CoverageShown(long code) { return (AreasShown(code) & 2) != 0; }
+
+// How much of a cell a composition paints: all of it; everything short of the area edges and
+// what goes over them (the tints are drawn); or only those, over a picture of the first kind.
+enum class CellPass { Whole, UnderEdges, OverEdges };
 
 // The tint and the edge of the areas cell (x, y) lies in, by its code's digits. The edges are
-// drawn in the tactical view only (mode 0): the strategic view shrinks its cells.
-void DrawAreaMarks(MapCellCode code, int x, int y, bool edges, bool tintCoverage) {
+// drawn in the tactical view only (mode 0): the strategic view shrinks its cells. A pass that
+// stops under the edges keeps, in underlay, the border beneath the reach's tint where a coverage
+// edge will run; the pass over the edges reads it back.
+struct Underlay {
+    std::vector<std::uint32_t>* keep = nullptr;        // filled by the pass under the edges
+    const std::vector<std::uint32_t>* read = nullptr;  // read by the pass over them
+};
+void DrawAreaMarks(MapCellCode code, int x, int y, bool edges, bool tintCoverage, CellPass pass = CellPass::Whole,
+                   Underlay underlay = {}) {
     const CellCodeDigits d = SplitCellCode(code);
     const bool cov24 = d.Coverage == 2 || d.Coverage == 4;
     const bool space = SpaceMode != 0;
     const AreaLook& coverage = space ? (cov24 ? SpaceSonarLook : SpaceRadarLook) : (cov24 ? SonarLook : RadarLook);
-    const AreaNeighbours around = edges ? AreaNeighboursOf(x, y) : AreaNeighbours{0xFF, 0xFF};
-    if (CoverageShown(code)) {
-        if (tintCoverage) TintCell(CellBitmap, coverage);
-        DrawAreaEdge(CellBitmap, around.coverage, coverage);
+    const AreaLook& reach = space ? SpaceReachLook : ReachLook;
+    const bool covered = CoverageShown(code), inReach = d.Range == 1;
+    const bool under = pass != CellPass::OverEdges, over = pass != CellPass::UnderEdges;
+    const AreaNeighbours around = !over   ? AreaNeighbours{}
+                                  : edges ? AreaNeighboursOf(x, y)
+                                          : AreaNeighbours{0xFF, 0xFF};
+    if (covered) {
+        if (under && tintCoverage) TintCell(CellBitmap, coverage);
+        if (pass == CellPass::Whole) DrawAreaEdge(CellBitmap, around.coverage, coverage);
+        if (pass == CellPass::UnderEdges && inReach && underlay.keep != nullptr)
+            KeepUnderlay(CellBitmap, *underlay.keep);
+        if (pass == CellPass::OverEdges) {
+            if (!inReach)
+                DrawAreaEdge(CellBitmap, around.coverage, coverage);
+            else if (underlay.read != nullptr)
+                DrawAreaEdgeUnderTint(CellBitmap, around.coverage, coverage, reach, *underlay.read);
+        }
     }
-    if (d.Range == 1) {
-        const AreaLook& reach = space ? SpaceReachLook : ReachLook;
-        TintCell(CellBitmap, reach);
-        DrawAreaEdge(CellBitmap, around.reach, reach);
+    if (inReach) {
+        if (under) TintCell(CellBitmap, reach);
+        if (over) DrawAreaEdge(CellBitmap, around.reach, reach);
     }
 }
 
@@ -346,18 +460,25 @@ AreaNeighbours AreaNeighboursOf(int x, int y) {
     for (int k = 0; k < 8; ++k) {
         const int nx = x + NeighbourDx[k], ny = y + NeighbourDy[k];
         if (!IsOnMap(nx, ny)) continue;
-        const long code = BottomCodeOrNone(nx, ny);
-        if (ReachShown(code)) a.reach |= static_cast<std::uint8_t>(1u << k);
-        if (CoverageShown(code)) a.coverage |= static_cast<std::uint8_t>(1u << k);
+        const std::uint8_t in = AreasShown(BottomCodeOrNone(nx, ny));
+        const auto bit = static_cast<std::uint8_t>(1u << k);
+        if ((in & 1) != 0) a.reach |= bit;
+        if ((in & 2) != 0) a.coverage |= bit;
     }
     return a;
 }
 
-bool InMarkedArea(int x, int y) {
-    if (!IsOnMap(x, y)) return false;
-    const long code = BottomCodeOrNone(x, y);
-    return ReachShown(code) || CoverageShown(code);
+AreaNeighbours AreaEdgesOf(int x, int y) {
+    if (!IsOnMap(x, y)) return {};
+    const std::uint8_t in = AreasShown(BottomCodeOrNone(x, y));
+    if (in == 0) return {};
+    AreaNeighbours a = AreaNeighboursOf(x, y);
+    if ((in & 1) == 0) a.reach = 0;
+    if ((in & 2) == 0) a.coverage = 0;
+    return a;
 }
+
+bool InMarkedArea(int x, int y) { return IsOnMap(x, y) && AreasShown(BottomCodeOrNone(x, y)) != 0; }
 
 int SeaTileIndex(int x, int y, int mode) {
     if (SpaceMode) return 7 + 3 * ((y - 1) % 3) + ((x - 1) % 3);
@@ -388,18 +509,18 @@ GridMarkSymbols SplitTensOnes(int mark, int mode) {
     return g;
 }
 
-std::uint16_t PaintMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, std::uint8_t mode) {
-    if (SpaceMode) {
-        DrawSpaceMapPosition(code, x, y);
-        return 0;
-    }
+namespace {
+
+// The naval cell painter, in one pass or in two around the area edges (see CellPass).
+std::uint16_t PaintNavalCell(MapCellCode code, int x, int y, std::uint8_t mode, CellPass pass, Underlay underlay) {
     kit::Canvas& cv = CellBitmap.GetCanvas();
     const int grid = MapLayers[4][x][y];
     const int label = MapLayers[3][x][y];
     std::uint16_t result = 0;
     const kit::Color savedPen = cv.pen.color;
+    const bool under = pass != CellPass::OverEdges, over = pass != CellPass::UnderEdges;
 
-    SeaTileImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, mode));
+    if (under) SeaTileImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, mode));
     // The strategic view writes the names over its shrunk map at a readable size instead.
     const bool labelHere = label != 0 && mode != 1;
     if (code == 0) {
@@ -421,69 +542,66 @@ std::uint16_t PaintMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, s
     const bool lightSea = LightSeaOn() && mode == 0;
     const bool cov13 = d.Coverage == 1 || d.Coverage == 3;
     const bool cov24 = d.Coverage == 2 || d.Coverage == 4;
-    // With the light sea a covered cell shows the light tile, which is its tint; sonar cover adds
-    // the tint over it unless the setting asks for no overlay.
-    if (lightSea && (cov13 || cov24)) SeaTileLightImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, mode));
     const bool tintCoverage = !lightSea || (cov24 && GlobalConfig.NoSymbolOverlay == 0);
-    bool areaDrawn = false;
-    auto drawAreas = [&] {
-        if (areaDrawn) return;
-        areaDrawn = true;
-        DrawAreaMarks(code, x, y, mode == 0, tintCoverage);
-    };
-
-    if (grid != 0) {
-        DrawGridMarks(grid, mode);
-        result = 1;
-    }
-
-    const bool landFamily = d.Family >= FirstLandFamily && d.Family <= LastLandSetFamily;
-    auto drawLand = [&](int tile) {
-        result = 1;
-        LandTileImages.Draw(CellBitmap, 0, 0, tile);
-        if ((d.Coverage == 3 || d.Coverage == 4) && mode == 0) {
-            // Anti-air cover over land: the area tint, or with the light sea the land blended
-            // over the light tile.
-            if (LightSeaOn()) {
-                SeaTileLightImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, 0));
-                LandTileImages.SetBlendColor(kit::colors::Gray);
-                LandTileImages.Draw(CellBitmap, 0, 0, tile, kit::ImageList::Blend25);
-            }
-        }
-    };
-    const int plainLandClass = ClassesPerFamily * d.Family;
-    if ((d.Family == 0 && d.Class >= 1 && d.Class < ClassesPerFamily) || (landFamily && d.Class != plainLandClass)) {
-        result = 1;
-        if (d.Family == 0) {
-            TextureImages.Draw(CellBitmap, 0, 0, d.Class - 1);
-        } else {
-            LandTileImages.Draw(CellBitmap, 0, 0, d.Family - 8);
-            TextureImages.Draw(CellBitmap, 0, 0, d.Class - plainLandClass - 1);
-        }
-    } else if (d.Family >= 1 && d.Family < FirstLandFamily) {
-        result = 1;
-        const bool small = TileSize == SmallTileSize;
-        if (d.Class >= FirstObjectClass && d.Class <= LastSymbolClass) {
-            SymbolImages.Draw(CellBitmap, 0, 0, d.Class - FirstObjectClass);
-            const int at = small ? 0 : 10;
-            if (IsOwnPortClass(d.Class)) SmallFlagImages.Draw(CellBitmap, at, at, PlayerNation - 1);
-            if (IsEnemyPortClass(d.Class)) SmallFlagImages.Draw(CellBitmap, at, at, EnemyNation - 1);
-        } else if (d.Class >= FirstMarkerClass && d.Class <= LastMarkerClass) {
-            const MarkerSprite s = MapObjectSprite(d.Class);
-            SymbolImages.Draw(CellBitmap, 0, 0, s.Symbol - 1);
-            EnemyMarkerImages.Draw(CellBitmap, small ? 15 : 26, small ? 26 : 38, UnitTypes[s.Type].MapSpriteRow);
-        }
-    } else if (landFamily) {
-        drawLand(d.Family - FirstLandFamily);
-    } else if (d.Family > LastLandSetFamily && d.Family <= LastLandFamily) {
-        drawLand(d.Class - NumberedLandClassBase + FirstNumberedLandTile);
-    }
-
     // The jungle texture replaces the land's pure green, so over jungle the areas come after it.
     const bool jungle = CurrentMission.LandStyle == 1 && d.Family >= FirstLandFamily && d.Family <= LastLandFamily;
+    const bool landFamily = d.Family >= FirstLandFamily && d.Family <= LastLandSetFamily;
+    const int plainLandClass = ClassesPerFamily * d.Family;
+
+    if (under) {
+        // With the light sea a covered cell shows the light tile, which is its tint; sonar cover
+        // adds the tint over it unless the setting asks for no overlay.
+        if (lightSea && (cov13 || cov24)) SeaTileLightImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, mode));
+        if (grid != 0) {
+            DrawGridMarks(grid, mode);
+            result = 1;
+        }
+        auto drawLand = [&](int tile) {
+            result = 1;
+            LandTileImages.Draw(CellBitmap, 0, 0, tile);
+            if ((d.Coverage == 3 || d.Coverage == 4) && mode == 0) {
+                // Anti-air cover over land: the area tint, or with the light sea the land blended
+                // over the light tile.
+                if (LightSeaOn()) {
+                    SeaTileLightImages.Draw(CellBitmap, 0, 0, SeaTileIndex(x, y, 0));
+                    LandTileImages.SetBlendColor(kit::colors::Gray);
+                    LandTileImages.Draw(CellBitmap, 0, 0, tile, kit::ImageList::Blend25);
+                }
+            }
+        };
+        if ((d.Family == 0 && d.Class >= 1 && d.Class < ClassesPerFamily) ||
+            (landFamily && d.Class != plainLandClass)) {
+            result = 1;
+            if (d.Family == 0) {
+                TextureImages.Draw(CellBitmap, 0, 0, d.Class - 1);
+            } else {
+                LandTileImages.Draw(CellBitmap, 0, 0, d.Family - 8);
+                TextureImages.Draw(CellBitmap, 0, 0, d.Class - plainLandClass - 1);
+            }
+        } else if (d.Family >= 1 && d.Family < FirstLandFamily) {
+            result = 1;
+            const bool small = TileSize == SmallTileSize;
+            if (d.Class >= FirstObjectClass && d.Class <= LastSymbolClass) {
+                SymbolImages.Draw(CellBitmap, 0, 0, d.Class - FirstObjectClass);
+                const int at = small ? 0 : 10;
+                if (IsOwnPortClass(d.Class)) SmallFlagImages.Draw(CellBitmap, at, at, PlayerNation - 1);
+                if (IsEnemyPortClass(d.Class)) SmallFlagImages.Draw(CellBitmap, at, at, EnemyNation - 1);
+            } else if (d.Class >= FirstMarkerClass && d.Class <= LastMarkerClass) {
+                const MarkerSprite s = MapObjectSprite(d.Class);
+                SymbolImages.Draw(CellBitmap, 0, 0, s.Symbol - 1);
+                EnemyMarkerImages.Draw(CellBitmap, small ? 15 : 26, small ? 26 : 38, UnitTypes[s.Type].MapSpriteRow);
+            }
+        } else if (landFamily) {
+            drawLand(d.Family - FirstLandFamily);
+        } else if (d.Family > LastLandSetFamily && d.Family <= LastLandFamily) {
+            drawLand(d.Class - NumberedLandClassBase + FirstNumberedLandTile);
+        }
+    }
+    auto drawAreas = [&] { DrawAreaMarks(code, x, y, mode == 0, tintCoverage, pass, underlay); };
     if (!jungle) drawAreas();
 
-    if (d.Ones != 0) {
+    // The corner pieces lie over the areas, except over jungle, where the texture goes over them.
+    if (d.Ones != 0 && (jungle ? under : over)) {
         DecodeOverlayCell(x, y);
         for (int e = 1; e <= 2; ++e) {
             const OverlayPiece p = DecodedOverlay.Entries[e];
@@ -491,24 +609,55 @@ std::uint16_t PaintMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, s
             if (!DrawShipCornerPiece(x, y, p.Corner, p.EnemyPiece))
                 CornerPieceImages.Draw(CellBitmap, 0, 0, p.PieceRow * 4 + p.Corner - 1);
         }
+    } else if (d.Ones != 0) {
+        // The overlay is left decoded whichever pass drew the pieces.
+        DecodeOverlayCell(x, y);
     }
 
     if (jungle) {
-        if (TextureBrush.Width() != CellBitmap.Width() || TextureBrush.Height() != CellBitmap.Height())
-            TextureBrush.SetSize(CellBitmap.Width(), CellBitmap.Height());
-        JungleImages.Draw(TextureBrush, 0, 0, ((x + 5) % 6) + 6 * ((y + 5) % 6));
-        TextureBrush.GetCanvas().DrawTransparent(0, 0, CellBitmap, kit::colors::Green);
-        cv.Draw(0, 0, TextureBrush);
+        if (under) {
+            if (TextureBrush.Width() != CellBitmap.Width() || TextureBrush.Height() != CellBitmap.Height())
+                TextureBrush.SetSize(CellBitmap.Width(), CellBitmap.Height());
+            JungleImages.Draw(TextureBrush, 0, 0, ((x + 5) % 6) + 6 * ((y + 5) % 6));
+            TextureBrush.GetCanvas().DrawTransparent(0, 0, CellBitmap, kit::colors::Green);
+            cv.Draw(0, 0, TextureBrush);
+        }
         drawAreas();
     }
 
     if (labelHere) {
-        GeoLabelImages.Draw(CellBitmap, 0, 0, label - GeoLabelBase);
+        if (over) GeoLabelImages.Draw(CellBitmap, 0, 0, label - GeoLabelBase);
         result = 1;
     }
 
     cv.pen.color = savedPen;
     return result;
+}
+
+}  // namespace
+
+std::uint16_t PaintMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, std::uint8_t mode) {
+    if (SpaceMode) {
+        DrawSpaceMapPosition(code, x, y);
+        return 0;
+    }
+    return PaintNavalCell(code, x, y, mode, CellPass::Whole, {});
+}
+
+bool PaintsAroundAreaEdges(MapCellCode code) {
+    if (SpaceMode || code == 0 || !IsTerrainCode(code)) return false;
+    if (CellBitmap.Width() <= 2 * UnderlayBand || CellBitmap.Height() <= 2 * UnderlayBand) return false;
+    const CellCodeDigits d = SplitCellCode(code);
+    return d.Ones <= MaxCornerDigit && (d.Range == 1 || CoverageShown(code));
+}
+
+std::uint16_t PaintUnderAreaEdges(MapCellCode code, int x, int y, std::vector<std::uint32_t>& underlay) {
+    underlay.clear();
+    return PaintNavalCell(code, x, y, 0, CellPass::UnderEdges, Underlay{&underlay, nullptr});
+}
+
+void PaintOverAreaEdges(MapCellCode code, int x, int y, const std::vector<std::uint32_t>& underlay) {
+    PaintNavalCell(code, x, y, 0, CellPass::OverEdges, Underlay{nullptr, &underlay});
 }
 
 void DrawLabelPieceOver(int x, int y) {

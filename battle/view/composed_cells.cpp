@@ -20,13 +20,13 @@ namespace {
 
 // The jungle overlay picks one of 6 x 6 tiles by position.
 constexpr int JungleTiles = 36;
-// The store never holds more than this many views' worth of cells (about 19 MB at 1920 x 1080);
-// when full it lets go of the cells outside the view, or of all when none are.
-constexpr int KeptViews = 3;
-constexpr int MinimumKept = 256;
-// Each position keeps the pictures of its last two compositions, so a mark laid and taken away
-// again (a reach shown and cleared) finds both.
-constexpr int WaysPerPosition = 2;
+// The store holds up to this many bytes of pictures, and never less than two views' worth of
+// cells; when full, it lets go of the quarter used longest ago.
+constexpr std::size_t KeptBytes = std::size_t{32} << 20;
+constexpr int KeptViews = 2;
+// Each position keeps the pictures of its last three compositions, so a mark laid and taken away
+// again (a reach shown and cleared, over a cell with or without coverage) finds each.
+constexpr int WaysPerPosition = 3;
 // A neighbour off the grid.
 constexpr std::uint32_t NoNeighbour = 0xFFFFFFFFu;
 
@@ -69,16 +69,20 @@ struct CellInputs {
     friend bool operator==(const CellInputs&, const CellInputs&) = default;
 };
 
-// What the painter reads for every cell.
-struct Environment {
+// What the painter reads for every cell: the settings, and the picture rows of the unit types.
+struct Settings {
     std::uint64_t imageChanges = 0;
     int space = 0, edition = 0, tile = 0, cellWidth = 0, cellHeight = 0;
     int seaStyle = 0, landStyle = 0, geography = 0, lightSea = 0, noSymbolOverlay = 0;
     int playerNation = 0, enemyNation = 0, mapCols = 0;
     double fontScale = 0;
     bool strategic = false;
-    std::array<std::uint8_t, 3 * (MaxUnitTypeId + 1)> unitTypes{};
-    friend bool operator==(const Environment&, const Environment&) = default;
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+using PictureRows = std::array<std::uint8_t, 3 * (MaxUnitTypeId + 1)>;
+struct Environment {
+    Settings settings;
+    PictureRows unitTypes{};
 };
 
 struct Kept {
@@ -87,19 +91,26 @@ struct Kept {
     CanvasState before, after;
     std::uint16_t drawn = 0;  // what the painter returned
     kit::Bitmap picture;
+    // A cell inside an area is kept short of its edges, which follow its neighbours: the picture
+    // of the pass under the edges, with what the pass over them reads of it.
+    bool underEdges = false;
+    std::vector<std::uint32_t> underlay;
+    std::uint64_t lastUse = 0;  // the store's clock when the picture was last shown
 };
 
 struct Store {
     // The slots of kept pictures at each position (-1 none), and which of them to replace next.
     struct Position {
-        std::array<int, WaysPerPosition> slot{-1, -1};
-        std::uint8_t older = 0;
+        std::array<int, WaysPerPosition> slot{-1, -1, -1};
+        // The way used longest ago, and the order of the others: ways[0] the latest.
+        std::array<std::uint8_t, WaysPerPosition> order{0, 1, 2};
     };
     std::vector<Position> at = std::vector<Position>(static_cast<std::size_t>(MapSide) * MapSide);
     // kept[0, used) are in use; the rest keep their pixel buffers for the next ones.
     std::vector<Kept> kept;
     std::size_t used = 0;
     Environment environment;
+    std::uint64_t clock = 0;  // counts the pictures handed out
     bool begun = false;
     bool usable = false;
 };
@@ -108,18 +119,19 @@ Store& TheStore() {
     return s;
 }
 
-// The picture rows the painters take from the unit type table.
-void UnitTypePictures(std::array<std::uint8_t, 3 * (MaxUnitTypeId + 1)>& rows) {
+// The picture rows the painters take from the unit type table, each given to f with its place.
+template <class F>
+void ForEachPictureRow(F f) {
     for (int t = 0; t <= MaxUnitTypeId; ++t) {
         const UnitType& u = UnitTypes[t];
-        rows[3 * t] = u.MapSpriteRow;
-        rows[3 * t + 1] = u.CompanionRow;
-        rows[3 * t + 2] = u.WreckClass;
+        f(3 * t, u.MapSpriteRow);
+        f(3 * t + 1, u.CompanionRow);
+        f(3 * t + 2, u.WreckClass);
     }
 }
 
-Environment CurrentEnvironment() {
-    Environment e;
+Settings CurrentSettings() {
+    Settings e;
     e.imageChanges = kit::ImageList::Changes();
     e.space = SpaceMode;
     e.edition = EditionIndex;
@@ -136,8 +148,22 @@ Environment CurrentEnvironment() {
     e.mapCols = MapCols;
     e.fontScale = FontScale;
     e.strategic = StrategicViewShown && StrategicViewShown();
-    UnitTypePictures(e.unitTypes);
     return e;
+}
+
+Environment CurrentEnvironment() {
+    Environment e;
+    e.settings = CurrentSettings();
+    ForEachPictureRow([&e](int i, std::uint8_t v) { e.unitTypes[static_cast<std::size_t>(i)] = v; });
+    return e;
+}
+
+// Whether what every cell depends on is still as e holds it, without copying the unit type rows.
+bool Unchanged(const Environment& e) {
+    if (!(e.settings == CurrentSettings())) return false;
+    bool same = true;
+    ForEachPictureRow([&](int i, std::uint8_t v) { same = same && e.unitTypes[static_cast<std::size_t>(i)] == v; });
+    return same;
 }
 
 // Whether (x, y) is inside the view: cells repainted outside it (a radar range reaching past its
@@ -151,21 +177,23 @@ bool CoversCell(const kit::ImageList& l) {
 
 // Whether every composition starts by covering the whole cell (so no pixel of an earlier one is
 // kept) and the jungle overlay covers the whole texture brush.
-bool StoreUsable(const Environment& e) {
+bool StoreUsable(const Settings& e) {
     if (e.strategic || e.cellWidth != e.tile || e.cellHeight != e.tile || e.tile <= 0) return false;
     if (!CoversCell(SeaTileImages)) return false;
     if (!e.space && e.landStyle == 1 && (!CoversCell(JungleImages) || JungleImages.Count() < JungleTiles)) return false;
     return true;
 }
 
-CellInputs InputsOf(MapCellCode code, int x, int y) {
+// The inputs of a composition; a cell kept short of its area edges does not read its
+// neighbours' areas.
+CellInputs InputsOf(MapCellCode code, int x, int y, bool underEdges) {
     CellInputs in;
     in.code = code;
     in.label = MapLayers[3][x][y];
     in.grid = MapLayers[4][x][y];
     in.overlay = OverlayMap[x][y];
     const CellCodeDigits d = SplitCellCode(code);
-    if (d.Coverage != 0 || d.Range != 0) in.areas = AreaNeighboursOf(x, y);
+    if (!underEdges && (d.Coverage != 0 || d.Range != 0)) in.areas = AreaNeighboursOf(x, y);
     if (code % 10 != 0) {
         static constexpr int dx[4] = {0, -1, 1, 0}, dy[4] = {-1, 0, 0, 1};
         for (int k = 0; k < 4; ++k) {
@@ -194,24 +222,65 @@ Store::Position& PositionOf(int x, int y) {
     return TheStore().at[static_cast<std::size_t>(x - 1) * MapSide + static_cast<std::size_t>(y - 1)];
 }
 
-// Lets go of the kept cells of positions outside the view, moving the others down to the front;
-// of all of them when every one is inside.
-void ForgetCellsOutsideView() {
+// Lets go of the kept pictures `gone` picks, given the picture, its position and its way there,
+// moving the others down to the front.
+template <class Pick>
+void Drop(Pick gone) {
     Store& s = TheStore();
-    const std::size_t before = s.used;
     std::size_t keep = 0;
-    for (std::size_t i = 0; i < before; ++i) {
+    for (std::size_t i = 0; i < s.used; ++i) {
         Kept& k = s.kept[i];
         Store::Position& at = PositionOf(k.x, k.y);
-        const bool shown = InView(k.x, k.y);
-        for (int& slot : at.slot)
-            if (slot == static_cast<int>(i)) slot = shown ? static_cast<int>(keep) : -1;
-        if (!shown) continue;
+        int way = -1;
+        for (int w = 0; w < WaysPerPosition; ++w)
+            if (at.slot[w] == static_cast<int>(i)) way = w;
+        const bool drop = gone(k, at, way);
+        if (way >= 0) at.slot[way] = drop ? -1 : static_cast<int>(keep);
+        if (drop) continue;
         if (keep != i) std::swap(s.kept[keep], k);
         ++keep;
     }
     s.used = keep;
-    if (keep == before) ForgetComposedCells();
+}
+
+// Makes room in a full store: lets go of the quarter of the pictures used longest ago.
+void MakeRoom() {
+    Store& s = TheStore();
+    std::vector<std::uint64_t> uses(s.used);
+    for (std::size_t i = 0; i < s.used; ++i) uses[i] = s.kept[i].lastUse;
+    const std::size_t quarter = std::max<std::size_t>(1, s.used / 4);
+    std::nth_element(uses.begin(), uses.begin() + static_cast<std::ptrdiff_t>(quarter - 1), uses.end());
+    const std::uint64_t oldest = uses[quarter - 1];
+    Drop([oldest](const Kept& k, const Store::Position&, int) { return k.lastUse <= oldest; });
+}
+
+// Marks way w of a position as its latest.
+void Touch(Store::Position& at, int w) {
+    auto& order = at.order;
+    int i = 0;
+    while (i < WaysPerPosition - 1 && order[i] != w) ++i;
+    for (; i > 0; --i) order[i] = order[i - 1];
+    order[0] = static_cast<std::uint8_t>(w);
+}
+
+// A slot for a new picture at a position: a free way, or the one used longest ago.
+Kept& NewKept(Store::Position& at, int x, int y) {
+    Store& s = TheStore();
+    int way = -1;
+    for (int w = 0; w < WaysPerPosition && way < 0; ++w)
+        if (at.slot[w] < 0) way = w;
+    if (way < 0) way = at.order.back();
+    Touch(at, way);
+    int& slot = at.slot[way];
+    if (slot < 0) {
+        if (s.used >= static_cast<std::size_t>(ComposedCellsLimit())) MakeRoom();
+        if (s.used == s.kept.size()) s.kept.emplace_back();
+        slot = static_cast<int>(s.used++);
+    }
+    Kept& k = s.kept[static_cast<std::size_t>(slot)];
+    k.x = x;
+    k.y = y;
+    return k;
 }
 
 // The terrain of code at (x, y) as DrawMapPosition composes it in mode 0: a kept picture, or
@@ -225,37 +294,40 @@ const kit::Bitmap* Terrain(MapCellCode code, int x, int y, std::uint16_t* drawn 
         result = PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
         return &CellBitmap;
     }
-    const CellInputs inputs = InputsOf(code, x, y);
+    // A cell inside an area is kept without its edges, so a neighbour joining or leaving the area
+    // does not make it a new picture; the edges go over a copy each time.
+    const bool layered = PaintsAroundAreaEdges(code);
+    const CellInputs inputs = InputsOf(code, x, y, layered);
     const CanvasState before = StateOf(cv);
     Store::Position& at = PositionOf(x, y);
     for (int w = 0; w < WaysPerPosition; ++w) {
         if (at.slot[w] < 0) continue;
-        const Kept& k = s.kept[static_cast<std::size_t>(at.slot[w])];
-        if (k.inputs == inputs && Same(k.before, before)) {
-            at.older = static_cast<std::uint8_t>(1 - w);
-            Apply(cv, k.after);
-            result = k.drawn;
-            return &k.picture;
-        }
+        Kept& k = s.kept[static_cast<std::size_t>(at.slot[w])];
+        if (k.underEdges != layered || !(k.inputs == inputs) || !Same(k.before, before)) continue;
+        Touch(at, w);
+        k.lastUse = ++s.clock;
+        Apply(cv, k.after);
+        result = k.drawn;
+        if (!layered) return &k.picture;
+        cv.Draw(0, 0, k.picture);
+        PaintOverAreaEdges(code, x, y, k.underlay);
+        return &CellBitmap;
     }
-    result = PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-    const int way = at.slot[0] < 0 ? 0 : at.slot[1] < 0 ? 1 : at.older;
-    int& slot = at.slot[way];
-    at.older = static_cast<std::uint8_t>(1 - way);
-    if (slot < 0) {
-        const std::size_t limit = static_cast<std::size_t>(std::max(MinimumKept, KeptViews * ViewCols * ViewRows));
-        if (s.used >= limit) ForgetCellsOutsideView();
-        if (s.used == s.kept.size()) s.kept.emplace_back();
-        slot = static_cast<int>(s.used++);
-    }
-    Kept& k = s.kept[static_cast<std::size_t>(slot)];
-    k.x = x;
-    k.y = y;
+    Kept& k = NewKept(at, x, y);
+    k.lastUse = ++s.clock;
     k.inputs = inputs;
     k.before = before;
+    k.underEdges = layered;
+    if (layered) {
+        result = PaintUnderAreaEdges(code, x, y, k.underlay);
+    } else {
+        k.underlay.clear();
+        result = PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+    }
     k.after = StateOf(cv);
     k.drawn = result;
     k.picture = CellBitmap;
+    if (layered) PaintOverAreaEdges(code, x, y, k.underlay);
     return &CellBitmap;
 }
 
@@ -263,13 +335,11 @@ const kit::Bitmap* Terrain(MapCellCode code, int x, int y, std::uint16_t* drawn 
 
 bool BeginComposedCells() {
     Store& s = TheStore();
-    const Environment e = CurrentEnvironment();
-    if (!s.begun || !(e == s.environment)) {
-        ForgetComposedCells();
-        s.environment = e;
-        s.begun = true;
-        s.usable = StoreUsable(e);
-    }
+    if (s.begun && Unchanged(s.environment)) return s.usable;
+    ForgetComposedCells();
+    s.environment = CurrentEnvironment();
+    s.begun = true;
+    s.usable = StoreUsable(s.environment.settings);
     return s.usable;
 }
 
@@ -312,3 +382,9 @@ void ForgetComposedCells() {
 }
 
 int ComposedCellsKept() { return static_cast<int>(TheStore().used); }
+
+int ComposedCellsLimit() {
+    const std::size_t cell = std::max<std::size_t>(
+        1, static_cast<std::size_t>(CellBitmap.Width()) * static_cast<std::size_t>(CellBitmap.Height()) * 4);
+    return std::max(KeptViews * ViewCols * ViewRows, static_cast<int>(KeptBytes / cell));
+}

@@ -8,7 +8,10 @@
 // - A kept cell is shown only for the same terrain code at the same position with the same
 //   label, grid mark, corner-piece overlay, neighbouring ships, neighbours inside the reach or
 //   the coverage (for a cell inside either) and canvas state of CellBitmap;
-//   anything else composes it afresh.
+//   anything else composes it afresh. A naval cell inside an area is kept short of its edges:
+//   the edges and what lies over them (the label, corner pieces outside jungle) are drawn over
+//   a copy each time, from the neighbours as they are then.
+// - The store holds at most ComposedCellsLimit() pictures, letting go of those used longest ago.
 // - BeginComposedCells, called at the start of each repaint, empties the store when anything the
 //   painter reads for every cell changed since the last one: any image list (kit's change count),
 //   the program, edition, cell size, sea and land styles, the light-sea setting, nations, font
@@ -39,5 +42,7 @@ std::uint16_t DrawMapPositionKept(MapCellCode code, int x, int y);
 // Empties the store.
 void ForgetComposedCells();
 
-// Kept pictures at present, for tests.
+// Kept pictures at present, and the most the store keeps at the present cell and view size,
+// for tests.
 int ComposedCellsKept();
+int ComposedCellsLimit();

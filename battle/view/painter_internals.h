@@ -4,6 +4,7 @@
 // battle/view/map_painters.h, never through this header.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "battle/view/map_painters.h"
 #include "platform/canvas.h"
@@ -27,6 +28,16 @@ bool ComposeMapCell(int x, int y);
 // The cell painter itself, as DrawMapPosition without the store of composed cells: what the
 // store composes when it has no picture to give.
 std::uint16_t PaintMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, std::uint8_t mode);
+// The naval painter in mode 0 in two passes, for the store of composed cells: a cell inside the
+// reach or the coverage is painted short of its area edges (everything else, tints included, as
+// far as the edges), then the edges and what lies over them (corner pieces outside jungle, the
+// label) over that picture. PaintUnderAreaEdges returns what PaintMapPosition returns and leaves
+// in underlay what PaintOverAreaEdges needs of the picture beneath; the second pass over the
+// first's picture gives PaintMapPosition's pixels, whatever the neighbours, which it reads then.
+// Both leave the canvas state as PaintMapPosition does and the cell's overlay decoded.
+bool PaintsAroundAreaEdges(MapCellCode code);
+std::uint16_t PaintUnderAreaEdges(MapCellCode code, int x, int y, std::vector<std::uint32_t>& underlay);
+void PaintOverAreaEdges(MapCellCode code, int x, int y, const std::vector<std::uint32_t>& underlay);
 // The label piece of map cell (x, y), if it carries one, over what CellBitmap holds: drawn
 // again after a unit so the unit never hides a place name. Nothing in the space program.
 void DrawLabelPieceOver(int x, int y);
@@ -62,6 +73,9 @@ struct AreaNeighbours {
     friend bool operator==(const AreaNeighbours&, const AreaNeighbours&) = default;
 };
 AreaNeighbours AreaNeighboursOf(int x, int y);
+// What the edges drawn in cell (x, y) follow: its neighbours in the reach when it lies in the
+// reach, its neighbours in the coverage when it lies in the coverage; none of either otherwise.
+AreaNeighbours AreaEdgesOf(int x, int y);
 // Whether cell (x, y) lies inside either area (its bottom terrain code carries a mark).
 bool InMarkedArea(int x, int y);
 

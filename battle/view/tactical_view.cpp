@@ -75,7 +75,6 @@ std::vector<ShownAreas>& ShownAreaCells() {
 ShownAreas& ShownAt(int x, int y) {
     return ShownAreaCells()[static_cast<std::size_t>(x - 1) * MapSide + static_cast<std::size_t>(y - 1)];
 }
-AreaNeighbours AreasNow(int x, int y) { return InMarkedArea(x, y) ? AreaNeighboursOf(x, y) : AreaNeighbours{}; }
 
 // What of a neighbour mask the edge shows: the four sides, and a diagonal only where both sides
 // beside it are inside (an inner corner). A diagonal neighbour that changes nothing else leaves
@@ -171,7 +170,7 @@ void SetMinimapTerrainColours(kit::Canvas& c, int x, int y) {
 
 void NoteAreaCellShown(int x, int y) {
     if (!IsOnMap(x, y)) return;
-    ShownAt(x, y) = ShownAreas{AreasNow(x, y), true};
+    ShownAt(x, y) = ShownAreas{AreaEdgesOf(x, y), true};
 }
 
 void RefreshAreaNeighbours(int x, int y) {
@@ -188,7 +187,7 @@ void RefreshAreaNeighbours(int x, int y) {
         for (int dy = -1; dy <= 1; ++dy) {
             const int nx = x + dx, ny = y + dy;
             if ((dx == 0 && dy == 0) || !IsOnMap(nx, ny) || !InView(nx, ny) || !InMarkedArea(nx, ny)) continue;
-            const AreaNeighbours now = AreaNeighboursOf(nx, ny);
+            const AreaNeighbours now = AreaEdgesOf(nx, ny);
             const ShownAreas& shown = ShownAt(nx, ny);
             if (shown.known && SameEdges(shown.around, now)) continue;
             if (!saved) saved = CellBitmap;

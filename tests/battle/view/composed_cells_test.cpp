@@ -402,16 +402,99 @@ TEST_F(ComposedCells, CellsOutsideTheViewAreNeverKeptAndAFullStoreKeepsTheShownO
     // Repainted outside the view (a radar range past its edge): composed, not kept.
     for (int x = ViewW + 1; x <= 20; ++x) DrawMapPosition(0, static_cast<std::int8_t>(x), 1, 0);
     EXPECT_EQ(ComposedCellsKept(), shown);
-    // Views scrolled over the whole map fill the store past its bound; what each shows stays right.
-    for (const int sx : {0, 6, 12})
-        for (const int sy : {0, 5, 10, 14}) {
+    // Views scrolled over the whole of the largest map fill the store past its bound; it never
+    // holds more, and the view shown last is served whole from it.
+    MapCols = MapRows = MapSide;
+    for (int sx = 0; sx + ViewW <= MapSide; sx += ViewW)
+        for (int sy = 0; sy + ViewH <= MapSide; sy += ViewH) {
             ScrollX = sx;
             ScrollY = sy;
             RedrawTacticalMap();
-            EXPECT_LE(ComposedCellsKept(), std::max(256, 3 * ViewW * ViewH));
+            ASSERT_LE(ComposedCellsKept(), ComposedCellsLimit());
         }
+    EXPECT_GT(MapSide * MapSide, ComposedCellsLimit());
+    const int kept = ComposedCellsKept();
+    RedrawTacticalMap();
+    EXPECT_EQ(ComposedCellsKept(), kept);
     const Pair p = Repaint();
     EXPECT_TRUE(p.kept == p.fresh);
+}
+
+// A cell inside the reach or the coverage is kept short of its edges, which follow its
+// neighbours: whatever they are, the cell drawn over its kept picture shows what a fresh
+// composition shows, and the kept picture serves every neighbourhood.
+TEST_F(ComposedCells, CellsInsideAnAreaMatchAFreshCompositionWhateverTheirNeighbours) {
+    Use(LargeTileSize, false);
+    NavalMap();
+    // Sea with pixels that differ everywhere, so an edge drawn from the wrong pixel shows.
+    kit::Bitmap waves(LargeTileSize, LargeTileSize);
+    for (int y = 0; y < LargeTileSize; ++y)
+        for (int x = 0; x < LargeTileSize; ++x)
+            waves.SetPixel(x, y,
+                           kit::Color{static_cast<std::uint8_t>(4 * x), static_cast<std::uint8_t>(4 * y),
+                                      static_cast<std::uint8_t>(2 * (x + y))});
+    SeaTileImages.Replace(PlainSeaTile, waves);
+    // A corner piece of the ship beside (5, 2).
+    MapCells[5][2] = 1;
+    OverlayMap[5][2] = 1500;
+    Place(60002, 50, 5, 3, 1);
+    MapLayers[3][3][3] = GeoLabelBase + 2;
+    struct Style {
+        const char* what;
+        std::uint8_t land, lightSea, noOverlay;
+    };
+    // Radar, sonar, the reach, radar or sonar inside the reach, anti-air cover over land with and
+    // without the reach, a port inside both.
+    const std::vector<int> marks = {10, 20, 50, 60, 70, 30, 80};
+    const std::vector<std::pair<int, int>> centres = {{3, 3}, {5, 2}, {6, 3}, {2, 5}};
+    const std::vector<int> around = {0, 10, 20, 50, 60, 70};
+    for (const Style st : {Style{"plain", 0, 0, 0}, Style{"jungle", 1, 0, 0}, Style{"light sea", 0, 1, 0},
+                           Style{"light sea, no overlay", 0, 1, 1}}) {
+        CurrentMission.LandStyle = static_cast<std::uint8_t>(st.land);
+        GlobalConfig.LightSeaTiles = {st.lightSea, st.lightSea, st.lightSea};
+        GlobalConfig.NoSymbolOverlay = static_cast<std::uint8_t>(st.noOverlay);
+        for (auto [x, y] : centres) {
+            const MapCellCode plain =
+                static_cast<MapCellCode>(MapCells[x][y] - MapCells[x][y] % 100 + MapCells[x][y] % 10);
+            for (const int mark : marks) {
+                const auto code = static_cast<MapCellCode>(plain + mark);
+                SCOPED_TRACE(::testing::Message() << st.what << " cell " << x << "," << y << " code " << code);
+                MapCells[x][y] = code;
+                int kept = -1;
+                for (int pattern = 0; pattern < 24; ++pattern) {
+                    SCOPED_TRACE(::testing::Message() << "neighbours " << pattern);
+                    // Each side and corner neighbour takes one of the marks, by a fixed scramble.
+                    for (int k = 0; k < 8; ++k) {
+                        static constexpr int dx[8] = {-1, 0, 1, -1, 1, -1, 0, 1}, dy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+                        const int nx = x + dx[k], ny = y + dy[k];
+                        if (IsUnitCode(MapCells[nx][ny]) || (nx == 5 && ny == 2)) continue;
+                        const MapCellCode base = static_cast<MapCellCode>(MapCells[nx][ny] - MapCells[nx][ny] % 100);
+                        MapCells[nx][ny] = static_cast<MapCellCode>(
+                            base + around[static_cast<std::size_t>((pattern * 7 + k * 5 + pattern * k) % 6)]);
+                    }
+                    DecodedOverlay = DecodedOverlayRecord{};
+                    const CellResult first =
+                        Snapshot(DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0));
+                    CellBitmap.Fill(kit::colors::Fuchsia);
+                    DecodedOverlay = DecodedOverlayRecord{};
+                    const CellResult kept2 =
+                        Snapshot(DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0));
+                    CellBitmap.Fill(kit::colors::Fuchsia);
+                    DecodedOverlay = DecodedOverlayRecord{};
+                    const CellResult fresh =
+                        Snapshot(PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0));
+                    EXPECT_TRUE(SameResult(first, fresh));
+                    EXPECT_TRUE(SameResult(kept2, fresh));
+                    // The areas around change nothing the store keeps for a cell drawn inside an
+                    // area (a corner piece's cell is kept for the ships beside it too).
+                    if (kept < 0) kept = ComposedCellsKept();
+                    if (code % 10 == 0 && PaintsAroundAreaEdges(code)) {
+                        EXPECT_EQ(ComposedCellsKept(), kept);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
