@@ -261,9 +261,10 @@ std::string StrayRangeMark() {
     const int r = std::min<int>(u.Speed, 10);
     for (int x = 1; x <= MapCols; ++x)
         for (int y = 1; y <= MapRows; ++y) {
-            // Read straight from a terrain cell: this runs over the whole map after every step.
+            // Read straight from a terrain cell: this runs over the whole map after every step. The
+            // range mark is the tens digit's upper half (RangeMarkStep).
             const MapCellCode top = MapCells[x][y];
-            if (SplitCellCode(IsTerrainCode(top) ? top : BottomTerrainCode(x, y)).Range == 0) continue;
+            if ((IsTerrainCode(top) ? top : BottomTerrainCode(x, y)) % 100 < RangeMarkStep) continue;
             if (shown && Distance(x, y, u.X, u.Y) <= r) continue;
             return "a range mark is left at " + std::to_string(x) + "," + std::to_string(y) +
                    (shown ? " outside the reach of unit " + std::to_string(SelectedUnit) : " with no unit selected");
