@@ -480,6 +480,38 @@ AreaNeighbours AreaEdgesOf(int x, int y) {
 
 bool InMarkedArea(int x, int y) { return IsOnMap(x, y) && AreasShown(BottomCodeOrNone(x, y)) != 0; }
 
+AreaBlock AreaBlockAround(int x, int y) {
+    AreaBlock b;
+    auto read = [&](int dx, int dy) {
+        if (IsOnMap(x + dx, y + dy)) b.in[dx + 2][dy + 2] = AreasShown(BottomCodeOrNone(x + dx, y + dy));
+    };
+    bool neighbourMarked = false;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            read(dx, dy);
+            neighbourMarked = neighbourMarked || ((dx != 0 || dy != 0) && b.Marked(dx, dy));
+        }
+    // The outer ring matters only to the edges of a marked neighbour.
+    if (!neighbourMarked) return b;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            if (dx == -2 || dx == 2 || dy == -2 || dy == 2) read(dx, dy);
+    return b;
+}
+
+AreaNeighbours AreaBlock::EdgesAt(int dx, int dy) const {
+    const std::uint8_t here = in[dx + 2][dy + 2];
+    AreaNeighbours a;
+    if (here == 0) return a;
+    for (int k = 0; k < 8; ++k) {
+        const std::uint8_t n = in[dx + 2 + NeighbourDx[k]][dy + 2 + NeighbourDy[k]] & here;
+        const auto bit = static_cast<std::uint8_t>(1u << k);
+        if ((n & 1) != 0) a.reach |= bit;
+        if ((n & 2) != 0) a.coverage |= bit;
+    }
+    return a;
+}
+
 int SeaTileIndex(int x, int y, int mode) {
     if (SpaceMode) return 7 + 3 * ((y - 1) % 3) + ((x - 1) % 3);
     const int style = CurrentMission.SeaStyle;

@@ -2,6 +2,7 @@
 // The painters' own helpers: what the cell and unit painters, the views and the game screen
 // share among themselves, with the hooks the game screen sets. Rules call the painters through
 // battle/view/map_painters.h, never through this header.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,6 +77,15 @@ AreaNeighbours AreaNeighboursOf(int x, int y);
 // What the edges drawn in cell (x, y) follow: its neighbours in the reach when it lies in the
 // reach, its neighbours in the coverage when it lies in the coverage; none of either otherwise.
 AreaNeighbours AreaEdgesOf(int x, int y);
+// The areas of the 5 x 5 cells around a cell, read once for it and its eight neighbours: bit 0
+// the reach, bit 1 the coverage, none off the map; in[dx + 2][dy + 2].
+struct AreaBlock {
+    std::array<std::array<std::uint8_t, 5>, 5> in{};
+    bool Marked(int dx, int dy) const { return in[dx + 2][dy + 2] != 0; }
+    // AreaEdgesOf the cell at (dx, dy) from the centre, for dx and dy in -1..1.
+    AreaNeighbours EdgesAt(int dx, int dy) const;
+};
+AreaBlock AreaBlockAround(int x, int y);
 // Whether cell (x, y) lies inside either area (its bottom terrain code carries a mark).
 bool InMarkedArea(int x, int y);
 

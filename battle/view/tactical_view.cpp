@@ -183,11 +183,12 @@ void RefreshAreaNeighbours(int x, int y) {
     const kit::Brush brush = cv.brush;
     const kit::Font font = cv.font;
     const int ts = TileSize;
+    const AreaBlock block = AreaBlockAround(x, y);
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {
             const int nx = x + dx, ny = y + dy;
-            if ((dx == 0 && dy == 0) || !IsOnMap(nx, ny) || !InView(nx, ny) || !InMarkedArea(nx, ny)) continue;
-            const AreaNeighbours now = AreaEdgesOf(nx, ny);
+            if ((dx == 0 && dy == 0) || !block.Marked(dx, dy) || !InView(nx, ny)) continue;
+            const AreaNeighbours now = block.EdgesAt(dx, dy);
             const ShownAreas& shown = ShownAt(nx, ny);
             if (shown.known && SameEdges(shown.around, now)) continue;
             if (!saved) saved = CellBitmap;
