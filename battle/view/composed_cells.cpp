@@ -24,9 +24,10 @@ constexpr int JungleTiles = 36;
 // cells; when full, it lets go of the quarter used longest ago.
 constexpr std::size_t KeptBytes = std::size_t{32} << 20;
 constexpr int KeptViews = 2;
-// Each position keeps the pictures of its last three compositions, so a mark laid and taken away
-// again (a reach shown and cleared, over a cell with or without coverage) finds each.
-constexpr int WaysPerPosition = 3;
+// Each position keeps the pictures of its last four compositions, so a mark laid and taken away
+// again (a reach shown and cleared, over a cell with or without coverage) finds each, and a
+// marked cell is kept both short of its edges and whole.
+constexpr int WaysPerPosition = 4;
 // A neighbour off the grid.
 constexpr std::uint32_t NoNeighbour = 0xFFFFFFFFu;
 
@@ -101,9 +102,9 @@ struct Kept {
 struct Store {
     // The slots of kept pictures at each position (-1 none), and which of them to replace next.
     struct Position {
-        std::array<int, WaysPerPosition> slot{-1, -1, -1};
-        // The way used longest ago, and the order of the others: ways[0] the latest.
-        std::array<std::uint8_t, WaysPerPosition> order{0, 1, 2};
+        std::array<int, WaysPerPosition> slot{-1, -1, -1, -1};
+        // The ways from the latest used to the one used longest ago.
+        std::array<std::uint8_t, WaysPerPosition> order{0, 1, 2, 3};
     };
     std::vector<Position> at = std::vector<Position>(static_cast<std::size_t>(MapSide) * MapSide);
     // kept[0, used) are in use; the rest keep their pixel buffers for the next ones.
@@ -283,9 +284,40 @@ Kept& NewKept(Store::Position& at, int x, int y) {
     return k;
 }
 
+// Keeps what CellBitmap holds as the whole cell composed from inputs.
+void KeepWhole(Store::Position& at, int x, int y, const CellInputs& inputs, const CanvasState& before,
+               std::uint16_t drawn) {
+    Kept& k = NewKept(at, x, y);
+    k.lastUse = ++TheStore().clock;
+    k.inputs = inputs;
+    k.before = before;
+    k.after = StateOf(CellBitmap.GetCanvas());
+    k.drawn = drawn;
+    k.underEdges = false;
+    k.underlay.clear();
+    k.picture = CellBitmap;
+}
+
+// The picture kept at a position for inputs, composed whole or short of the edges; null if none.
+Kept* Find(Store::Position& at, const CellInputs& inputs, const CanvasState& before, bool underEdges) {
+    Store& s = TheStore();
+    for (int w = 0; w < WaysPerPosition; ++w) {
+        if (at.slot[w] < 0) continue;
+        Kept& k = s.kept[static_cast<std::size_t>(at.slot[w])];
+        if (k.underEdges != underEdges || !(k.inputs == inputs) || !Same(k.before, before)) continue;
+        Touch(at, w);
+        k.lastUse = ++s.clock;
+        return &k;
+    }
+    return nullptr;
+}
+
 // The terrain of code at (x, y) as DrawMapPosition composes it in mode 0: a kept picture, or
 // CellBitmap freshly composed (and kept when it may be). drawn receives what the painter returns.
-const kit::Bitmap* Terrain(MapCellCode code, int x, int y, std::uint16_t* drawn = nullptr) {
+// A cell inside an area is kept without its edges, so a neighbour joining or leaving the area
+// does not make it a new picture, and the edges go over a copy; keepWhole keeps the finished
+// cell as well, for the view's redraws, which show the same neighbourhood again and again.
+const kit::Bitmap* Terrain(MapCellCode code, int x, int y, std::uint16_t* drawn = nullptr, bool keepWhole = false) {
     Store& s = TheStore();
     kit::Canvas& cv = CellBitmap.GetCanvas();
     std::uint16_t ignored = 0;
@@ -294,40 +326,38 @@ const kit::Bitmap* Terrain(MapCellCode code, int x, int y, std::uint16_t* drawn 
         result = PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
         return &CellBitmap;
     }
-    // A cell inside an area is kept without its edges, so a neighbour joining or leaving the area
-    // does not make it a new picture; the edges go over a copy each time.
-    const bool layered = PaintsAroundAreaEdges(code);
-    const CellInputs inputs = InputsOf(code, x, y, layered);
+    const CellInputs whole = InputsOf(code, x, y, false);
     const CanvasState before = StateOf(cv);
     Store::Position& at = PositionOf(x, y);
-    for (int w = 0; w < WaysPerPosition; ++w) {
-        if (at.slot[w] < 0) continue;
-        Kept& k = s.kept[static_cast<std::size_t>(at.slot[w])];
-        if (k.underEdges != layered || !(k.inputs == inputs) || !Same(k.before, before)) continue;
-        Touch(at, w);
-        k.lastUse = ++s.clock;
-        Apply(cv, k.after);
-        result = k.drawn;
-        if (!layered) return &k.picture;
-        cv.Draw(0, 0, k.picture);
-        PaintOverAreaEdges(code, x, y, k.underlay);
+    if (const Kept* k = Find(at, whole, before, false)) {
+        Apply(cv, k->after);
+        result = k->drawn;
+        return &k->picture;
+    }
+    if (!PaintsAroundAreaEdges(code)) {
+        result = PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+        KeepWhole(at, x, y, whole, before, result);
         return &CellBitmap;
     }
-    Kept& k = NewKept(at, x, y);
-    k.lastUse = ++s.clock;
-    k.inputs = inputs;
-    k.before = before;
-    k.underEdges = layered;
-    if (layered) {
-        result = PaintUnderAreaEdges(code, x, y, k.underlay);
+    const CellInputs under = InputsOf(code, x, y, true);
+    if (const Kept* k = Find(at, under, before, true)) {
+        Apply(cv, k->after);
+        result = k->drawn;
+        cv.Draw(0, 0, k->picture);
+        PaintOverAreaEdges(code, x, y, k->underlay);
     } else {
-        k.underlay.clear();
-        result = PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+        Kept& n = NewKept(at, x, y);
+        n.lastUse = ++s.clock;
+        n.inputs = under;
+        n.before = before;
+        n.underEdges = true;
+        result = PaintUnderAreaEdges(code, x, y, n.underlay);
+        n.after = StateOf(cv);
+        n.drawn = result;
+        n.picture = CellBitmap;
+        PaintOverAreaEdges(code, x, y, n.underlay);
     }
-    k.after = StateOf(cv);
-    k.drawn = result;
-    k.picture = CellBitmap;
-    if (layered) PaintOverAreaEdges(code, x, y, k.underlay);
+    if (keepWhole) KeepWhole(at, x, y, whole, before, result);
     return &CellBitmap;
 }
 
@@ -346,12 +376,12 @@ bool BeginComposedCells() {
 const kit::Bitmap* ComposeMapCellKept(int x, int y) {
     if (!IsOnMap(x, y)) return nullptr;
     const MapCellCode code = MapCells[x][y];
-    if (IsTerrainCode(code)) return Terrain(code, x, y);
+    if (IsTerrainCode(code)) return Terrain(code, x, y, nullptr, true);
     if (!IsUnitCode(code)) return nullptr;  // 59901..60000 and codes above the units
     const UnitObject& u = UnitObjects[code];
-    if (!u.Visible) return Terrain(u.Background, x, y);
+    if (!u.Visible) return Terrain(u.Background, x, y, nullptr, true);
     // A unit is composed over the terrain of the cell it names as its own.
-    const kit::Bitmap* ground = Terrain(u.Background, u.X, u.Y);
+    const kit::Bitmap* ground = Terrain(u.Background, u.X, u.Y, nullptr, true);
     if (ground != &CellBitmap) CellBitmap.GetCanvas().Draw(0, 0, *ground);
     DrawUnitOverBackground(code, true, 0);
     return &CellBitmap;

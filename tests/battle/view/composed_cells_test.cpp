@@ -397,8 +397,10 @@ TEST_F(ComposedCells, CellsOutsideTheViewAreNeverKeptAndAFullStoreKeepsTheShownO
     Use(LargeTileSize, false);
     NavalMap();
     RedrawTacticalMap();
+    // One picture per cell, and a second for each cell inside an area (kept short of its edges
+    // and whole): the map's covered corner and its range mark.
     const int shown = ComposedCellsKept();
-    EXPECT_EQ(shown, ViewW * ViewH);
+    EXPECT_EQ(shown, ViewW * ViewH + 2);
     // Repainted outside the view (a radar range past its edge): composed, not kept.
     for (int x = ViewW + 1; x <= 20; ++x) DrawMapPosition(0, static_cast<std::int8_t>(x), 1, 0);
     EXPECT_EQ(ComposedCellsKept(), shown);
