@@ -12,6 +12,7 @@
 #include "battle/view/game_screen.h"
 #include "battle/view/unit_panel_internals.h"
 #include "platform/fonts.h"
+#include "platform/image_list.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/range_masks.h"
@@ -556,12 +557,70 @@ std::uint64_t preparedCompositions = 0;
 // What PanelCanvasBitmap and the panel hold since the last composition over a prepared copy:
 // that copy with the unit's parts over `drawn`, the panel showing the bitmap from row `top` down.
 // A version that no longer matches means someone else drew there since.
+// Everything the unit's parts are drawn from, besides what the prepared copy is made from.
+struct UnitInputs {
+    UnitId id = 0;
+    std::uint8_t type = 0, fire = 0, armour = 0, speed = 0, fifth = 0, radarRange = 0, marks = 0, shore = 0, inUse = 0,
+                 spriteRow = 0;
+    ShortString<15> name;
+    ShortString<2> typeCode;
+    ShortString<20> typeName;
+    float sizeFactor = 0;
+    bool transport = false, auxiliary = false, sonar = false;
+    std::uint64_t covered = 0;  // the radar range's squares, one bit each
+    int edition = 0, nation = 0, picture = 0;
+    std::array<std::uint8_t, TechKindCount> tech{};
+    std::uint64_t imageLists = 0;  // the image lists' change count
+    friend bool operator==(const UnitInputs&, const UnitInputs&) = default;
+};
+
+UnitInputs InputsOf(UnitId id) {
+    const UnitObject& u = UnitObjects[id];
+    const UnitType& t = TypeOf(u);
+    UnitInputs in;
+    in.id = id;
+    in.type = u.TypeId;
+    in.fire = u.FirePoints;
+    in.armour = u.Armour;
+    in.speed = u.Speed;
+    in.fifth = u.FifthValue;
+    in.radarRange = u.RadarRange;
+    in.marks = u.AttackMarks;
+    in.shore = u.ShoreFireMark;
+    in.inUse = u.InUse;
+    in.spriteRow = t.MapSpriteRow;
+    in.name = u.Name;
+    in.typeCode = t.TypeCode;
+    in.typeName = t.TypeName;
+    in.sizeFactor = t.SizeFactor;
+    in.transport = u.TypeId >= 1 && IsTransportType(u.TypeId);
+    in.auxiliary = IsAuxiliaryType(u.TypeId);
+    in.sonar = InSet(SonarTypes, u.TypeId);
+    const RangeMask& mask = RangeMaskFor(u.RadarRange);
+    for (int i = -3; i <= 3; ++i)
+        for (int j = -3; j <= 3; ++j)
+            if (mask[i][j] == 1) in.covered |= std::uint64_t{1} << ((i + 3) * 7 + (j + 3));
+    in.edition = EditionIndex;
+    in.nation = IsPlayerUnit(id) ? PlayerNation : EnemyNation;
+    in.picture = UnitTypePictureIndex(u.TypeId);
+    const int side = IsPlayerUnit(id) ? 1 : 2;
+    for (int kind = 1; kind <= TechKindCount; ++kind)
+        in.tech[static_cast<std::size_t>(kind - 1)] = GetTechBonus(side, u.TypeId, kind);
+    in.imageLists = kit::ImageList::Changes();
+    return in;
+}
+
 struct Held {
     std::uint64_t generation = 0;  // 0: nothing known
     std::uint64_t bitmapVersion = 0;
     kit::Rect drawn;
     std::uint64_t panelVersion = 0;
     int top = 0, rows = 0;
+    // What the unit's parts were drawn from, and the pen, brush and font they left.
+    UnitInputs inputs;
+    kit::Pen pen;
+    kit::Brush brush;
+    kit::Font font;
 };
 Held held;
 
@@ -625,6 +684,21 @@ bool ComposeOverPrepared(kit::Canvas& c, kit::Canvas& panel, UnitId id, int top,
     if (!p.MadeFrom(background, side, c.font.antialiased)) Prepare(p, background, id, c.font.antialiased);
     if (!p.usable) return false;
     const bool same = held.generation == p.generation && held.bitmapVersion == bitmap.Version();
+    kit::Bitmap& surface = Form1->ISPIS.Surface();
+    // Rows of the bitmap that land on the panel.
+    const kit::Rect shown{0, 0, PanelWidth, std::min(PanelHeight, panelRows)};
+    const bool panelSame = same && held.top == top && held.rows == shown.bottom &&
+                           held.panelVersion == surface.Version() && Plain(panel, surface);
+    UnitInputs inputs = InputsOf(id);
+    // The same unit drawn from the same inputs where both still show it: nothing changes but the
+    // canvas state the composition leaves.
+    if (panelSame && held.inputs == inputs) {
+        c.pen = held.pen;
+        c.brush = held.brush;
+        c.font = held.font;
+        ++preparedCompositions;
+        return true;
+    }
     if (same) {
         c.CopyRect(held.drawn, p.picture, held.drawn);
     } else {
@@ -640,18 +714,22 @@ bool ComposeOverPrepared(kit::Canvas& c, kit::Canvas& panel, UnitId id, int top,
         held = Held{};
         return false;
     }
-    kit::Bitmap& surface = Form1->ISPIS.Surface();
-    // Rows of the bitmap that land on the panel.
-    const kit::Rect shown{0, 0, PanelWidth, std::min(PanelHeight, panelRows)};
-    const bool panelSame = same && held.top == top && held.rows == shown.bottom &&
-                           held.panelVersion == surface.Version() && Plain(panel, surface);
     if (panelSame) {
         const kit::Rect changed = Join(held.drawn, pass.drawn).Intersect(shown);
         panel.CopyRect(changed.Offset(0, top), bitmap, changed);
     } else {
         panel.CopyRect(shown.Offset(0, top), bitmap, shown);
     }
-    held = Held{p.generation, bitmap.Version(), pass.drawn, surface.Version(), top, shown.bottom};
+    held.generation = p.generation;
+    held.bitmapVersion = bitmap.Version();
+    held.drawn = pass.drawn;
+    held.panelVersion = surface.Version();
+    held.top = top;
+    held.rows = shown.bottom;
+    held.inputs = std::move(inputs);
+    held.pen = c.pen;
+    held.brush = c.brush;
+    held.font = c.font;
     ++preparedCompositions;
     return true;
 }

@@ -550,7 +550,14 @@ TEST_F(UnitPanel, PreparedCopiesShowWhatAFreshCompositionShows) {
         {"armour full, speed none", [&] { own()->Armour = 13, own()->Speed = 0; }, Own, 1},
         {"fire none", [&] { own()->FirePoints = 0; }, Own, 1},
         {"a long name", [&] { own()->Name = "A very long name for a probe ship"; }, Own, 1},
+        {"the same again, long name", [] {}, Own, 1},
         {"a short name", [&] { own()->Name = "B"; }, Own, 1},
+        {"a shorter radar range", [&] { own()->RadarRange = 1; }, Own, 1},
+        {"the same again, short range", [] {}, Own, 1},
+        {"its type given sonar", [] { SonarTypes.set(10); }, Own, 1},
+        {"its type without sonar again", [] { SonarTypes.reset(10); }, Own, 1},
+        {"out of use, with a mark", [&] { own()->InUse = 0, own()->AttackMarks = 100; }, Own, 1},
+        {"in use, with the mark", [&] { own()->InUse = 1; }, Own, 1},
         {"attack marks", [&] { own()->AttackMarks = 111, own()->ShoreFireMark = 1; }, Own, 1},
         {"attack marks gone", [&] { own()->AttackMarks = 0, own()->ShoreFireMark = 0; }, Own, 1},
         {"technology levels",
@@ -574,6 +581,7 @@ TEST_F(UnitPanel, PreparedCopiesShowWhatAFreshCompositionShows) {
         {"a size circle past the upper part", [] { UnitTypes[10].SizeFactor = 4.5f; }, Own, 1},
         {"a small size circle", [] { UnitTypes[10].SizeFactor = 0.5f; }, Own, 1},
         {"a computer ship below", [] {}, Foe, 1},
+        {"the computer ship again", [] {}, Foe, 1},
         {"the player's again", [] {}, Own, 1},
         {"the computer ship changed", [&] { foe()->Speed = 9, foe()->Name = "Other"; }, Foe, 1},
         {"under the mouse", [] { HoverUnit = Foe; }, Own, 1},
@@ -596,6 +604,15 @@ TEST_F(UnitPanel, PreparedCopiesShowWhatAFreshCompositionShows) {
          },
          Own, 1},
         {"the bitmap drawn on", [] { PanelCanvasBitmap.Fill(kit::colors::Red); }, Own, 1},
+        {"the bitmap's canvas set otherwise",
+         [] {
+             kit::Canvas& c = PanelCanvasBitmap.GetCanvas();
+             c.pen.width = 3;
+             c.brush.color = kit::colors::Lime;
+             c.font.size = 30;
+             c.font.name = "CURIER NEW";
+         },
+         Own, 1},
         {"the bitmap's font changed", [] { PanelCanvasBitmap.GetCanvas().font.antialiased = false; }, Own, 1},
         {"and back", [] { PanelCanvasBitmap.GetCanvas().font.antialiased = true; }, Own, 1},
         {"smaller fonts", [] { FontScale = 0.8; }, Own, 1},
@@ -637,8 +654,10 @@ TEST_F(UnitPanel, PreparedCopiesShowWhatAFreshCompositionShows) {
         {"after the group", [] { GroupMode = 0; }, Own, 1},
     };
     const float sizeFactor = UnitTypes[10].SizeFactor;
+    const bool sonar = SonarTypes.test(10);
     auto start = [&] {
         UnitTypes[10].SizeFactor = sizeFactor;
+        SonarTypes.set(10, sonar);
         Unit(Own, 10, 4, 7, 2);
         Unit(Foe, 10, 5, 1, 3);
         FillFlat(LargeUnitImages, 8, 120, 33, false, 42);
@@ -675,7 +694,8 @@ TEST_F(UnitPanel, PreparedCopiesShowWhatAFreshCompositionShows) {
         steps[i].change();
         DrawUnitInfoPanel(steps[i].id, steps[i].mode);
         EXPECT_TRUE(Same(Snapshot(), fresh[i])) << "step " << i << ": " << steps[i].what;
-        if (i == 21) SaveShot(Form1->ISPIS.Surface(), "unit_panel_prepared_hover_zoom.png", 3);
+        if (std::string(steps[i].what) == "under the mouse")
+            SaveShot(Form1->ISPIS.Surface(), "unit_panel_prepared_hover_zoom.png", 3);
     }
     // Most steps drew over a prepared copy; the flag that reaches the grid and the blocks past
     // the thirteenth cannot.
