@@ -1,12 +1,15 @@
-// The unit information panel of a shipped scenario's game screen at 1920 x 1080: one full
-// composition of the selected ship's part, and of a computer ship's lower part, as the mouse
-// hover draws it. The data folder is $MARVESH_DATA_DIR, else build/data/marvesh beside the
-// bench folder.
+// The unit information panel of a shipped scenario's game screen at 1920 x 1080, as the soak
+// player draws it: the player's ships in turn, each shown twice (a move redraws the selected
+// ship, so about half the soak's calls repeat the one before). Also one ship shown again and
+// again, a computer ship's lower part as the mouse hover draws it, and the selected ship with a
+// computer ship under the mouse, which redraws the lower part after the upper. The data folder is
+// $MARVESH_DATA_DIR, else build/data/marvesh beside the bench folder.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "battle/view/game_screen.h"
 #include "battle/view/painter_internals.h"
@@ -24,31 +27,59 @@
 
 namespace {
 
-// The first computer ship in use; 0 when there is none.
-UnitId FirstEnemyShip() {
-    for (int slot = 1; slot <= EnemyUnitCount; ++slot) {
-        const UnitId id = static_cast<UnitId>(EnemyIdBase + slot);
-        if (UnitObjects[id].InUse && UnitObjects[id].TypeId >= 10 && UnitObjects[id].TypeId < 80) return id;
+// The ships of a side in use, in slot order.
+std::vector<UnitId> Ships(UnitId base, int count) {
+    std::vector<UnitId> ships;
+    for (int slot = 1; slot <= count; ++slot) {
+        const UnitId id = static_cast<UnitId>(base + slot);
+        if (UnitObjects[id].InUse && UnitObjects[id].TypeId >= 10 && UnitObjects[id].TypeId < 80) ships.push_back(id);
     }
-    return 0;
+    return ships;
 }
 
 void BM_DrawUnitInfoPanel(benchmark::State& state) {
     if (!SetUpHawaii(state)) return;
     HoverUnit = 0;
-    for (auto _ : state) DrawUnitInfoPanel(SelectedUnit, 1);
+    const std::vector<UnitId> ships = Ships(PlayerIdBase, PlayerUnitCount);
+    if (ships.empty()) {
+        state.SkipWithError("no player ship in scenario 37");
+        return;
+    }
+    std::size_t call = 0;
+    for (auto _ : state) DrawUnitInfoPanel(ships[call++ / 2 % ships.size()], 1);
 }
 BENCHMARK(BM_DrawUnitInfoPanel)->Unit(benchmark::kMicrosecond);
 
+void BM_DrawUnitInfoPanelSameShip(benchmark::State& state) {
+    if (!SetUpHawaii(state)) return;
+    HoverUnit = 0;
+    for (auto _ : state) DrawUnitInfoPanel(SelectedUnit, 1);
+}
+BENCHMARK(BM_DrawUnitInfoPanelSameShip)->Unit(benchmark::kMicrosecond);
+
 void BM_DrawUnitInfoPanelHover(benchmark::State& state) {
     if (!SetUpHawaii(state)) return;
-    const UnitId enemy = FirstEnemyShip();
-    if (enemy == 0) {
+    HoverUnit = 0;
+    const std::vector<UnitId> enemies = Ships(EnemyIdBase, EnemyUnitCount);
+    if (enemies.empty()) {
         state.SkipWithError("no computer ship in scenario 37");
         return;
     }
-    for (auto _ : state) DrawUnitInfoPanel(enemy, 1);
+    for (auto _ : state) DrawUnitInfoPanel(enemies.front(), 1);
 }
 BENCHMARK(BM_DrawUnitInfoPanelHover)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawUnitInfoPanelWithHoverRedraw(benchmark::State& state) {
+    if (!SetUpHawaii(state)) return;
+    const std::vector<UnitId> enemies = Ships(EnemyIdBase, EnemyUnitCount);
+    if (enemies.empty()) {
+        state.SkipWithError("no computer ship in scenario 37");
+        return;
+    }
+    HoverUnit = enemies.front();
+    for (auto _ : state) DrawUnitInfoPanel(SelectedUnit, 1);
+    HoverUnit = 0;
+}
+BENCHMARK(BM_DrawUnitInfoPanelWithHoverRedraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

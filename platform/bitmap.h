@@ -87,6 +87,10 @@ public:
     // The loop compares it to tell whether a handler that draws nothing by rule (a timer's)
     // drew something after all, so an idle screen is never composed again for nothing.
     static std::uint64_t Writes() { return writes_; }
+    // A stamp of this bitmap's pixels and size: it changes with every write (the writable
+    // accessors, assignments and resizes included), and no two bitmaps ever share one, so a
+    // picture composed from this one can tell whether it is still current.
+    std::uint64_t Version() const { return version_; }
 
     // ---- used by the kit's composer ----
     // The account of where this bitmap is written from now on (made on the first call).
@@ -95,11 +99,14 @@ public:
 private:
     void Wrote(const Rect& r) {
         ++writes_;
+        version_ = ++versions_;
         if (account_) account_->Add(r);
     }
     void WroteAll() { Wrote(Rect{0, 0, w_, h_}); }
 
     static inline std::uint64_t writes_ = 0;
+    static inline std::uint64_t versions_ = 0;
+    std::uint64_t version_ = ++versions_;  // a fresh stamp for every bitmap made, copies too
     mutable std::shared_ptr<detail::WrittenArea> account_;
     int w_ = 0, h_ = 0;
     std::vector<std::uint32_t> px_;

@@ -1,6 +1,7 @@
 #include "battle/view/unit_panel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "battle/view/game_screen.h"
+#include "battle/view/unit_panel_internals.h"
+#include "platform/fonts.h"
+#include "platform/image_list.h"
 #include "state/game_state.h"
 #include "state/global_config.h"
 #include "state/range_masks.h"
@@ -145,12 +149,140 @@ const UnitType& TypeOf(const UnitObject& u) {
     return u.TypeId <= MaxUnitTypeId ? UnitTypes[u.TypeId] : none;
 }
 
+kit::Rect Join(const kit::Rect& a, const kit::Rect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return kit::Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                     std::max(a.bottom, b.bottom)};
+}
+
+bool Meets(const kit::Rect& a, const kit::Rect& b) { return !a.Intersect(b).Empty(); }
+
+// Every pixel a text can change when drawn at (0, 0), however far its glyphs reach above or left
+// of that point: measured once per font and text on a scratch bitmap with room on every side.
+// Ink that reaches the scratch's edge may go further, so it reads as everywhere.
+kit::Rect TrueInkOf(const kit::Font& font, const std::string& text) {
+    struct Key {
+        std::string name, text;
+        int size;
+        std::uint8_t style;
+        bool antialiased;
+        bool operator<(const Key& o) const {
+            return std::tie(name, text, size, style, antialiased) <
+                   std::tie(o.name, o.text, o.size, o.style, o.antialiased);
+        }
+    };
+    static std::map<Key, kit::Rect> measured;
+    const Key key{font.name, text, font.size, font.style, font.antialiased};
+    if (const auto it = measured.find(key); it != measured.end()) return it->second;
+    kit::Font probe = font;
+    probe.color = kit::colors::Black;
+    const int margin = 2 * std::max(1, font.size);
+    kit::Bitmap scratch(2 * margin + 2 * std::max(1, font.size) * static_cast<int>(text.size() + 1),
+                        2 * margin + 3 * std::max(1, font.size), kit::colors::White);
+    kit::Canvas& c = scratch.GetCanvas();
+    c.font = probe;
+    c.brush.style = kit::BrushStyle::Clear;
+    c.TextOut(margin, margin, text);
+    kit::Rect ink{scratch.Width(), scratch.Height(), 0, 0};
+    for (int y = 0; y < scratch.Height(); ++y)
+        for (int x = 0; x < scratch.Width(); ++x)
+            if (scratch.GetPixel(x, y) != kit::colors::White) {
+                ink.left = std::min(ink.left, x);
+                ink.top = std::min(ink.top, y);
+                ink.right = std::max(ink.right, x + 1);
+                ink.bottom = std::max(ink.bottom, y + 1);
+            }
+    if (ink.Empty()) {
+        ink = kit::Rect{};
+    } else if (ink.left == 0 || ink.top == 0 || ink.right == scratch.Width() || ink.bottom == scratch.Height()) {
+        ink = kit::Rect{-(1 << 20), -(1 << 20), 1 << 20, 1 << 20};
+    } else {
+        ink = ink.Offset(-margin, -margin);
+    }
+    measured.emplace(key, ink);
+    return ink;
+}
+
+// The parts of the unit's part of the panel that never change with the unit: the background,
+// the picture box, the four labels, the empty bar blocks and the radar grid. They depend only on
+// the background picture, the side colour, the program and the font scale, so a prepared copy
+// of them can stand in for drawing them, as long as none of the unit's own parts that the full
+// order draws before one of them reaches it.
+constexpr kit::Rect SilverRowArea(int row) {
+    return kit::Rect{BarBlockX(1), BarRowY(row) - 3, BarBlockX(BarBlocks) + 6, BarRowY(row) + 8};
+}
+constexpr kit::Rect RadarGridArea{RadarSquare(-3, -3).left, RadarSquare(-3, -3).top, RadarSquare(3, 3).right,
+                                  RadarSquare(3, 3).bottom};
+
+// The bar rows with empty blocks: the fourth (sonar) row has none in the naval program.
+int BlockRows() { return SpaceMode ? 4 : 3; }
+
+// Fixed parts, each by the rectangle it covers.
+struct Zone {
+    std::array<kit::Rect, 8> parts{};
+    int count = 0;
+    Zone& Add(const kit::Rect& r) {
+        if (count < static_cast<int>(parts.size())) parts[static_cast<std::size_t>(count++)] = r;
+        return *this;
+    }
+    bool Meets(const kit::Rect& r) const {
+        for (int i = 0; i < count; ++i)
+            if (!r.Intersect(parts[static_cast<std::size_t>(i)]).Empty()) return true;
+        return false;
+    }
+};
+
+const Zone GridZone = Zone{}.Add(RadarGridArea);
+const Zone NoZone{};
+
+// The fixed parts the full order draws after bar row `row`: the later rows' blocks and the grid.
+Zone FixedAfterRow(int row) {
+    Zone z = GridZone;
+    for (int k = row + 1; k <= BlockRows(); ++k) z.Add(SilverRowArea(k));
+    return z;
+}
+
+// One composition of a unit's part on a canvas: which layers it draws and, when the fixed parts
+// come from a prepared copy, where the unit's own parts went (restored before the next unit is
+// drawn) and whether one of them reached a fixed part the full order draws after it.
+struct Pass {
+    bool fixedParts = true;
+    bool unitParts = true;
+    kit::Rect drawn;
+    bool clash = false;
+    Zone afterHead;       // the fixed parts drawn after the pictures and names: labels, blocks, grid
+    int labelSize = 0;    // the labels' fitted font size
+    kit::Rect sonarArea;  // what either word of the sonar row can cover
+    // A unit part drawn over r; `later` is what the full order draws after it.
+    void Unit(const kit::Rect& r, const Zone& later) {
+        drawn = Join(drawn, r);
+        clash = clash || later.Meets(r);
+    }
+    // The pixels a text drawn at (x, y) can change.
+    void Text(const kit::Font& font, int x, int y, const std::string& text, const Zone& later) {
+        if (!fixedParts) Unit(TrueInkOf(font, text).Offset(x, y), later);
+    }
+    // A picture of a list's cell size at (x, y).
+    void Cell(const kit::ImageList& list, int x, int y, const Zone& later) {
+        if (!fixedParts) Unit(kit::Rect{x, y, x + list.Width(), y + list.Height()}, later);
+    }
+};
+
 // Text in yellow one pixel below and right of the same text in the side colour: a shadowed label.
 void ShadowedText(kit::Canvas& c, int x, int y, const std::string& text, kit::Color side) {
     c.font.color = kit::colors::Yellow;
     c.TextOut(x + 1, y + 1, text);
     c.font.color = side;
     c.TextOut(x, y, text);
+}
+
+// A unit's shadowed text in a pass: drawn, and noted with its shadow.
+void ShadowedText(kit::Canvas& c, Pass& pass, int x, int y, const std::string& text, kit::Color side,
+                  const Zone& later) {
+    pass.Text(c.font, x, y, text, later);
+    pass.Text(c.font, x + 1, y + 1, text, later);
+    ShadowedText(c, x, y, text, side);
 }
 
 // The value a bar row shows; 0 for the sonar row, which shows a word instead (in the space
@@ -176,17 +308,19 @@ kit::Color BarColour(int row) {
 // Bar row `row` of the unit with the panel's top at `top` on canvas c: cleared blocks, one block
 // with its shadow per point and the value in its box. The number's font differs between the
 // composed panel and the live redraw.
-void DrawBarRow(kit::Canvas& c, UnitId id, int row, int top, int numberSize, kit::Color numberColour) {
+void DrawBarRow(kit::Canvas& c, UnitId id, int row, int top, int numberSize, kit::Color numberColour, Pass& pass) {
     const UnitObject& u = UnitObjects[id];
     const kit::Color side = SideColour(id);
     const int y = BarRowY(row) + top;
     c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
     c.brush = kit::Brush{kit::colors::Silver, kit::BrushStyle::Solid};
     if (row == 4 && !SpaceMode) {
+        if (!pass.unitParts) return;
         const bool sonar = InSet(SonarTypes, u.TypeId);
         SetFont(c, "ARIAL", 8, kit::fsBold, kit::colors::Yellow);
         c.pen.color = kit::colors::Red;
         c.brush.color = side;
+        if (!pass.fixedParts) pass.Unit(pass.sonarArea, NoZone);
         c.TextOut(BarNumberX, y - 5, sonar ? " Yes " : " No ");
         return;
     }
@@ -195,12 +329,20 @@ void DrawBarRow(kit::Canvas& c, UnitId id, int row, int top, int numberSize, kit
         c.pen.color = c.brush.color = colour;
         c.Rectangle(x1, y1, x2, y2);
     };
-    for (int j = 1; j <= BarBlocks; ++j) block(kit::colors::Silver, BarBlockX(j), y - 3, BarBlockX(j) + 6, y + 8);
+    if (pass.fixedParts) {
+        for (int j = 1; j <= BarBlocks; ++j) block(kit::colors::Silver, BarBlockX(j), y - 3, BarBlockX(j) + 6, y + 8);
+    } else {
+        c.pen.color = c.brush.color = kit::colors::Silver;  // as the empty blocks leave them
+    }
+    if (!pass.unitParts) return;
     const int v = BarValue(u, row);
     for (int i = 1; i <= v; ++i) {
         block(kit::colors::Yellow, BarBlockX(i), y - 1, BarBlockX(i) + 7, y + 9);
         block(BarColour(row), BarBlockX(i), y - 3, BarBlockX(i) + 6, y + 8);
     }
+    // Past the thirteenth the blocks run on under the radar grid.
+    if (v > 0 && !pass.fixedParts)
+        pass.Unit(kit::Rect{BarBlockX(1), y - 3, BarBlockX(v) + 7, y + 9}, FixedAfterRow(row));
     if (v == 0) return;
     c.pen.color = kit::colors::Gray;
     c.brush.color = kit::colors::Silver;
@@ -213,30 +355,44 @@ void DrawBarRow(kit::Canvas& c, UnitId id, int row, int top, int numberSize, kit
     const kit::Rect room{BarBoxLeft + 2, y - 2, BarBoxRight - 2, y + 6};
     FitFont(c, {number}, room.Width(), room.Height());
     const kit::Rect ink = InkOf(c.font, number);
-    c.TextOut(room.left + (room.Width() - ink.Width()) / 2 - ink.left,
-              room.top + (room.Height() - ink.Height()) / 2 - ink.top, number);
+    const int nx = room.left + (room.Width() - ink.Width()) / 2 - ink.left;
+    const int ny = room.top + (room.Height() - ink.Height()) / 2 - ink.top;
+    if (!pass.fixedParts) {
+        pass.Unit(kit::Rect{BarBoxLeft, y - 4, BarBoxRight, y + 8}, FixedAfterRow(row));
+        pass.Text(c.font, nx, ny, number, FixedAfterRow(row));
+    }
+    c.TextOut(nx, ny, number);
+}
+
+void DrawBarRow(kit::Canvas& c, UnitId id, int row, int top, int numberSize, kit::Color numberColour) {
+    Pass whole;
+    DrawBarRow(c, id, row, top, numberSize, numberColour, whole);
 }
 
 // The icons of this turn's attacks on the unit: from the air, gunfire, torpedo, port artillery.
-void DrawAttackIcons(kit::Canvas& c, const UnitObject& u) {
+void DrawAttackIcons(kit::Canvas& c, const UnitObject& u, Pass& pass) {
     const bool marks[4] = {(u.AttackMarks / 100) % 10 != 0, (u.AttackMarks / 10) % 10 != 0, u.AttackMarks % 10 != 0,
                            u.ShoreFireMark != 0};
     int n = 0;
     for (int icon = 0; icon < 4; ++icon) {
         if (!marks[icon]) continue;
-        DamageImages.Draw(c, AttackIconX(std::min(n, AttackIconSlots - 1)), AttackIconY, icon);
+        const int x = AttackIconX(std::min(n, AttackIconSlots - 1));
+        pass.Cell(DamageImages, x, AttackIconY, GridZone);
+        DamageImages.Draw(c, x, AttackIconY, icon);
         ++n;
     }
 }
 
 // The radar picture: the 7 x 7 grid, the squares the radar covers, the unit and its size circle.
-void DrawRadarPicture(kit::Canvas& c, UnitId id) {
+void DrawRadarPicture(kit::Canvas& c, UnitId id, Pass& pass) {
     const UnitObject& u = UnitObjects[id];
     const UnitType& t = TypeOf(u);
     c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
     c.brush = kit::Brush{kit::colors::Blue, kit::BrushStyle::Solid};
-    for (int i = -3; i <= 3; ++i)
-        for (int j = -3; j <= 3; ++j) c.Rectangle(RadarSquare(i, j));
+    if (pass.fixedParts)
+        for (int i = -3; i <= 3; ++i)
+            for (int j = -3; j <= 3; ++j) c.Rectangle(RadarSquare(i, j));
+    if (!pass.unitParts) return;
     // Transports and auxiliaries carry no radar worth showing.
     const bool transport = u.TypeId >= 1 && IsTransportType(u.TypeId);
     const bool auxiliary = IsAuxiliaryType(u.TypeId);
@@ -249,69 +405,101 @@ void DrawRadarPicture(kit::Canvas& c, UnitId id) {
     }
     c.brush.color = SideColour(id);
     c.FillRect(RadarSquareInside(0, 0));
+    // The covered squares lie inside the grid; nothing fixed is drawn after the grid.
+    if (!pass.fixedParts) pass.Unit(RadarGridArea, NoZone);
     const int r = static_cast<int>(std::lround(t.SizeFactor * 10.0));
     if (r > 0) {
         c.pen.color = kit::colors::Red;
         c.brush.style = kit::BrushStyle::Clear;
+        if (!pass.fixedParts)
+            pass.Unit(kit::Rect{RadarCentreX - r, RadarCentreY - r, RadarCentreX + r, RadarCentreY + r}, NoZone);
         c.Ellipse(RadarCentreX - r, RadarCentreY - r, RadarCentreX + r, RadarCentreY + r);
     }
 }
 
 // The side's technology levels for the unit's type, one icon per level, in rows of five.
-void DrawTechIcons(kit::Canvas& c, UnitId id) {
+void DrawTechIcons(kit::Canvas& c, UnitId id, Pass& pass) {
     const UnitObject& u = UnitObjects[id];
     const int side = IsPlayerUnit(id) ? 1 : 2;
     int n = 0;
     for (int kind = 1; kind <= TechKindCount; ++kind) {
         int count = GetTechBonus(side, u.TypeId, kind);
         if (kind == TechFifth) count = std::min(count, 1);
-        for (int k = 0; k < count && n < TechIconMax; ++k, ++n)
-            TechIconImages.Draw(c, TechIconX + TechIconPitch * (n % TechIconsPerRow),
-                                TechIconY + TechIconRowPitch * (n / TechIconsPerRow), kind - 1);
+        for (int k = 0; k < count && n < TechIconMax; ++k, ++n) {
+            const int x = TechIconX + TechIconPitch * (n % TechIconsPerRow);
+            const int y = TechIconY + TechIconRowPitch * (n / TechIconsPerRow);
+            pass.Cell(TechIconImages, x, y, Zone(pass.afterHead).Add(PictureBox));
+            TechIconImages.Draw(c, x, y, kind - 1);
+        }
     }
 }
 
-// Composes the unit's part of the panel in PanelCanvasBitmap.
-void ComposeUnit(kit::Canvas& c, UnitId id) {
+// The four labels of the bar rows in the program's words.
+const char* const* BarLabels() {
+    static const char* const naval[] = {"FIRE", "ARMOR", "SPEED", "SONAR"};
+    static const char* const space[] = {"FIRE", "SHIELD", "SPEED", "ENERGY"};
+    return SpaceMode ? space : naval;
+}
+
+// Composes the unit's part of the panel in PanelCanvasBitmap: the layers the pass asks for, in
+// the one order the whole part is drawn in. A pass of the unit's parts alone leaves the canvas's
+// pen, brush and font as the whole part would.
+void ComposeUnit(kit::Canvas& c, UnitId id, Pass& pass) {
     const UnitObject& u = UnitObjects[id];
     const UnitType& t = TypeOf(u);
     const kit::Color side = SideColour(id);
     const bool player = IsPlayerUnit(id);
-    if (EditionIndex == 0) DrawTechIcons(c, id);
+    if (EditionIndex == 0 && pass.unitParts) DrawTechIcons(c, id, pass);
     c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
     c.brush = kit::Brush{kit::colors::Silver, kit::BrushStyle::Solid};
-    c.Rectangle(PictureBox);
-    // A type with no large picture of its own (or a list not loaded) leaves the box empty.
-    const int picture = UnitTypePictureIndex(u.TypeId);
-    if (picture < LargeUnitImages.Count()) LargeUnitImages.Draw(c, PictureBox.left, PictureBox.top, picture);
-    c.brush.color = kit::colors::Blue;
-    c.Rectangle(MarkerBox);
-    (player ? MarkerImages : EnemyMarkerImages).Draw(c, MarkerBox.left + 1, MarkerBox.top + 1, t.MapSpriteRow);
-    const int nation = player ? PlayerNation : EnemyNation;
-    if (nation >= 1) FlagImages.Draw(c, FlagX, FlagY, nation - 1);
-
+    if (pass.fixedParts) c.Rectangle(PictureBox);
+    if (pass.unitParts) {
+        // A type with no large picture of its own (or a list not loaded) leaves the box empty.
+        const int picture = UnitTypePictureIndex(u.TypeId);
+        if (picture < LargeUnitImages.Count()) {
+            pass.Cell(LargeUnitImages, PictureBox.left, PictureBox.top, pass.afterHead);
+            LargeUnitImages.Draw(c, PictureBox.left, PictureBox.top, picture);
+        }
+        c.brush.color = kit::colors::Blue;
+        if (!pass.fixedParts) pass.Unit(MarkerBox, pass.afterHead);
+        c.Rectangle(MarkerBox);
+        const kit::ImageList& markers = player ? MarkerImages : EnemyMarkerImages;
+        pass.Cell(markers, MarkerBox.left + 1, MarkerBox.top + 1, pass.afterHead);
+        markers.Draw(c, MarkerBox.left + 1, MarkerBox.top + 1, t.MapSpriteRow);
+        const int nation = player ? PlayerNation : EnemyNation;
+        if (nation >= 1) {
+            pass.Cell(FlagImages, FlagX, FlagY, pass.afterHead);
+            FlagImages.Draw(c, FlagX, FlagY, nation - 1);
+        }
+        c.brush.style = kit::BrushStyle::Clear;
+        SetFont(c, "ARIAL", 9, kit::fsBold, kit::colors::Yellow);
+        ShadowedText(c, pass, 2, 1, t.TypeCode.Str(), side, pass.afterHead);
+        ShadowedText(c, pass, 30, 1, t.TypeName.Str(), side, pass.afterHead);
+        SetFont(c, "ARIAL", 10, kit::fsBold, kit::colors::Yellow);
+        ShadowedText(c, pass, 2, 17, u.Name.Str(), side, pass.afterHead);
+    }
     c.brush.style = kit::BrushStyle::Clear;
     SetFont(c, "ARIAL", 9, kit::fsBold, kit::colors::Yellow);
-    ShadowedText(c, 2, 1, t.TypeCode.Str(), side);
-    ShadowedText(c, 30, 1, t.TypeName.Str(), side);
-    SetFont(c, "ARIAL", 10, kit::fsBold, kit::colors::Yellow);
-    ShadowedText(c, 2, 17, u.Name.Str(), side);
-    SetFont(c, "ARIAL", 9, kit::fsBold, kit::colors::Yellow);
-    static const char* const naval[] = {"FIRE", "ARMOR", "SPEED", "SONAR"};
-    static const char* const space[] = {"FIRE", "SHIELD", "SPEED", "ENERGY"};
-    const char* const* labels = SpaceMode ? space : naval;
-    // One size for the four labels, the largest at which the widest, with its shadow, ends
-    // before the number boxes.
-    FitFont(c, {labels[0], labels[1], labels[2], labels[3]}, LabelLastColumn + 1 - LabelX - LabelShadow, PanelHeight);
-    for (int row = 1; row <= 4; ++row) {
-        const kit::Rect ink = InkOf(c.font, labels[row - 1]);
-        ShadowedText(c, LabelX - ink.left, BarRowY(row) - 5, labels[row - 1], side);
+    const char* const* labels = BarLabels();
+    if (pass.fixedParts) {
+        // One size for the four labels, the largest at which the widest, with its shadow, ends
+        // before the number boxes.
+        FitFont(c, {labels[0], labels[1], labels[2], labels[3]}, LabelLastColumn + 1 - LabelX - LabelShadow,
+                PanelHeight);
+        for (int row = 1; row <= 4; ++row) {
+            const kit::Rect ink = InkOf(c.font, labels[row - 1]);
+            ShadowedText(c, LabelX - ink.left, BarRowY(row) - 5, labels[row - 1], side);
+        }
+    } else {
+        // As the labels leave the font.
+        c.font.size = pass.labelSize;
+        c.font.color = side;
     }
 
-    for (int row = 1; row <= 4; ++row) DrawBarRow(c, id, row, 0, 9, side);
+    for (int row = 1; row <= 4; ++row) DrawBarRow(c, id, row, 0, 9, side, pass);
     const int slot = id - PlayerIdBase;
-    if (id > PlayerIdBase && slot <= PlayerSlots && u.InUse) DrawAttackIcons(c, u);
-    DrawRadarPicture(c, id);
+    if (pass.unitParts && id > PlayerIdBase && slot <= PlayerSlots && u.InUse) DrawAttackIcons(c, u, pass);
+    DrawRadarPicture(c, id, pass);
 }
 
 kit::Canvas* PanelCanvas() {
@@ -321,7 +509,240 @@ kit::Canvas* PanelCanvas() {
     return &Form1->ISPIS.Canvas();
 }
 
+// Grey where the background picture does not reach (the player's is 5 rows short of the panel),
+// then the picture: what a grey fill of the whole panel under it leaves, without filling what the
+// picture covers at once.
+void PaintBackground(kit::Canvas& c, const kit::Bitmap& background) {
+    const int w = std::clamp(background.Empty() ? 0 : background.Width(), 0, PanelWidth);
+    const int h = std::clamp(background.Empty() ? 0 : background.Height(), 0, PanelHeight);
+    c.FillRect(kit::Rect{w, 0, PanelWidth, h});
+    c.FillRect(kit::Rect{0, h, PanelWidth, PanelHeight});
+    c.Draw(0, 0, background);
+}
+
+// A canvas that draws on its whole bitmap through no origin: what a kept copy may stand for.
+bool Plain(const kit::Canvas& c, const kit::Bitmap& target) {
+    return c.Origin() == kit::Point{0, 0} && c.Clip() == kit::Rect{0, 0, target.Width(), target.Height()};
+}
+
+// A prepared copy of one side's fixed parts, and what it was made from: it stands for them only
+// while all of that is unchanged.
+struct Prepared {
+    kit::Bitmap picture;
+    const kit::Bitmap* background = nullptr;
+    std::uint64_t backgroundVersion = 0;
+    kit::Color side;
+    double fontScale = 0;
+    std::uint16_t spaceMode = 0;
+    bool antialiased = true;
+    bool made = false;
+    // The sonar row's words, unit parts at a fixed place, stay clear of the grid drawn after them.
+    bool usable = false;
+    int labelSize = 0;
+    Zone afterHead;
+    kit::Rect sonarArea;
+    std::uint64_t generation = 0;  // a new one for every copy made
+
+    bool MadeFrom(const kit::Bitmap& bg, kit::Color colour, bool smooth) const {
+        return made && background == &bg && backgroundVersion == bg.Version() && side == colour &&
+               fontScale == FontScale && spaceMode == SpaceMode && antialiased == smooth;
+    }
+};
+
+bool preparedCopies = true;
+Prepared prepared[2];  // the upper part's (and any id below the computer's), the computer unit's
+std::uint64_t preparedGenerations = 0;
+std::uint64_t preparedCompositions = 0;
+
+// What PanelCanvasBitmap and the panel hold since the last composition over a prepared copy:
+// that copy with the unit's parts over `drawn`, the panel showing the bitmap from row `top` down.
+// A version that no longer matches means someone else drew there since.
+// Everything the unit's parts are drawn from, besides what the prepared copy is made from.
+struct UnitInputs {
+    UnitId id = 0;
+    std::uint8_t type = 0, fire = 0, armour = 0, speed = 0, fifth = 0, radarRange = 0, marks = 0, shore = 0, inUse = 0,
+                 spriteRow = 0;
+    ShortString<15> name;
+    ShortString<2> typeCode;
+    ShortString<20> typeName;
+    float sizeFactor = 0;
+    bool transport = false, auxiliary = false, sonar = false;
+    std::uint64_t covered = 0;  // the radar range's squares, one bit each
+    int edition = 0, nation = 0, picture = 0;
+    std::array<std::uint8_t, TechKindCount> tech{};
+    std::uint64_t imageLists = 0;  // the image lists' change count
+    friend bool operator==(const UnitInputs&, const UnitInputs&) = default;
+};
+
+UnitInputs InputsOf(UnitId id) {
+    const UnitObject& u = UnitObjects[id];
+    const UnitType& t = TypeOf(u);
+    UnitInputs in;
+    in.id = id;
+    in.type = u.TypeId;
+    in.fire = u.FirePoints;
+    in.armour = u.Armour;
+    in.speed = u.Speed;
+    in.fifth = u.FifthValue;
+    in.radarRange = u.RadarRange;
+    in.marks = u.AttackMarks;
+    in.shore = u.ShoreFireMark;
+    in.inUse = u.InUse;
+    in.spriteRow = t.MapSpriteRow;
+    in.name = u.Name;
+    in.typeCode = t.TypeCode;
+    in.typeName = t.TypeName;
+    in.sizeFactor = t.SizeFactor;
+    in.transport = u.TypeId >= 1 && IsTransportType(u.TypeId);
+    in.auxiliary = IsAuxiliaryType(u.TypeId);
+    in.sonar = InSet(SonarTypes, u.TypeId);
+    const RangeMask& mask = RangeMaskFor(u.RadarRange);
+    for (int i = -3; i <= 3; ++i)
+        for (int j = -3; j <= 3; ++j)
+            if (mask[i][j] == 1) in.covered |= std::uint64_t{1} << ((i + 3) * 7 + (j + 3));
+    in.edition = EditionIndex;
+    in.nation = IsPlayerUnit(id) ? PlayerNation : EnemyNation;
+    in.picture = UnitTypePictureIndex(u.TypeId);
+    const int side = IsPlayerUnit(id) ? 1 : 2;
+    for (int kind = 1; kind <= TechKindCount; ++kind)
+        in.tech[static_cast<std::size_t>(kind - 1)] = GetTechBonus(side, u.TypeId, kind);
+    in.imageLists = kit::ImageList::Changes();
+    return in;
+}
+
+struct Held {
+    std::uint64_t generation = 0;  // 0: nothing known
+    std::uint64_t bitmapVersion = 0;
+    kit::Rect drawn;
+    std::uint64_t panelVersion = 0;
+    int top = 0, rows = 0;
+    // What the unit's parts were drawn from, and the pen, brush and font they left.
+    UnitInputs inputs;
+    kit::Pen pen;
+    kit::Brush brush;
+    kit::Font font;
+};
+Held held;
+
+void Prepare(Prepared& p, const kit::Bitmap& background, UnitId id, bool antialiased) {
+    p.picture = kit::Bitmap(PanelWidth, PanelHeight);
+    kit::Canvas& c = p.picture.GetCanvas();
+    c.font.antialiased = antialiased;
+    c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
+    c.brush = kit::Brush{kit::colors::Gray, kit::BrushStyle::Solid};
+    PaintBackground(c, background);
+    Pass fixed;
+    fixed.unitParts = false;
+    ComposeUnit(c, id, fixed);
+    p.labelSize = c.font.size;
+    // Where the labels' ink lies, shadows included, then the blocks and the grid after them.
+    const kit::Color side = SideColour(id);
+    kit::Rect labels;
+    const char* const* words = BarLabels();
+    for (int row = 1; row <= 4; ++row) {
+        const kit::Rect ink = InkOf(c.font, words[row - 1]);
+        const kit::Rect truth = TrueInkOf(c.font, words[row - 1]).Offset(LabelX - ink.left, BarRowY(row) - 5);
+        labels = Join(labels, Join(truth, truth.Offset(LabelShadow, LabelShadow)));
+    }
+    p.afterHead = Zone{}.Add(labels).Add(RadarGridArea);
+    for (int row = 1; row <= BlockRows(); ++row) p.afterHead.Add(SilverRowArea(row));
+    // The widest word the sonar row shows, in its solid box, against the grid drawn after it.
+    kit::Font sonar = c.font;
+    sonar.name = "ARIAL";
+    sonar.size = Scaled(8);
+    sonar.style = kit::fsBold;
+    const int wordTop = BarRowY(4) - 5;
+    p.sonarArea = kit::Rect{};
+    for (const char* word : {" Yes ", " No "}) {
+        // A solid brush fills the text's cell first.
+        const kit::Rect cell{BarNumberX, wordTop, BarNumberX + kit::fonts::TextWidth(sonar, word),
+                             wordTop + kit::fonts::TextHeight(sonar)};
+        p.sonarArea = Join(p.sonarArea, Join(cell, TrueInkOf(sonar, word).Offset(BarNumberX, wordTop)));
+    }
+    p.usable = SpaceMode || !Meets(p.sonarArea, RadarGridArea);
+    p.background = &background;
+    p.backgroundVersion = background.Version();
+    p.side = side;
+    p.fontScale = FontScale;
+    p.spaceMode = SpaceMode;
+    p.antialiased = antialiased;
+    p.made = true;
+    p.generation = ++preparedGenerations;
+}
+
+// Composes the unit's part in PanelCanvasBitmap over the prepared copy of its fixed parts and
+// shows it on the panel from row `top`, copying only what changed where both still hold what
+// the last such composition left. False, with nothing shown, when the copy cannot stand in for
+// the fixed parts (then the whole part must be composed).
+bool ComposeOverPrepared(kit::Canvas& c, kit::Canvas& panel, UnitId id, int top, const kit::Bitmap& background,
+                         int panelRows) {
+    kit::Bitmap& bitmap = PanelCanvasBitmap;
+    if (!preparedCopies || bitmap.Width() != PanelWidth || bitmap.Height() != PanelHeight || !Plain(c, bitmap))
+        return false;
+    Prepared& p = prepared[id > EnemyIdBase ? 1 : 0];
+    const kit::Color side = SideColour(id);
+    if (!p.MadeFrom(background, side, c.font.antialiased)) Prepare(p, background, id, c.font.antialiased);
+    if (!p.usable) return false;
+    const bool same = held.generation == p.generation && held.bitmapVersion == bitmap.Version();
+    kit::Bitmap& surface = Form1->ISPIS.Surface();
+    // Rows of the bitmap that land on the panel.
+    const kit::Rect shown{0, 0, PanelWidth, std::min(PanelHeight, panelRows)};
+    const bool panelSame = same && held.top == top && held.rows == shown.bottom &&
+                           held.panelVersion == surface.Version() && Plain(panel, surface);
+    UnitInputs inputs = InputsOf(id);
+    // The same unit drawn from the same inputs where both still show it: nothing changes but the
+    // canvas state the composition leaves.
+    if (panelSame && held.inputs == inputs) {
+        c.pen = held.pen;
+        c.brush = held.brush;
+        c.font = held.font;
+        ++preparedCompositions;
+        return true;
+    }
+    if (same) {
+        c.CopyRect(held.drawn, p.picture, held.drawn);
+    } else {
+        c.Draw(0, 0, p.picture);
+    }
+    Pass pass;
+    pass.fixedParts = false;
+    pass.afterHead = p.afterHead;
+    pass.labelSize = p.labelSize;
+    pass.sonarArea = p.sonarArea;
+    ComposeUnit(c, id, pass);
+    if (pass.clash) {
+        held = Held{};
+        return false;
+    }
+    if (panelSame) {
+        const kit::Rect changed = Join(held.drawn, pass.drawn).Intersect(shown);
+        panel.CopyRect(changed.Offset(0, top), bitmap, changed);
+    } else {
+        panel.CopyRect(shown.Offset(0, top), bitmap, shown);
+    }
+    held.generation = p.generation;
+    held.bitmapVersion = bitmap.Version();
+    held.drawn = pass.drawn;
+    held.panelVersion = surface.Version();
+    held.top = top;
+    held.rows = shown.bottom;
+    held.inputs = std::move(inputs);
+    held.pen = c.pen;
+    held.brush = c.brush;
+    held.font = c.font;
+    ++preparedCompositions;
+    return true;
+}
+
 }  // namespace
+
+void SetUnitPanelPreparedCopies(bool use) {
+    preparedCopies = use;
+    held = Held{};
+    for (Prepared& p : prepared) p = Prepared{};
+}
+
+std::uint64_t UnitPanelPreparedCompositions() { return preparedCompositions; }
 
 void DrawUnitInfoPanel(UnitId id, std::uint8_t mode) {
     kit::Canvas* panel = PanelCanvas();
@@ -332,9 +753,22 @@ void DrawUnitInfoPanel(UnitId id, std::uint8_t mode) {
     const int top = enemy ? EnemyPartTop : 0;
     c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
     c.brush = kit::Brush{kit::colors::Gray, kit::BrushStyle::Solid};
-    c.FillRect(kit::Rect{0, 0, PanelWidth, PanelHeight});
     const kit::Bitmap& background = id < EnemyIdBase ? PanelMaskBitmap : PanelEnemyMaskBitmap;
-    c.Draw(0, 0, background);
+    const bool unit = mode != 0 && id != 0 && IsUnitId(id);
+    // The upper part's canvas covers the lower part too: the computer unit under the mouse is
+    // drawn there again, or a repaint would lose it until the mouse moved to another unit. That
+    // redraw covers the whole lower part of the panel, so the upper part's own rows there need
+    // not be shown first.
+    const bool hover = unit && !enemy && HoverUnit > EnemyIdBase && IsUnitId(HoverUnit) && UnitObjects[HoverUnit].InUse;
+    const int panelRows = hover ? EnemyPartTop : PanelHeight - top;
+    if (unit && ComposeOverPrepared(c, *panel, id, top, background, panelRows)) {
+        if (hover) DrawUnitInfoPanel(HoverUnit, 1);
+        return;
+    }
+    held = Held{};
+    c.pen = kit::Pen{kit::colors::Gray, 1, kit::PenMode::Copy};
+    c.brush = kit::Brush{kit::colors::Gray, kit::BrushStyle::Solid};
+    PaintBackground(c, background);
 
     if (mode == 0) {
         if (enemy)
@@ -345,16 +779,14 @@ void DrawUnitInfoPanel(UnitId id, std::uint8_t mode) {
         return;
     }
     // No unit, or an id that names none: the background alone.
-    if (id == 0 || !IsUnitId(id)) {
+    if (!unit) {
         panel->Draw(0, 0, PanelMaskBitmap);
         return;
     }
-    ComposeUnit(c, id);
+    Pass whole;
+    ComposeUnit(c, id, whole);
     panel->Draw(0, top, PanelCanvasBitmap);
-    // The upper part's canvas covers the lower part too: the computer unit under the mouse is
-    // drawn there again, or a repaint would lose it until the mouse moved to another unit.
-    if (!enemy && HoverUnit > EnemyIdBase && IsUnitId(HoverUnit) && UnitObjects[HoverUnit].InUse)
-        DrawUnitInfoPanel(HoverUnit, 1);
+    if (hover) DrawUnitInfoPanel(HoverUnit, 1);
 }
 
 void DrawStatusPanel(UnitId id, std::uint8_t bar) {

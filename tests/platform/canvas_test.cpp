@@ -87,6 +87,43 @@ TEST(Bitmap, CopiesGetTheirOwnCanvasAndMovesKeepCanvasesOnTheRightBitmap) {
     EXPECT_EQ(assigned.Raw(1, 1), kRed);
 }
 
+// A kept picture made from a bitmap compares the bitmap's version with the one it was made at:
+// every way of writing must change it, reading must not, and no two bitmaps may share one.
+TEST(Bitmap, EveryWriteGivesANewVersionThatNoOtherBitmapHas) {
+    Bitmap a(4, 4), b(4, 4);
+    EXPECT_NE(a.Version(), b.Version());
+    const Bitmap copy(a);
+    EXPECT_NE(copy.Version(), a.Version());
+    const std::function<void(Bitmap&)> writes[] = {
+        [](Bitmap& x) { x.SetPixel(1, 1, colors::Red); },
+        [](Bitmap& x) { x.Fill(colors::Blue); },
+        [](Bitmap& x) {
+            x.GetCanvas().FillRect({0, 0, 2, 2});
+        },
+        [](Bitmap& x) { x.Row(2)[0] = 0; },
+        [](Bitmap& x) { x.WriteRow(3, 0, 1)[0] = 0; },
+        [](Bitmap& x) { x.Data()[0] = 0; },
+        [](Bitmap& x) { x.SetSize(5, 4); },
+        [](Bitmap& x) { x = Bitmap(4, 4); },
+        [](Bitmap& x) { x = Bitmap(3, 3, colors::Red); },
+    };
+    for (const auto& write : writes) {
+        const std::uint64_t before = a.Version();
+        const Bitmap& view = a;
+        (void)view.GetPixel(0, 0);
+        (void)view.Row(0);
+        EXPECT_EQ(a.Version(), before) << "reading changed the version";
+        write(a);
+        EXPECT_NE(a.Version(), before);
+        EXPECT_NE(a.Version(), b.Version());
+    }
+    // A bitmap moved into another leaves both with new versions.
+    const std::uint64_t was = b.Version();
+    Bitmap moved(std::move(b));
+    EXPECT_NE(moved.Version(), was);
+    EXPECT_NE(b.Version(), was);
+}
+
 struct ShapeCase {
     const char* name;
     std::function<void(Canvas&)> draw;

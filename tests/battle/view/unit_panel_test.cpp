@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "battle/view/unit_panel.h"
+#include "battle/view/unit_panel_internals.h"
 #include "state/global_config.h"
 #include "state/range_masks.h"
 #include "state/tech_bonus.h"
 #include "state/unit_pictures.h"
 #include "tests/battle/view/game_screen_fixture.h"
+#include "tests/support/shots.h"
 
 namespace {
 
@@ -464,6 +467,242 @@ TEST_F(UnitPanel, TheSpaceProgramsFourthRowIsTheEnergyBar) {
     }
     EXPECT_EQ(At(44, 120), kit::colors::Gray);  // the value's box, as on the other rows
     SpaceMode = 0;
+}
+
+// What a call leaves where a caller can see it: the panel, the composing bitmap and the pen,
+// brush and font of both canvases.
+struct PanelState {
+    kit::Bitmap panel, bitmap;
+    kit::Pen pens[2];
+    kit::Brush brushes[2];
+    kit::Font fonts[2];
+};
+
+PanelState Snapshot() {
+    PanelState s{Form1->ISPIS.Surface(), PanelCanvasBitmap, {}, {}, {}};
+    kit::Canvas* canvases[2] = {&Form1->ISPIS.Canvas(), &PanelCanvasBitmap.GetCanvas()};
+    for (int i = 0; i < 2; ++i) {
+        s.pens[i] = canvases[i]->pen;
+        s.brushes[i] = canvases[i]->brush;
+        s.fonts[i] = canvases[i]->font;
+    }
+    return s;
+}
+
+::testing::AssertionResult Same(const PanelState& a, const PanelState& b) {
+    auto firstDifference = [](const kit::Bitmap& x, const kit::Bitmap& y) -> std::string {
+        if (x.Width() != y.Width() || x.Height() != y.Height()) return "size";
+        for (int py = 0; py < x.Height(); ++py)
+            for (int px = 0; px < x.Width(); ++px)
+                if (x.Raw(px, py) != y.Raw(px, py)) return std::to_string(px) + "," + std::to_string(py);
+        return "";
+    };
+    if (const std::string d = firstDifference(a.panel, b.panel); !d.empty())
+        return ::testing::AssertionFailure() << "panel differs at " << d;
+    if (const std::string d = firstDifference(a.bitmap, b.bitmap); !d.empty())
+        return ::testing::AssertionFailure() << "PanelCanvasBitmap differs at " << d;
+    for (int i = 0; i < 2; ++i) {
+        const char* which = i == 0 ? "panel canvas" : "bitmap canvas";
+        if (a.pens[i].color != b.pens[i].color || a.pens[i].width != b.pens[i].width ||
+            a.pens[i].mode != b.pens[i].mode)
+            return ::testing::AssertionFailure() << which << ": pen";
+        if (a.brushes[i].color != b.brushes[i].color || a.brushes[i].style != b.brushes[i].style)
+            return ::testing::AssertionFailure() << which << ": brush";
+        const kit::Font &f = a.fonts[i], &g = b.fonts[i];
+        if (f.name != g.name || f.size != g.size || f.style != g.style || f.color != g.color ||
+            f.antialiased != g.antialiased)
+            return ::testing::AssertionFailure()
+                   << which << ": font " << f.name << " " << f.size << " / " << g.name << " " << g.size;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A background with a different colour at every pixel, so a part restored from the wrong place
+// shows.
+kit::Bitmap Gradient(int w, int h, int seed) {
+    kit::Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.SetPixel(x, y,
+                       kit::Color{static_cast<std::uint8_t>(x + seed), static_cast<std::uint8_t>(y * 3 + seed),
+                                  static_cast<std::uint8_t>((x * y) / 7 + seed)});
+    return b;
+}
+
+// The same calls, with the same changes between them, leave the same panel, bitmap and canvas
+// state whether the panel draws over its prepared copies or composes every part afresh: for
+// every value the panel shows, both sides, both programs, both font scales, a background replaced
+// or repainted, an image list refilled, the hover redraw, the lower part cleared (with the group
+// list), no unit, and the panel or the bitmap drawn on by someone else between two calls.
+TEST_F(UnitPanel, PreparedCopiesShowWhatAFreshCompositionShows) {
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        UnitId id;
+        std::uint8_t mode;
+    };
+    auto own = [] { return &UnitObjects[Own]; };
+    auto foe = [] { return &UnitObjects[Foe]; };
+    const Step steps[] = {
+        {"first", [] {}, Own, 1},
+        {"the same again", [] {}, Own, 1},
+        {"fire lower", [&] { own()->FirePoints = 2; }, Own, 1},
+        {"armour full, speed none", [&] { own()->Armour = 13, own()->Speed = 0; }, Own, 1},
+        {"fire none", [&] { own()->FirePoints = 0; }, Own, 1},
+        {"a long name", [&] { own()->Name = "A very long name for a probe ship"; }, Own, 1},
+        {"the same again, long name", [] {}, Own, 1},
+        {"a short name", [&] { own()->Name = "B"; }, Own, 1},
+        {"a shorter radar range", [&] { own()->RadarRange = 1; }, Own, 1},
+        {"the same again, short range", [] {}, Own, 1},
+        {"its type given sonar", [] { SonarTypes.set(10); }, Own, 1},
+        {"its type without sonar again", [] { SonarTypes.reset(10); }, Own, 1},
+        {"out of use, with a mark", [&] { own()->InUse = 0, own()->AttackMarks = 100; }, Own, 1},
+        {"in use, with the mark", [&] { own()->InUse = 1; }, Own, 1},
+        {"attack marks", [&] { own()->AttackMarks = 111, own()->ShoreFireMark = 1; }, Own, 1},
+        {"attack marks gone", [&] { own()->AttackMarks = 0, own()->ShoreFireMark = 0; }, Own, 1},
+        {"technology levels",
+         [] {
+             EditionIndex = 0;
+             SetTechBonus(1, CategoryOfType(10), TechSpeed, 8);
+             SetTechBonus(1, CategoryOfType(10), TechFire, 2);
+         },
+         Own, 1},
+        {"fewer levels", [] { SetTechBonus(1, CategoryOfType(10), TechSpeed, 1); }, Own, 1},
+        {"another edition", [] { EditionIndex = 2; }, Own, 1},
+        {"another nation", [] { PlayerNation = 3; }, Own, 1},
+        {"a type with sonar, a wide radar",
+         [&] {
+             own()->TypeId = 40;
+             own()->RadarRange = 5;
+         },
+         Own, 1},
+        {"a transport", [&] { own()->TypeId = 2; }, Own, 1},
+        {"back to type 10", [&] { own()->TypeId = 10; }, Own, 1},
+        {"a size circle past the upper part", [] { UnitTypes[10].SizeFactor = 4.5f; }, Own, 1},
+        {"a small size circle", [] { UnitTypes[10].SizeFactor = 0.5f; }, Own, 1},
+        {"a computer ship below", [] {}, Foe, 1},
+        {"the computer ship again", [] {}, Foe, 1},
+        {"the player's again", [] {}, Own, 1},
+        {"the computer ship changed", [&] { foe()->Speed = 9, foe()->Name = "Other"; }, Foe, 1},
+        {"under the mouse", [] { HoverUnit = Foe; }, Own, 1},
+        {"under the mouse, changed", [&] { own()->Speed = 4, foe()->FirePoints = 1; }, Own, 1},
+        {"the mouse gone", [] { HoverUnit = 0; }, Own, 1},
+        {"the lower part cleared", [] {}, Foe, 0},
+        {"the upper part cleared", [] {}, Own, 0},
+        {"after clearing", [] {}, Own, 1},
+        {"no unit", [] {}, 0, 1},
+        {"after no unit", [] {}, Own, 1},
+        {"a live bar redraw between",
+         [&] {
+             own()->FirePoints = 6;
+             DrawStatusPanel(Own, 1);
+         },
+         Own, 1},
+        {"the panel drawn on",
+         [] {
+             Form1->ISPIS.Canvas().FillRect(kit::Rect{0, 0, 205, 40});
+         },
+         Own, 1},
+        {"the bitmap drawn on", [] { PanelCanvasBitmap.Fill(kit::colors::Red); }, Own, 1},
+        {"the bitmap's canvas set otherwise",
+         [] {
+             kit::Canvas& c = PanelCanvasBitmap.GetCanvas();
+             c.pen.width = 3;
+             c.brush.color = kit::colors::Lime;
+             c.font.size = 30;
+             c.font.name = "CURIER NEW";
+         },
+         Own, 1},
+        {"the bitmap's font changed", [] { PanelCanvasBitmap.GetCanvas().font.antialiased = false; }, Own, 1},
+        {"and back", [] { PanelCanvasBitmap.GetCanvas().font.antialiased = true; }, Own, 1},
+        {"smaller fonts", [] { FontScale = 0.8; }, Own, 1},
+        {"smaller fonts, the computer's", [] {}, Foe, 1},
+        {"fonts back", [] { FontScale = 1.0; }, Own, 1},
+        {"a new background", [] { PanelMaskBitmap = Gradient(205, 285, 90); }, Own, 1},
+        {"its pixels repainted",
+         [] {
+             kit::Canvas& c = PanelMaskBitmap.GetCanvas();
+             c.brush = kit::Brush{kit::colors::Fuchsia, kit::BrushStyle::Solid};
+             c.FillRect(kit::Rect{0, 60, 205, 130});
+         },
+         Own, 1},
+        {"the computer's background repainted", [] { PanelEnemyMaskBitmap.SetPixel(180, 100, kit::colors::Lime); }, Foe,
+         1},
+        {"pictures refilled", [] { FillFlat(LargeUnitImages, 20, 120, 33, false, 42); }, Own, 1},
+        {"flags refilled", [] { FillFlat(FlagImages, 21, 52, 33, false, 8); }, Own, 1},
+        {"a flag that reaches the grid", [] { FillFlat(FlagImages, 22, 52, 90, false, 8); }, Own, 1},
+        {"flags back", [] { FillFlat(FlagImages, 11, 52, 33, false, 8); }, Own, 1},
+        {"blocks past the thirteenth", [&] { own()->Armour = 20; }, Own, 1},
+        {"blocks back", [&] { own()->Armour = 5; }, Own, 1},
+        {"the space program",
+         [&] {
+             SpaceMode = 1;
+             own()->FifthValue = 4;
+         },
+         Own, 1},
+        {"energy lower", [&] { own()->FifthValue = 1; }, Own, 1},
+        {"the space program's computer ship", [] {}, Foe, 1},
+        {"back at sea", [] { SpaceMode = 0; }, Own, 1},
+        {"a pending group",
+         [] {
+             GroupMode = 1;
+             OrderMode = 1;
+             GroupList.Count = 1;
+             GroupList.Members[1] = Own;
+         },
+         Foe, 0},
+        {"after the group", [] { GroupMode = 0; }, Own, 1},
+    };
+    const float sizeFactor = UnitTypes[10].SizeFactor;
+    const bool sonar = SonarTypes.test(10);
+    auto start = [&] {
+        UnitTypes[10].SizeFactor = sizeFactor;
+        SonarTypes.set(10, sonar);
+        Unit(Own, 10, 4, 7, 2);
+        Unit(Foe, 10, 5, 1, 3);
+        FillFlat(LargeUnitImages, 8, 120, 33, false, 42);
+        FillFlat(FlagImages, 11, 52, 33, false, 8);
+        PanelMaskBitmap = Gradient(205, 285, 0);
+        PanelEnemyMaskBitmap = Gradient(205, 156, 40);
+        PanelCanvasBitmap = kit::Bitmap(205, 290);
+        for (kit::Canvas* c : {&Form1->ISPIS.Canvas(), &PanelCanvasBitmap.GetCanvas()}) {
+            c->pen = kit::Pen{};
+            c->font = kit::Font{};
+        }
+        Form1->ISPIS.Canvas().brush = kit::Brush{kit::colors::Olive, kit::BrushStyle::Solid};
+        Form1->ISPIS.Canvas().FillRect(kit::Rect{0, 0, 205, 290});
+        ClearTechBonus();
+        EditionIndex = 2;
+        PlayerNation = 1;
+        HoverUnit = 0;
+        GroupMode = 0;
+        SpaceMode = 0;
+        FontScale = 1.0;
+    };
+    std::vector<PanelState> fresh;
+    SetUnitPanelPreparedCopies(false);
+    start();
+    for (const Step& s : steps) {
+        s.change();
+        DrawUnitInfoPanel(s.id, s.mode);
+        fresh.push_back(Snapshot());
+    }
+    SetUnitPanelPreparedCopies(true);
+    start();
+    const std::uint64_t before = UnitPanelPreparedCompositions();
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].change();
+        DrawUnitInfoPanel(steps[i].id, steps[i].mode);
+        EXPECT_TRUE(Same(Snapshot(), fresh[i])) << "step " << i << ": " << steps[i].what;
+        if (std::string(steps[i].what) == "under the mouse")
+            SaveShot(Form1->ISPIS.Surface(), "unit_panel_prepared_hover_zoom.png", 3);
+    }
+    // Most steps drew over a prepared copy; the flag that reaches the grid and the blocks past
+    // the thirteenth cannot.
+    EXPECT_GE(UnitPanelPreparedCompositions() - before, 35u);
+    FontScale = 1.0;
+    SpaceMode = 0;
+    HoverUnit = 0;
 }
 
 TEST(UnitPictures, TypesMapToTheirLargePictures) {
