@@ -133,7 +133,8 @@ std::uint32_t Mix(std::uint32_t under, kit::Color over, int percent) {
 // The tint goes over every pixel of a cell. Each channel is mixed as a whole number: the sums
 // stay below 2^16 for a percent of 0..100, so the loop runs on 16-bit lanes; a percent outside
 // that range (never one of the looks above) goes through tables of the same sums.
-void TintCell(kit::Bitmap& b, const AreaLook& look) {
+// Built for wider vector units too where the processor has them: the same whole-number sums.
+[[gnu::target_clones("avx2", "default")]] void TintCell(kit::Bitmap& b, const AreaLook& look) {
     std::uint32_t* p = b.Data();
     std::uint32_t* const end = p + static_cast<std::size_t>(b.Width()) * b.Height();
     if (look.tintPercent >= 0 && look.tintPercent <= 100) {
@@ -229,6 +230,21 @@ const std::vector<std::uint32_t>& EdgeShape(std::uint8_t inside, const AreaLook&
     return shapes.back().pixels;
 }
 
+// The dark rim mixed over a pixel, channel by channel from tables of Mix's sums.
+std::uint32_t OnRim(std::uint32_t under) {
+    static const auto rim = [] {
+        std::array<std::array<std::uint32_t, 256>, 3> t{};
+        const int over[3] = {AreaRim.r, AreaRim.g, AreaRim.b};
+        for (int c = 0; c < 3; ++c)
+            for (int v = 0; v < 256; ++v)
+                t[static_cast<std::size_t>(c)][static_cast<std::size_t>(v)] =
+                    static_cast<std::uint32_t>((v * (100 - AreaRimPercent) + over[c] * AreaRimPercent + 50) / 100)
+                    << (16 - 8 * c);
+        return t;
+    }();
+    return rim[0][(under >> 16) & 0xFF] | rim[1][(under >> 8) & 0xFF] | rim[2][under & 0xFF];
+}
+
 // The edge of an area inside cell b, whose neighbours in the area are `inside`.
 void DrawAreaEdge(kit::Bitmap& b, std::uint8_t inside, const AreaLook& look) {
     const int w = b.Width(), h = b.Height();
@@ -237,7 +253,7 @@ void DrawAreaEdge(kit::Bitmap& b, std::uint8_t inside, const AreaLook& look) {
     const std::uint32_t edge = look.edge.Pixel();
     for (const std::uint32_t e : EdgeShape(inside, look, w, h)) {
         std::uint32_t& px = data[e >> 1];
-        px = (e & 1) != 0 ? Mix(px, AreaRim, AreaRimPercent) : edge;
+        px = (e & 1) != 0 ? OnRim(px) : edge;
     }
 }
 
@@ -276,7 +292,7 @@ void DrawAreaEdgeUnderTint(kit::Bitmap& b, std::uint8_t inside, const AreaLook& 
         const std::uint32_t at = e >> 1;
         const int x = static_cast<int>(at % static_cast<std::uint32_t>(w)), y = static_cast<int>(at / w);
         const std::uint32_t under = underlay[UnderlayIndex(x, y, w, h)];
-        const std::uint32_t px = (e & 1) != 0 ? Mix(under, AreaRim, AreaRimPercent) : edge;
+        const std::uint32_t px = (e & 1) != 0 ? OnRim(under) : edge;
         data[at] = Mix(px, tint.tint, tint.tintPercent);
     }
 }
