@@ -64,6 +64,10 @@ struct CellInputs {
     // The four side neighbours (code and, for a unit, its type), where a corner piece may come
     // from a ship standing there; zero when the code has no corner digit.
     std::array<std::uint32_t, 4> neighbours{};
+    // The unit type table's picture rows the naval painter reads for this cell: the pieces'
+    // rows of the ships beside it, and the marker row of a last-seen ship's type.
+    std::array<std::uint8_t, 4> companionRows{};
+    std::uint8_t markerRow = 0;
     // For a cell inside the reach or the coverage, which of its eight neighbours are too: the
     // edge of an area runs along the sides where it ends.
     AreaNeighbours areas{};
@@ -160,8 +164,11 @@ Environment CurrentEnvironment() {
 }
 
 // Whether what every cell depends on is still as e holds it, without copying the unit type rows.
+// A naval cell keeps the rows it reads among its own inputs, so only the space program's cells
+// depend on the whole table.
 bool Unchanged(const Environment& e) {
     if (!(e.settings == CurrentSettings())) return false;
+    if (e.settings.space == 0) return true;
     bool same = true;
     ForEachPictureRow([&](int i, std::uint8_t v) { same = same && e.unitTypes[static_cast<std::size_t>(i)] == v; });
     return same;
@@ -195,6 +202,10 @@ CellInputs InputsOf(MapCellCode code, int x, int y, bool underEdges) {
     in.overlay = OverlayMap[x][y];
     const CellCodeDigits d = SplitCellCode(code);
     if (!underEdges && (d.Coverage != 0 || d.Range != 0)) in.areas = AreaNeighboursOf(x, y);
+    if (!SpaceMode && d.Family >= 1 && d.Family < FirstLandFamily) {
+        const MarkerSprite m = MapObjectSprite(d.Class);
+        if (m.Symbol != 0 && m.Type <= MaxUnitTypeId) in.markerRow = UnitTypes[m.Type].MapSpriteRow;
+    }
     if (code % 10 != 0) {
         static constexpr int dx[4] = {0, -1, 1, 0}, dy[4] = {-1, 0, 0, 1};
         for (int k = 0; k < 4; ++k) {
@@ -206,6 +217,7 @@ CellInputs InputsOf(MapCellCode code, int x, int y, bool underEdges) {
             const MapCellCode n = MapCells[nx][ny];
             const std::uint32_t type = IsUnitCode(n) ? UnitObjects[n].TypeId : 0;
             in.neighbours[k] = (static_cast<std::uint32_t>(n) << 8) | type;
+            if (type <= static_cast<std::uint32_t>(MaxUnitTypeId)) in.companionRows[k] = UnitTypes[type].CompanionRow;
         }
     }
     return in;

@@ -15,7 +15,8 @@
 // - BeginComposedCells, called at the start of each repaint, empties the store when anything the
 //   painter reads for every cell changed since the last one: any image list (kit's change count),
 //   the program, edition, cell size, sea and land styles, the light-sea setting, nations, font
-//   scale, the geography, the unit type table's picture rows, or the strategic view's state.
+//   scale, the geography, the unit type table's picture rows (in the space program; a naval
+//   cell keeps the rows it reads among its own inputs), or the strategic view's state.
 // - A cell whose composition would keep pixels of an earlier one (a sea tile that does not cover
 //   the whole cell, a jungle tile that does not cover the texture brush) is never kept.
 // - Composing through the store leaves CellBitmap's pen, brush and font as a fresh composition

@@ -237,6 +237,8 @@ TEST_F(ComposedCells, NavalCellsMatchAFreshCompositionAfterEveryChange) {
              UnitObjects[60002 + CompanionOffset].TypeId = static_cast<std::uint8_t>(otherTwoCell);
          }},
         {"the unit type table's companion rows", [otherTwoCell] { UnitTypes[otherTwoCell].CompanionRow += 1; }},
+        {"a last-seen ship's marker", [] { MapCells[8][5] = FirstMarkerClass * 100 + 100; }},
+        {"the marker row of its type", [] { UnitTypes[MapObjectSprite(FirstMarkerClass + 1).Type].MapSpriteRow += 1; }},
     });
 }
 
