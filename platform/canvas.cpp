@@ -1,6 +1,7 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -378,7 +379,13 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     const long long k0 = std::max(0LL, j0 - t), k1 = std::min(H, j1 + t);
     // Pixels whose centres lie inside the ellipse inscribed in the box, row by row: row j spans
     // a[j - k0]..b[j - k0].
-    std::vector<long long> a(static_cast<std::size_t>(k1 - k0)), b(a.size());
+    // Rows of an ellipse that fits on a screen are counted on the stack.
+    constexpr std::size_t StackRows = 2048;
+    const auto rows = static_cast<std::size_t>(k1 - k0);
+    std::array<long long, 2 * StackRows> onStack;
+    std::vector<long long> onHeap(rows > StackRows ? 2 * rows : 0);
+    long long* const a = rows > StackRows ? onHeap.data() : onStack.data();
+    long long* const b = a + rows;
     const double rx = static_cast<double>(W) / 2.0, ry = static_cast<double>(H) / 2.0;
     for (long long j = k0; j < k1; ++j) {
         const double dy = (static_cast<double>(j) + 0.5 - ry) / ry;
