@@ -44,10 +44,11 @@ int PixelY(int row) { return (row - ScrollY - 1) * TileSize; }
 // Paints cell (x, y) as its word shows it: the unit on top, or the terrain.
 void PaintCellTop(int x, int y) {
     const MapCellCode top = MapCells[x][y];
-    if (IsUnitCode(top))
-        DrawUnitObject(0, top, true, 0);
-    else
-        DrawMapPosition(top, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+    if (!IsUnitCode(top)) {
+        ShowMapPosition(top, x, y, PixelX(x), PixelY(y));
+        return;
+    }
+    DrawUnitObject(0, top, true, 0);
     CopyCellToMapView(PixelX(x), PixelY(y));
 }
 

@@ -83,10 +83,11 @@ void RepaintCell(int x, int y, MapCellCode bottom) {
         NoteCellCopiedUnseen(px, py);
         return;
     }
-    if (IsUnitCode(top))
-        DrawUnitObject(0, top, true, 0);
-    else
-        DrawMapPosition(bottom, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+    if (!IsUnitCode(top)) {
+        ShowMapPosition(bottom, x, y, px, py);
+        return;
+    }
+    DrawUnitObject(0, top, true, 0);
     CopyCellToMapView(px, py);
 }
 

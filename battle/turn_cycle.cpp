@@ -143,11 +143,13 @@ void ShowTurnReportNow() {
 // The repaint of a cell whose top unit has just left: what now lies on top.
 void RepaintCell(int x, int y) {
     const MapCellCode word = MapCells[x][y];
-    if (IsUnitCode(word))
-        DrawUnitObject(0, word, true, 0);
-    else
-        DrawMapPosition(word, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-    CopyCellToMapView((x - ScrollX - 1) * TileSize, (y - ScrollY - 1) * TileSize);
+    const int px = (x - ScrollX - 1) * TileSize, py = (y - ScrollY - 1) * TileSize;
+    if (!IsUnitCode(word)) {
+        ShowMapPosition(word, x, y, px, py);
+        return;
+    }
+    DrawUnitObject(0, word, true, 0);
+    CopyCellToMapView(px, py);
 }
 
 bool AwayFromHome(const UnitObject& u) {

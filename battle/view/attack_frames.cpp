@@ -26,12 +26,12 @@ void CopyToCell(int x, int y) {
 void RepaintMapCell(int x, int y) {
     if (EKRCanvas == nullptr || !IsOnMap(x, y) || !InView(x, y)) return;
     const MapCellCode code = MapCells[x][y];
-    if (IsUnitCode(code))
-        DrawUnitObject(0, code, true, 0);
-    else if (IsTerrainCode(code))
-        DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-    else
-        return;  // a code that names nothing: the cell keeps what it showed
+    if (IsTerrainCode(code)) {
+        ShowMapPosition(code, x, y, (x - ScrollX) * TileSize - TileSize, (y - ScrollY) * TileSize - TileSize);
+        return;
+    }
+    if (!IsUnitCode(code)) return;  // a code that names nothing: the cell keeps what it showed
+    DrawUnitObject(0, code, true, 0);
     CopyToCell(x, y);
 }
 

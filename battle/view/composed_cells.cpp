@@ -411,6 +411,17 @@ std::uint16_t DrawMapPositionKept(MapCellCode code, int x, int y) {
     return drawn;
 }
 
+void ShowMapPosition(MapCellCode code, int x, int y, int px, int py) {
+    BeginComposedCells();
+    const kit::Bitmap* cell = Terrain(code, x, y);
+    if (cell != &CellBitmap) {
+        // As DrawMapPositionKept leaves it.
+        const int ones = IsTerrainCode(code) ? SplitCellCode(code).Ones : 0;
+        if (ones > 0 && ones <= MaxCornerDigit) DecodeOverlayCell(x, y);
+    }
+    CopyPictureToMapView(*cell, px, py);
+}
+
 std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, std::uint8_t mode) {
     if (mode == 0) return DrawMapPositionKept(code, x, y);
     return PaintMapPosition(code, x, y, mode);

@@ -43,6 +43,11 @@ void RedrawUnitWithNeighbours(UnitId id, bool remove);
 
 // Copies CellBitmap to EKR at pixel (px, py), keeping the transient marks shown there intact.
 void CopyCellToMapView(int px, int py);
+// DrawMapPosition(code, x, y, 0) then CopyCellToMapView(px, py), for a repaint that draws
+// nothing over the cell: a picture kept in the store of composed cells goes straight to EKR, and
+// CellBitmap may then keep what it held. Its canvas state and the decoded overlay are left as
+// DrawMapPosition leaves them.
+void ShowMapPosition(MapCellCode code, int x, int y, int px, int py);
 // Whether a cell copied to EKR at pixel (px, py) would change none of its pixels: it lies wholly
 // outside EKR's clip, or there is no EKR.
 bool CellCopyShowsNothing(int px, int py);

@@ -98,6 +98,9 @@ void NoteAreaCellShown(int x, int y);
 
 // ---- unit painter ----
 
+// CopyCellToMapView of another picture of a cell than CellBitmap.
+void CopyPictureToMapView(const kit::Bitmap& cell, int px, int py);
+
 // What DrawUnitObject draws after the unit's Background: the unit itself over what CellBitmap
 // holds, nothing for a unit that is not Visible; then, with labelOver, the cell's label piece
 // over the unit (the strategic view writes its names itself and passes false).

@@ -268,12 +268,14 @@ void DrawUnitOverBackground(UnitId id, bool bars, std::uint8_t style, bool label
     if (labelOver) DrawLabelPieceOver(u.X, u.Y);
 }
 
-void CopyCellToMapView(int px, int py) {
+void CopyPictureToMapView(const kit::Bitmap& cell, int px, int py) {
     if (EKRCanvas == nullptr) return;
-    EKRCanvas->Draw(px, py, CellBitmap);
-    MapViewMarks.Reapply(*EKRCanvas, kit::Rect{px, py, px + CellBitmap.Width(), py + CellBitmap.Height()});
+    EKRCanvas->Draw(px, py, cell);
+    MapViewMarks.Reapply(*EKRCanvas, kit::Rect{px, py, px + cell.Width(), py + cell.Height()});
     NoteCellCopiedUnseen(px, py);
 }
+
+void CopyCellToMapView(int px, int py) { CopyPictureToMapView(CellBitmap, px, py); }
 
 bool CellCopyShowsNothing(int px, int py) {
     if (EKRCanvas == nullptr) return true;
@@ -304,10 +306,12 @@ void RedrawUnitWithNeighbours(UnitId id, bool remove) {
     const int n = UpdateCornerPieces(id, remove, cells);
     for (int i = 0; i < n; ++i) {
         const CornerCellChange& c = cells[i];
-        if (c.unitThere != 0)
+        const int px = (c.x - ScrollX) * TileSize - TileSize, py = (c.y - ScrollY) * TileSize - TileSize;
+        if (c.unitThere != 0) {
             DrawUnitObject(0, c.unitThere, true, 0);
-        else
-            DrawMapPosition(c.code, static_cast<std::int8_t>(c.x), static_cast<std::int8_t>(c.y), 0);
-        CopyCellToMapView((c.x - ScrollX) * TileSize - TileSize, (c.y - ScrollY) * TileSize - TileSize);
+            CopyCellToMapView(px, py);
+        } else {
+            ShowMapPosition(c.code, c.x, c.y, px, py);
+        }
     }
 }

@@ -501,4 +501,36 @@ TEST_F(ComposedCells, CellsInsideAnAreaMatchAFreshCompositionWhateverTheirNeighb
     }
 }
 
+// A repaint that shows a cell straight from the store leaves the view, the canvas state and the
+// decoded overlay as composing the cell into CellBitmap and copying it would.
+TEST_F(ComposedCells, ACellShownStraightFromTheStoreLooksAsOneComposedAndCopied) {
+    Use(LargeTileSize, false);
+    NavalMap();
+    MapCells[5][2] = 1;  // a corner piece from the overlay, beside a two-cell ship
+    OverlayMap[5][2] = 1500;
+    Place(60002, 50, 5, 3, 1);
+    const std::vector<std::pair<int, int>> cells = {{1, 1}, {2, 2}, {3, 1}, {4, 5}, {5, 2}, {6, 3}, {2, 5}};
+    RedrawTacticalMap();
+    for (int round = 0; round < 2; ++round)
+        for (auto [x, y] : cells) {
+            SCOPED_TRACE(::testing::Message() << "round " << round << " cell " << x << "," << y);
+            const MapCellCode code = MapCells[x][y];
+            const int px = (x - 1) * LargeTileSize, py = (y - 1) * LargeTileSize;
+            ekr_.Fill(kit::colors::Black);
+            DecodedOverlay = DecodedOverlayRecord{};
+            DrawMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
+            CopyCellToMapView(px, py);
+            const CellResult composed = Snapshot(0);
+            const kit::Bitmap view = ekr_;
+            ekr_.Fill(kit::colors::Black);
+            CellBitmap.Fill(kit::colors::Fuchsia);
+            DecodedOverlay = DecodedOverlayRecord{};
+            ShowMapPosition(code, x, y, px, py);
+            CellResult shown = Snapshot(0);
+            shown.cell = composed.cell;  // CellBitmap may keep what it held
+            EXPECT_TRUE(ekr_ == view);
+            EXPECT_TRUE(SameResult(shown, composed));
+        }
+}
+
 }  // namespace
