@@ -4,7 +4,7 @@
 // a unit in use standing at that cell (and only there), the corner-piece count of each cell's
 // terrain code matches its overlay, and (after a move) no range mark is left behind.
 // Tests and the soak player share this one checker: "" when all hold, else what broke and where.
-#include <set>
+#include <bitset>
 #include <string>
 
 #include "state/cell_chain.h"
@@ -19,7 +19,9 @@ struct MapInvariantOptions {
 
 inline std::string MapInvariantViolation(MapInvariantOptions options = {}) {
     auto at = [](int x, int y) { return " at " + std::to_string(x) + "," + std::to_string(y); };
-    std::set<long> seen;
+    // Runs after every step of the soak player: the units seen are flags, the digits plain
+    // arithmetic.
+    std::bitset<LastUnitId - FirstUnitId + 1> seen;
     for (int x = 1; x <= MapCols; ++x)
         for (int y = 1; y <= MapRows; ++y) {
             MapCellCode code = MapCells[x][y];
@@ -33,16 +35,19 @@ inline std::string MapInvariantViolation(MapInvariantOptions options = {}) {
                 if (u.X != x || u.Y != y)
                     return "unit " + std::to_string(code) + " stands at " + std::to_string(u.X) + "," +
                            std::to_string(u.Y) + " but is named" + at(x, y);
-                if (!seen.insert(code).second) return "unit " + std::to_string(code) + " is named twice";
+                if (seen.test(static_cast<std::size_t>(code - FirstUnitId)))
+                    return "unit " + std::to_string(code) + " is named twice";
+                seen.set(static_cast<std::size_t>(code - FirstUnitId));
                 code = u.Background;
             }
-            const CellCodeDigits digits = SplitCellCode(code);
+            const int ones = code % 10;  // SplitCellCode's Ones and Range
+            const bool ranged = code % 100 >= RangeMarkStep;
             const unsigned overlay = OverlayMap[x][y];
             const int pieces = (overlay / 100 != 0) + (overlay % 100 != 0);
-            if (digits.Ones != pieces)
-                return "corner count " + std::to_string(digits.Ones) + " but " + std::to_string(pieces) +
+            if (ones != pieces)
+                return "corner count " + std::to_string(ones) + " but " + std::to_string(pieces) +
                        " pieces in the overlay" + at(x, y);
-            if (!options.rangeMarksAllowed && digits.Range != 0) return "a range mark is left" + at(x, y);
+            if (!options.rangeMarksAllowed && ranged) return "a range mark is left" + at(x, y);
         }
     for (long id = FirstUnitId; id <= LastUnitId; ++id) {
         const UnitObject& u = UnitObjects[id];
