@@ -402,6 +402,23 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     auto A = [&](long long j) { return a[static_cast<std::size_t>(j - k0)]; };
     auto B = [&](long long j) { return b[static_cast<std::size_t>(j - k0)]; };
     const bool fill = brush.style == BrushStyle::Solid;
+    // Span's work with the clip, origin and pen mode taken once for the whole ellipse.
+    const Rect pixels = Clip();
+    const PenMode mode = pen.mode;
+    auto span = [&](long long x1, long long x2, long long y, Color c) {
+        const long long yy = y + origin_.y;
+        if (yy < pixels.top || yy >= pixels.bottom) return;
+        const long long lo = std::max<long long>(x1 + origin_.x, pixels.left);
+        const long long hi = std::min<long long>(x2 + origin_.x, pixels.right - 1);
+        if (lo > hi) return;
+        std::uint32_t* row = target_->WriteRow(static_cast<int>(yy), static_cast<int>(lo), static_cast<int>(hi) + 1);
+        const std::uint32_t p = c.Pixel();
+        if (mode == PenMode::Copy) {
+            std::fill(row + lo, row + hi + 1, p);
+            return;
+        }
+        for (long long x = lo; x <= hi; ++x) row[x] = Combine(row[x], p, mode);
+    };
     for (long long j = j0; j < j1; ++j) {
         long long il = 1, ir = 0;
         if (j - t >= 0 && j + t < H) {
@@ -410,12 +427,12 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
         }
         const long long y = r.top + j;
         if (il > ir) {
-            Span(r.left + A(j), r.left + B(j), y, pen.color, true);
+            span(r.left + A(j), r.left + B(j), y, pen.color);
             continue;
         }
-        Span(r.left + A(j), r.left + il - 1, y, pen.color, true);
-        if (fill) Span(r.left + il, r.left + ir, y, brush.color, true);
-        Span(r.left + ir + 1, r.left + B(j), y, pen.color, true);
+        span(r.left + A(j), r.left + il - 1, y, pen.color);
+        if (fill) span(r.left + il, r.left + ir, y, brush.color);
+        span(r.left + ir + 1, r.left + B(j), y, pen.color);
     }
 }
 
