@@ -83,6 +83,20 @@ int Scaled(int size) { return static_cast<int>(std::lround(size * FontScale)); }
 constexpr int LabelX = 1, LabelShadow = 1, LabelLastColumn = BarBoxLeft - 2;
 constexpr int SmallestFontSize = 4;
 
+// The smallest rectangle holding every pixel of b that is not white; empty when all are.
+kit::Rect NonWhiteBox(const kit::Bitmap& b) {
+    kit::Rect ink{b.Width(), b.Height(), 0, 0};
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            if (b.GetPixel(x, y) != kit::colors::White) {
+                ink.left = std::min(ink.left, x);
+                ink.top = std::min(ink.top, y);
+                ink.right = std::max(ink.right, x + 1);
+                ink.bottom = std::max(ink.bottom, y + 1);
+            }
+    return ink;
+}
+
 // Where a text's pixels lie relative to the point it is drawn at, for a font: measured once by
 // drawing it, since a text's cell is wider and taller than what it shows.
 kit::Rect InkOf(const kit::Font& font, const std::string& text) {
@@ -105,15 +119,7 @@ kit::Rect InkOf(const kit::Font& font, const std::string& text) {
     c.font = probe;
     c.brush.style = kit::BrushStyle::Clear;
     c.TextOut(0, 0, text);
-    kit::Rect ink{scratch.Width(), scratch.Height(), 0, 0};
-    for (int y = 0; y < scratch.Height(); ++y)
-        for (int x = 0; x < scratch.Width(); ++x)
-            if (scratch.GetPixel(x, y) != kit::colors::White) {
-                ink.left = std::min(ink.left, x);
-                ink.top = std::min(ink.top, y);
-                ink.right = std::max(ink.right, x + 1);
-                ink.bottom = std::max(ink.bottom, y + 1);
-            }
+    kit::Rect ink = NonWhiteBox(scratch);
     if (ink.Empty()) ink = kit::Rect{};
     measured.emplace(key, ink);
     return ink;
@@ -184,15 +190,7 @@ kit::Rect TrueInkOf(const kit::Font& font, const std::string& text) {
     c.font = probe;
     c.brush.style = kit::BrushStyle::Clear;
     c.TextOut(margin, margin, text);
-    kit::Rect ink{scratch.Width(), scratch.Height(), 0, 0};
-    for (int y = 0; y < scratch.Height(); ++y)
-        for (int x = 0; x < scratch.Width(); ++x)
-            if (scratch.GetPixel(x, y) != kit::colors::White) {
-                ink.left = std::min(ink.left, x);
-                ink.top = std::min(ink.top, y);
-                ink.right = std::max(ink.right, x + 1);
-                ink.bottom = std::max(ink.bottom, y + 1);
-            }
+    kit::Rect ink = NonWhiteBox(scratch);
     if (ink.Empty()) {
         ink = kit::Rect{};
     } else if (ink.left == 0 || ink.top == 0 || ink.right == scratch.Width() || ink.bottom == scratch.Height()) {
