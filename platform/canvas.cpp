@@ -188,7 +188,10 @@ void Canvas::Plot(int x, int y, Color c) {
 }
 
 void Canvas::Span(long long x1, long long x2, long long y, Color c, bool penMode) {
-    const Rect clip = Clip();
+    SpanIn(Clip(), penMode ? pen.mode : PenMode::Copy, x1, x2, y, c);
+}
+
+void Canvas::SpanIn(const Rect& clip, PenMode mode, long long x1, long long x2, long long y, Color c) {
     const long long yy = y + origin_.y;
     if (yy < clip.top || yy >= clip.bottom) return;
     const long long a = std::max<long long>(x1 + origin_.x, clip.left);
@@ -196,11 +199,11 @@ void Canvas::Span(long long x1, long long x2, long long y, Color c, bool penMode
     if (a > b) return;
     std::uint32_t* row = target_->WriteRow(static_cast<int>(yy), static_cast<int>(a), static_cast<int>(b) + 1);
     const std::uint32_t p = c.Pixel();
-    if (!penMode || pen.mode == PenMode::Copy) {
+    if (mode == PenMode::Copy) {
         std::fill(row + a, row + b + 1, p);
         return;
     }
-    for (long long x = a; x <= b; ++x) row[x] = Combine(row[x], p, pen.mode);
+    for (long long x = a; x <= b; ++x) row[x] = Combine(row[x], p, mode);
 }
 
 namespace {
@@ -402,23 +405,10 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     auto A = [&](long long j) { return a[static_cast<std::size_t>(j - k0)]; };
     auto B = [&](long long j) { return b[static_cast<std::size_t>(j - k0)]; };
     const bool fill = brush.style == BrushStyle::Solid;
-    // Span's work with the clip, origin and pen mode taken once for the whole ellipse.
+    // The clip and the pen mode are taken once for the whole ellipse.
     const Rect pixels = Clip();
     const PenMode mode = pen.mode;
-    auto span = [&](long long x1, long long x2, long long y, Color c) {
-        const long long yy = y + origin_.y;
-        if (yy < pixels.top || yy >= pixels.bottom) return;
-        const long long lo = std::max<long long>(x1 + origin_.x, pixels.left);
-        const long long hi = std::min<long long>(x2 + origin_.x, pixels.right - 1);
-        if (lo > hi) return;
-        std::uint32_t* row = target_->WriteRow(static_cast<int>(yy), static_cast<int>(lo), static_cast<int>(hi) + 1);
-        const std::uint32_t p = c.Pixel();
-        if (mode == PenMode::Copy) {
-            std::fill(row + lo, row + hi + 1, p);
-            return;
-        }
-        for (long long x = lo; x <= hi; ++x) row[x] = Combine(row[x], p, mode);
-    };
+    auto span = [&](long long x1, long long x2, long long y, Color c) { SpanIn(pixels, mode, x1, x2, y, c); };
     for (long long j = j0; j < j1; ++j) {
         long long il = 1, ir = 0;
         if (j - t >= 0 && j + t < H) {

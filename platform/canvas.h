@@ -102,6 +102,8 @@ private:
 
     void Plot(int x, int y, Color c);  // one pixel in the pen's mode, origin and clip applied
     void Span(long long x1, long long x2, long long y, Color c, bool penMode);  // x1..x2 inclusive
+    // Span within clip (Clip() already worked out) in the given mode.
+    void SpanIn(const Rect& clip, PenMode mode, long long x1, long long x2, long long y, Color c);
     // CopyRect, leaving out the source pixels of colour *key when key is given.
     void Copy(const Rect& dst, const Bitmap& src, const Rect& srcRect, const Color* key);
 
