@@ -22,7 +22,7 @@ namespace {
 constexpr int JungleTiles = 36;
 // The store holds up to this many bytes of pictures, and never less than two views' worth of
 // cells; when full, it lets go of the quarter used longest ago.
-constexpr std::size_t KeptBytes = std::size_t{32} << 20;
+constexpr std::size_t KeptBytes = std::size_t{48} << 20;
 constexpr int KeptViews = 2;
 // Each position keeps the pictures of its last four compositions, so a mark laid and taken away
 // again (a reach shown and cleared, over a cell with or without coverage) finds each, and a
