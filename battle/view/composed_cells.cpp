@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/view/map_painters.h"
@@ -24,10 +25,6 @@ constexpr int JungleTiles = 36;
 // cells; when full, it lets go of the quarter used longest ago.
 constexpr std::size_t KeptBytes = std::size_t{48} << 20;
 constexpr int KeptViews = 2;
-// Each position keeps the pictures of its last four compositions, so a mark laid and taken away
-// again (a reach shown and cleared, over a cell with or without coverage) finds each, and a
-// marked cell is kept both short of its edges and whole.
-constexpr int WaysPerPosition = 4;
 // A neighbour off the grid.
 constexpr std::uint32_t NoNeighbour = 0xFFFFFFFFu;
 
@@ -90,27 +87,56 @@ struct Environment {
     PictureRows unitTypes{};
 };
 
-struct Kept {
-    int x = 0, y = 0;  // the position it was composed for
+// What a kept picture was composed from. The naval painter reads its position only through the
+// sea tile and the jungle tile it picks there and through the inputs, so the same inputs give
+// the same picture wherever they lie: open sea, a tinted reach or a coast is composed once for
+// every place that shows it. The space program keeps its pictures for their own position, as
+// its small view gains little from sharing them.
+struct Key {
     CellInputs inputs;
-    CanvasState before, after;
+    CanvasState before;
+    int sea = 0;      // the sea tile
+    int jungle = -1;  // the jungle tile, for a jungle cell
+    int x = 0, y = 0;
+    bool underEdges = false;  // composed short of the area edges
+    friend bool operator==(const Key& a, const Key& b) {
+        return a.inputs == b.inputs && a.sea == b.sea && a.jungle == b.jungle && a.x == b.x && a.y == b.y &&
+               a.underEdges == b.underEdges && Same(a.before, b.before);
+    }
+};
+struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+        std::uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+        const CellInputs& in = k.inputs;
+        mix(in.code);
+        mix((std::uint64_t{in.label} << 32) | (std::uint64_t{in.grid} << 16) | in.overlay);
+        for (const std::uint32_t n : in.neighbours) mix(n);
+        for (const std::uint8_t r : in.companionRows) mix(r);
+        mix((std::uint64_t{in.markerRow} << 16) | (std::uint64_t{in.areas.reach} << 8) | in.areas.coverage);
+        mix(static_cast<std::uint64_t>(k.sea) << 32 | static_cast<std::uint32_t>(k.jungle));
+        mix(static_cast<std::uint64_t>(k.x) << 32 | static_cast<std::uint32_t>(k.y));
+        mix(k.underEdges ? 1 : 0);
+        mix(k.before.brush.color.Pixel());
+        mix(k.before.pen.color.Pixel());
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+
+struct Kept {
+    Key key;
+    CanvasState after;
     std::uint16_t drawn = 0;  // what the painter returned
     kit::Bitmap picture;
     // A cell inside an area is kept short of its edges, which follow its neighbours: the picture
     // of the pass under the edges, with what the pass over them reads of it.
-    bool underEdges = false;
     std::vector<std::uint32_t> underlay;
     std::uint64_t lastUse = 0;  // the store's clock when the picture was last shown
 };
 
 struct Store {
-    // The slots of kept pictures at each position (-1 none), and which of them to replace next.
-    struct Position {
-        std::array<int, WaysPerPosition> slot{-1, -1, -1, -1};
-        // The ways from the latest used to the one used longest ago.
-        std::array<std::uint8_t, WaysPerPosition> order{0, 1, 2, 3};
-    };
-    std::vector<Position> at = std::vector<Position>(static_cast<std::size_t>(MapSide) * MapSide);
+    // Where each key's picture is kept.
+    std::unordered_map<Key, std::size_t, KeyHash> slots;
     // kept[0, used) are in use; the rest keep their pixel buffers for the next ones.
     std::vector<Kept> kept;
     std::size_t used = 0;
@@ -192,16 +218,16 @@ bool StoreUsable(const Settings& e) {
     return true;
 }
 
-// The inputs of a composition; a cell kept short of its area edges does not read its
-// neighbours' areas.
-CellInputs InputsOf(MapCellCode code, int x, int y, bool underEdges) {
+// The inputs of a whole composition; one short of the area edges reads all but the neighbours'
+// areas.
+CellInputs InputsOf(MapCellCode code, int x, int y) {
     CellInputs in;
     in.code = code;
     in.label = MapLayers[3][x][y];
     in.grid = MapLayers[4][x][y];
     in.overlay = OverlayMap[x][y];
     const CellCodeDigits d = SplitCellCode(code);
-    if (!underEdges && (d.Coverage != 0 || d.Range != 0)) in.areas = AreaNeighboursOf(x, y);
+    if (d.Coverage != 0 || d.Range != 0) in.areas = AreaNeighboursOf(x, y);
     if (!SpaceMode && d.Family >= 1 && d.Family < FirstLandFamily) {
         const MarkerSprite m = MapObjectSprite(d.Class);
         if (m.Symbol != 0 && m.Type <= MaxUnitTypeId) in.markerRow = UnitTypes[m.Type].MapSpriteRow;
@@ -225,38 +251,32 @@ CellInputs InputsOf(MapCellCode code, int x, int y, bool underEdges) {
 
 // Whether the composition of this code at (x, y) covers the whole cell before it draws anything
 // else: the sea tile is there, and the space painter does not stop before drawing it.
-bool Keepable(MapCellCode code, int x, int y) {
-    if (SeaTileIndex(x, y, 0) >= SeaTileImages.Count()) return false;
+bool Keepable(MapCellCode code, int sea) {
+    if (sea >= SeaTileImages.Count()) return false;
     if (SpaceMode && code != 0 && SplitCellCode(code).Ones > MaxCornerDigit) return false;
     return true;
 }
 
-Store::Position& PositionOf(int x, int y) {
-    return TheStore().at[static_cast<std::size_t>(x - 1) * MapSide + static_cast<std::size_t>(y - 1)];
-}
-
-// Lets go of the kept pictures `gone` picks, given the picture, its position and its way there,
-// moving the others down to the front.
-template <class Pick>
-void Drop(Pick gone) {
-    Store& s = TheStore();
-    std::size_t keep = 0;
-    for (std::size_t i = 0; i < s.used; ++i) {
-        Kept& k = s.kept[i];
-        Store::Position& at = PositionOf(k.x, k.y);
-        int way = -1;
-        for (int w = 0; w < WaysPerPosition; ++w)
-            if (at.slot[w] == static_cast<int>(i)) way = w;
-        const bool drop = gone(k, at, way);
-        if (way >= 0) at.slot[way] = drop ? -1 : static_cast<int>(keep);
-        if (drop) continue;
-        if (keep != i) std::swap(s.kept[keep], k);
-        ++keep;
+// The key of a composition of code at (x, y) from inputs.
+Key KeyOf(MapCellCode code, int x, int y, const CellInputs& inputs, const CanvasState& before, bool underEdges) {
+    Key k;
+    k.inputs = inputs;
+    k.before = before;
+    k.underEdges = underEdges;
+    k.sea = SeaTileIndex(x, y, 0);
+    if (SpaceMode) {
+        k.x = x;
+        k.y = y;
+        return k;
     }
-    s.used = keep;
+    const int family = IsTerrainCode(code) ? SplitCellCode(code).Family : 0;
+    if (CurrentMission.LandStyle == 1 && family >= FirstLandFamily && family <= LastLandFamily)
+        k.jungle = ((x + 5) % 6) + 6 * ((y + 5) % 6);
+    return k;
 }
 
-// Makes room in a full store: lets go of the quarter of the pictures used longest ago.
+// Makes room in a full store: lets go of the quarter of the pictures used longest ago, moving
+// the others down to the front.
 void MakeRoom() {
     Store& s = TheStore();
     std::vector<std::uint64_t> uses(s.used);
@@ -264,64 +284,52 @@ void MakeRoom() {
     const std::size_t quarter = std::max<std::size_t>(1, s.used / 4);
     std::nth_element(uses.begin(), uses.begin() + static_cast<std::ptrdiff_t>(quarter - 1), uses.end());
     const std::uint64_t oldest = uses[quarter - 1];
-    Drop([oldest](const Kept& k, const Store::Position&, int) { return k.lastUse <= oldest; });
-}
-
-// Marks way w of a position as its latest.
-void Touch(Store::Position& at, int w) {
-    auto& order = at.order;
-    int i = 0;
-    while (i < WaysPerPosition - 1 && order[i] != w) ++i;
-    for (; i > 0; --i) order[i] = order[i - 1];
-    order[0] = static_cast<std::uint8_t>(w);
-}
-
-// A slot for a new picture at a position: a free way, or the one used longest ago.
-Kept& NewKept(Store::Position& at, int x, int y) {
-    Store& s = TheStore();
-    int way = -1;
-    for (int w = 0; w < WaysPerPosition && way < 0; ++w)
-        if (at.slot[w] < 0) way = w;
-    if (way < 0) way = at.order.back();
-    Touch(at, way);
-    int& slot = at.slot[way];
-    if (slot < 0) {
-        if (s.used >= static_cast<std::size_t>(ComposedCellsLimit())) MakeRoom();
-        if (s.used == s.kept.size()) s.kept.emplace_back();
-        slot = static_cast<int>(s.used++);
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < s.used; ++i) {
+        Kept& k = s.kept[i];
+        if (k.lastUse <= oldest) {
+            s.slots.erase(k.key);
+            continue;
+        }
+        if (keep != i) {
+            std::swap(s.kept[keep], k);
+            s.slots[s.kept[keep].key] = keep;
+        }
+        ++keep;
     }
-    Kept& k = s.kept[static_cast<std::size_t>(slot)];
-    k.x = x;
-    k.y = y;
+    s.used = keep;
+}
+
+// A slot for a new picture of key; the key must not be kept yet.
+Kept& NewKept(const Key& key) {
+    Store& s = TheStore();
+    if (s.used >= static_cast<std::size_t>(ComposedCellsLimit())) MakeRoom();
+    if (s.used == s.kept.size()) s.kept.emplace_back();
+    const std::size_t slot = s.used++;
+    Kept& k = s.kept[slot];
+    k.key = key;
+    k.lastUse = ++s.clock;
+    s.slots.emplace(key, slot);
     return k;
 }
 
-// Keeps what CellBitmap holds as the whole cell composed from inputs.
-void KeepWhole(Store::Position& at, int x, int y, const CellInputs& inputs, const CanvasState& before,
-               std::uint16_t drawn) {
-    Kept& k = NewKept(at, x, y);
-    k.lastUse = ++TheStore().clock;
-    k.inputs = inputs;
-    k.before = before;
+// Keeps what CellBitmap holds as the whole cell composed for key.
+void KeepWhole(const Key& key, std::uint16_t drawn) {
+    Kept& k = NewKept(key);
     k.after = StateOf(CellBitmap.GetCanvas());
     k.drawn = drawn;
-    k.underEdges = false;
     k.underlay.clear();
     k.picture = CellBitmap;
 }
 
-// The picture kept at a position for inputs, composed whole or short of the edges; null if none.
-Kept* Find(Store::Position& at, const CellInputs& inputs, const CanvasState& before, bool underEdges) {
+// The picture kept for key; null if none.
+Kept* Find(const Key& key) {
     Store& s = TheStore();
-    for (int w = 0; w < WaysPerPosition; ++w) {
-        if (at.slot[w] < 0) continue;
-        Kept& k = s.kept[static_cast<std::size_t>(at.slot[w])];
-        if (k.underEdges != underEdges || !(k.inputs == inputs) || !Same(k.before, before)) continue;
-        Touch(at, w);
-        k.lastUse = ++s.clock;
-        return &k;
-    }
-    return nullptr;
+    const auto at = s.slots.find(key);
+    if (at == s.slots.end()) return nullptr;
+    Kept& k = s.kept[at->second];
+    k.lastUse = ++s.clock;
+    return &k;
 }
 
 // The terrain of code at (x, y) as DrawMapPosition composes it in mode 0: a kept picture, or
@@ -334,42 +342,39 @@ const kit::Bitmap* Terrain(MapCellCode code, int x, int y, std::uint16_t* drawn 
     kit::Canvas& cv = CellBitmap.GetCanvas();
     std::uint16_t ignored = 0;
     std::uint16_t& result = drawn != nullptr ? *drawn : ignored;
-    if (!s.usable || !IsOnGrid(x, y) || !InView(x, y) || !Keepable(code, x, y)) {
+    if (!s.usable || !IsOnGrid(x, y) || !InView(x, y) || !Keepable(code, SeaTileIndex(x, y, 0))) {
         result = PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
         return &CellBitmap;
     }
-    const CellInputs whole = InputsOf(code, x, y, false);
     const CanvasState before = StateOf(cv);
-    Store::Position& at = PositionOf(x, y);
-    if (const Kept* k = Find(at, whole, before, false)) {
+    const Key whole = KeyOf(code, x, y, InputsOf(code, x, y), before, false);
+    if (const Kept* k = Find(whole)) {
         Apply(cv, k->after);
         result = k->drawn;
         return &k->picture;
     }
     if (!PaintsAroundAreaEdges(code)) {
         result = PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-        KeepWhole(at, x, y, whole, before, result);
+        KeepWhole(whole, result);
         return &CellBitmap;
     }
-    const CellInputs under = InputsOf(code, x, y, true);
-    if (const Kept* k = Find(at, under, before, true)) {
+    Key under = whole;
+    under.inputs.areas = AreaNeighbours{};
+    under.underEdges = true;
+    if (const Kept* k = Find(under)) {
         Apply(cv, k->after);
         result = k->drawn;
         cv.Draw(0, 0, k->picture);
         PaintOverAreaEdges(code, x, y, k->underlay);
     } else {
-        Kept& n = NewKept(at, x, y);
-        n.lastUse = ++s.clock;
-        n.inputs = under;
-        n.before = before;
-        n.underEdges = true;
+        Kept& n = NewKept(under);
         result = PaintUnderAreaEdges(code, x, y, n.underlay);
         n.after = StateOf(cv);
         n.drawn = result;
         n.picture = CellBitmap;
         PaintOverAreaEdges(code, x, y, n.underlay);
     }
-    if (keepWhole) KeepWhole(at, x, y, whole, before, result);
+    if (keepWhole) KeepWhole(whole, result);
     return &CellBitmap;
 }
 
@@ -429,8 +434,8 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
 
 void ForgetComposedCells() {
     Store& s = TheStore();
-    // Pictures of one position per map cell: slots are handed out again from the first.
-    std::fill(s.at.begin(), s.at.end(), Store::Position{});
+    // Slots are handed out again from the first, with their pixel buffers.
+    s.slots.clear();
     s.used = 0;
 }
 

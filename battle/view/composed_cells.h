@@ -1,16 +1,18 @@
 #pragma once
-// The tactical view's store of composed terrain cells: for each map position, the picture the
-// cell painter made there (DrawMapPosition in mode 0), kept with everything the painter read to
-// make it, so the view copies it instead of composing it again. Units are composed over their
+// The tactical view's store of composed terrain cells: the pictures the cell painter made
+// (DrawMapPosition in mode 0), each kept with everything the painter read to make it, so the view
+// copies one instead of composing it again. A naval picture serves every position that gives the
+// painter the same inputs (open sea with the same wave tile, a tinted reach cell, a stretch of
+// coast); the space program's are kept for their own position. Units are composed over their
 // cell's terrain each time.
 //
 // Rules a caller relies on:
-// - A kept cell is shown only for the same terrain code at the same position with the same
-//   label, grid mark, corner-piece overlay, neighbouring ships, neighbours inside the reach or
-//   the coverage (for a cell inside either) and canvas state of CellBitmap;
-//   anything else composes it afresh. A naval cell inside an area is kept short of its edges:
-//   the edges and what lies over them (the label, corner pieces outside jungle) are drawn over
-//   a copy each time, from the neighbours as they are then.
+// - A kept cell is shown only for the same terrain code, the same sea tile and (over jungle) the
+//   same jungle tile, in the space program at the same position, with the same label, grid mark, corner-piece overlay,
+//   neighbouring ships, neighbours inside the reach or the coverage (for a cell inside either) and canvas state of
+//   CellBitmap; anything else composes it afresh. A naval cell inside an area is kept short of its edges: the edges and
+//   what lies over them (the label, corner pieces outside jungle) are drawn over a copy each time, from the neighbours
+//   as they are then.
 // - The store holds at most ComposedCellsLimit() pictures, letting go of those used longest ago.
 // - BeginComposedCells, called at the start of each repaint, empties the store when anything the
 //   painter reads for every cell changed since the last one: any image list (kit's change count),

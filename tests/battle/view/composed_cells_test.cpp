@@ -143,11 +143,21 @@ protected:
         cv.pen = pen;
         cv.brush = brush;
         cv.font = font;
-        ForgetComposedCells();
-        ekr_.Fill(kit::colors::Black);
-        RedrawTacticalMap();
-        p.fresh = ekr_;
+        p.fresh = FreshView();
         return p;
+    }
+    // The view as the redraw composes it, every cell composed afresh: the store is emptied
+    // before each, so no cell is served a picture made for another.
+    kit::Bitmap FreshView() {
+        ekr_.Fill(kit::colors::Black);
+        const int ts = TileSize;
+        for (int i = 1; i <= ViewCols; ++i)
+            for (int j = 1; j <= ViewRows; ++j) {
+                ForgetComposedCells();
+                if (ComposeMapCell(ScrollX + i, ScrollY + j))
+                    ekr_.GetCanvas().Draw((i - 1) * ts, (j - 1) * ts, CellBitmap);
+            }
+        return ekr_;
     }
 
     struct Change {
@@ -399,15 +409,19 @@ TEST_F(ComposedCells, CellsOutsideTheViewAreNeverKeptAndAFullStoreKeepsTheShownO
     Use(LargeTileSize, false);
     NavalMap();
     RedrawTacticalMap();
-    // One picture per cell, and a second for each cell inside an area (kept short of its edges
-    // and whole): the map's covered corner and its range mark.
+    // One picture for each composition the view shows, wherever it lies: the open sea, the
+    // land, the port, the labelled cell, the grid mark, and two for each cell inside an area
+    // (kept short of its edges and whole): the covered corner and the range mark.
     const int shown = ComposedCellsKept();
-    EXPECT_EQ(shown, ViewW * ViewH + 2);
+    EXPECT_EQ(shown, 9);
     // Repainted outside the view (a radar range past its edge): composed, not kept.
-    for (int x = ViewW + 1; x <= 20; ++x) DrawMapPosition(0, static_cast<std::int8_t>(x), 1, 0);
+    for (int x = ViewW + 1; x <= 20; ++x) DrawMapPosition(10, static_cast<std::int8_t>(x), 1, 0);
     EXPECT_EQ(ComposedCellsKept(), shown);
-    // Views scrolled over the whole of the largest map fill the store past its bound; it never
-    // holds more, and the view shown last is served whole from it.
+    // The space program keeps each cell for its own position: views scrolled over the whole of
+    // the largest map fill the store past its bound; it never holds more, and the view shown
+    // last is served whole from it.
+    Use(SmallTileSize, true);
+    ForgetComposedCells();
     MapCols = MapRows = MapSide;
     for (int sx = 0; sx + ViewW <= MapSide; sx += ViewW)
         for (int sy = 0; sy + ViewH <= MapSide; sy += ViewH) {
@@ -534,3 +548,29 @@ TEST_F(ComposedCells, ACellShownStraightFromTheStoreLooksAsOneComposedAndCopied)
 }
 
 }  // namespace
+
+// The naval store keeps one picture for the same composition wherever it lies; the tiles a
+// position picks (the waves of the sea, the jungle over the land) keep their pictures apart.
+TEST_F(ComposedCells, OnePictureServesEveryPlaceThatShowsTheSameComposition) {
+    Use(LargeTileSize, false);
+    CurrentMission.SeaStyle = 1;  // waves of period 3
+    CurrentMission.LandStyle = 1;
+    // Land tiles whose green quarter the jungle overlay replaces.
+    LandTileImages = kit::ImageList(LargeTileSize, LargeTileSize, false);
+    for (int i = 0; i < 50; ++i) {
+        kit::Bitmap b(LargeTileSize, LargeTileSize, Flat(kLand, i));
+        b.GetCanvas().brush.color = kit::colors::Green;
+        b.GetCanvas().FillRect(kit::Rect{0, 0, LargeTileSize / 2, LargeTileSize / 2});
+        LandTileImages.Add(b);
+    }
+    // Land in rows 1 and 2, so jungle cells six columns apart pick the same jungle tile.
+    for (int x = 1; x <= ViewW; ++x) {
+        MapCells[x][1] = 57100;
+        MapCells[x][2] = 57100;
+    }
+    const Pair p = Repaint();
+    EXPECT_TRUE(p.kept == p.fresh);
+    // Row 3 and below are open sea: 3 x 3 wave tiles. The land of rows 1 and 2 picks jungle
+    // tiles by column (columns 1 and 7, 2 and 8 alike) and by row: 6 x 2.
+    EXPECT_EQ(p.keptCells, 9 + 12);
+}
