@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "battle/view/map_painters.h"
@@ -104,27 +103,80 @@ struct Key {
                a.underEdges == b.underEdges && Same(a.before, b.before);
     }
 };
-struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-        std::uint64_t h = 1469598103934665603ull;
-        auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-        const CellInputs& in = k.inputs;
-        mix(in.code);
-        mix((std::uint64_t{in.label} << 32) | (std::uint64_t{in.grid} << 16) | in.overlay);
-        for (const std::uint32_t n : in.neighbours) mix(n);
-        for (const std::uint8_t r : in.companionRows) mix(r);
-        mix((std::uint64_t{in.markerRow} << 16) | (std::uint64_t{in.areas.reach} << 8) | in.areas.coverage);
-        mix(static_cast<std::uint64_t>(k.sea) << 32 | static_cast<std::uint32_t>(k.jungle));
-        mix(static_cast<std::uint64_t>(k.x) << 32 | static_cast<std::uint32_t>(k.y));
-        mix(k.underEdges ? 1 : 0);
-        mix(k.before.brush.color.Pixel());
-        mix(k.before.pen.color.Pixel());
-        return static_cast<std::size_t>(h ^ (h >> 29));
+// The key's fields mixed together, then spread so that the low bits, which place it in the
+// table, depend on every field.
+std::uint64_t HashOf(const Key& k) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    const CellInputs& in = k.inputs;
+    mix(in.code);
+    mix((std::uint64_t{in.label} << 32) | (std::uint64_t{in.grid} << 16) | in.overlay);
+    for (const std::uint32_t n : in.neighbours) mix(n);
+    for (const std::uint8_t r : in.companionRows) mix(r);
+    mix((std::uint64_t{in.markerRow} << 16) | (std::uint64_t{in.areas.reach} << 8) | in.areas.coverage);
+    mix(static_cast<std::uint64_t>(k.sea) << 32 | static_cast<std::uint32_t>(k.jungle));
+    mix(static_cast<std::uint64_t>(k.x) << 32 | static_cast<std::uint32_t>(k.y));
+    mix(k.underEdges ? 1 : 0);
+    mix(k.before.brush.color.Pixel());
+    mix(k.before.pen.color.Pixel());
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 33);
+}
+
+// Where each key's picture is kept: an open table of (hash, slot) pairs, probed in order from
+// the hash's place, at most half full.
+class SlotTable {
+public:
+    static constexpr std::uint32_t None = 0xFFFFFFFFu;
+    // The slot whose kept key is key (same(slot) tells), or None.
+    template <class Same>
+    std::uint32_t Find(std::uint64_t hash, Same same) const {
+        if (entries_.empty()) return None;
+        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            const Entry& e = entries_[i];
+            if (e.slot == None) return None;
+            if (e.hash == hash && same(e.slot)) return e.slot;
+        }
     }
+    void Add(std::uint64_t hash, std::uint32_t slot) {
+        if (2 * (count_ + 1) > entries_.size()) Grow();
+        Place(hash, slot);
+    }
+    void Clear() {
+        std::fill(entries_.begin(), entries_.end(), Entry{});
+        count_ = 0;
+    }
+
+private:
+    struct Entry {
+        std::uint64_t hash = 0;
+        std::uint32_t slot = None;
+    };
+    void Place(std::uint64_t hash, std::uint32_t slot) {
+        std::size_t i = hash & mask_;
+        while (entries_[i].slot != None) i = (i + 1) & mask_;
+        entries_[i] = Entry{hash, slot};
+        ++count_;
+    }
+    void Grow() {
+        std::vector<Entry> old = std::move(entries_);
+        entries_.assign(std::max<std::size_t>(1024, 2 * old.size()), Entry{});
+        mask_ = entries_.size() - 1;
+        count_ = 0;
+        for (const Entry& e : old)
+            if (e.slot != None) Place(e.hash, e.slot);
+    }
+    std::vector<Entry> entries_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
 };
 
 struct Kept {
     Key key;
+    std::uint64_t hash = 0;  // HashOf(key)
     CanvasState after;
     std::uint16_t drawn = 0;  // what the painter returned
     kit::Bitmap picture;
@@ -136,7 +188,7 @@ struct Kept {
 
 struct Store {
     // Where each key's picture is kept.
-    std::unordered_map<Key, std::size_t, KeyHash> slots;
+    SlotTable slots;
     // kept[0, used) are in use; the rest keep their pixel buffers for the next ones.
     std::vector<Kept> kept;
     std::size_t used = 0;
@@ -285,49 +337,45 @@ void MakeRoom() {
     std::nth_element(uses.begin(), uses.begin() + static_cast<std::ptrdiff_t>(quarter - 1), uses.end());
     const std::uint64_t oldest = uses[quarter - 1];
     std::size_t keep = 0;
+    s.slots.Clear();
     for (std::size_t i = 0; i < s.used; ++i) {
-        Kept& k = s.kept[i];
-        if (k.lastUse <= oldest) {
-            s.slots.erase(k.key);
-            continue;
-        }
-        if (keep != i) {
-            std::swap(s.kept[keep], k);
-            s.slots[s.kept[keep].key] = keep;
-        }
+        if (s.kept[i].lastUse <= oldest) continue;
+        if (keep != i) std::swap(s.kept[keep], s.kept[i]);
+        s.slots.Add(s.kept[keep].hash, static_cast<std::uint32_t>(keep));
         ++keep;
     }
     s.used = keep;
 }
 
-// A slot for a new picture of key; the key must not be kept yet.
-Kept& NewKept(const Key& key) {
+// A slot for a new picture of key, whose hash is given; the key must not be kept yet.
+Kept& NewKept(const Key& key, std::uint64_t hash) {
     Store& s = TheStore();
     if (s.used >= static_cast<std::size_t>(ComposedCellsLimit())) MakeRoom();
     if (s.used == s.kept.size()) s.kept.emplace_back();
     const std::size_t slot = s.used++;
     Kept& k = s.kept[slot];
     k.key = key;
+    k.hash = hash;
     k.lastUse = ++s.clock;
-    s.slots.emplace(key, slot);
+    s.slots.Add(hash, static_cast<std::uint32_t>(slot));
     return k;
 }
 
 // Keeps what CellBitmap holds as the whole cell composed for key.
-void KeepWhole(const Key& key, std::uint16_t drawn) {
-    Kept& k = NewKept(key);
+void KeepWhole(const Key& key, std::uint64_t hash, std::uint16_t drawn) {
+    Kept& k = NewKept(key, hash);
     k.after = StateOf(CellBitmap.GetCanvas());
     k.drawn = drawn;
     k.underlay.clear();
     k.picture = CellBitmap;
 }
 
-// The picture kept for key; null if none.
-Kept* Find(const Key& key) {
+// The picture kept for key, whose hash is given; null if none.
+Kept* Find(const Key& key, std::uint64_t hash) {
     Store& s = TheStore();
-    const auto at = s.slots.find(key);
-    if (at == s.slots.end()) return nullptr;
-    Kept& k = s.kept[at->second];
+    const std::uint32_t slot = s.slots.Find(hash, [&](std::uint32_t i) { return s.kept[i].key == key; });
+    if (slot == SlotTable::None) return nullptr;
+    Kept& k = s.kept[slot];
     k.lastUse = ++s.clock;
     return &k;
 }
@@ -348,33 +396,35 @@ const kit::Bitmap* Terrain(MapCellCode code, int x, int y, std::uint16_t* drawn 
     }
     const CanvasState before = StateOf(cv);
     const Key whole = KeyOf(code, x, y, InputsOf(code, x, y), before, false);
-    if (const Kept* k = Find(whole)) {
+    const std::uint64_t wholeHash = HashOf(whole);
+    if (const Kept* k = Find(whole, wholeHash)) {
         Apply(cv, k->after);
         result = k->drawn;
         return &k->picture;
     }
     if (!PaintsAroundAreaEdges(code)) {
         result = PaintMapPosition(code, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), 0);
-        KeepWhole(whole, result);
+        KeepWhole(whole, wholeHash, result);
         return &CellBitmap;
     }
     Key under = whole;
     under.inputs.areas = AreaNeighbours{};
     under.underEdges = true;
-    if (const Kept* k = Find(under)) {
+    const std::uint64_t underHash = HashOf(under);
+    if (const Kept* k = Find(under, underHash)) {
         Apply(cv, k->after);
         result = k->drawn;
         cv.Draw(0, 0, k->picture);
         PaintOverAreaEdges(code, x, y, k->underlay);
     } else {
-        Kept& n = NewKept(under);
+        Kept& n = NewKept(under, underHash);
         result = PaintUnderAreaEdges(code, x, y, n.underlay);
         n.after = StateOf(cv);
         n.drawn = result;
         n.picture = CellBitmap;
         PaintOverAreaEdges(code, x, y, n.underlay);
     }
-    if (keepWhole) KeepWhole(whole, result);
+    if (keepWhole) KeepWhole(whole, wholeHash, result);
     return &CellBitmap;
 }
 
@@ -435,7 +485,7 @@ std::uint16_t DrawMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, st
 void ForgetComposedCells() {
     Store& s = TheStore();
     // Slots are handed out again from the first, with their pixel buffers.
-    s.slots.clear();
+    s.slots.Clear();
     s.used = 0;
 }
 
