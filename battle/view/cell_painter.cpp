@@ -373,6 +373,7 @@ enum class CellPass { Whole, UnderEdges, OverEdges };
 struct Underlay {
     std::vector<std::uint32_t>* keep = nullptr;        // filled by the pass under the edges
     const std::vector<std::uint32_t>* read = nullptr;  // read by the pass over them
+    const AreaNeighbours* around = nullptr;            // the neighbours, when the caller has them
 };
 void DrawAreaMarks(MapCellCode code, int x, int y, bool edges, bool tintCoverage, CellPass pass = CellPass::Whole,
                    Underlay underlay = {}) {
@@ -383,9 +384,10 @@ void DrawAreaMarks(MapCellCode code, int x, int y, bool edges, bool tintCoverage
     const AreaLook& reach = space ? SpaceReachLook : ReachLook;
     const bool covered = CoverageShown(code), inReach = d.Range == 1;
     const bool under = pass != CellPass::OverEdges, over = pass != CellPass::UnderEdges;
-    const AreaNeighbours around = !over   ? AreaNeighbours{}
-                                  : edges ? AreaNeighboursOf(x, y)
-                                          : AreaNeighbours{0xFF, 0xFF};
+    const AreaNeighbours around = !over                        ? AreaNeighbours{}
+                                  : !edges                     ? AreaNeighbours{0xFF, 0xFF}
+                                  : underlay.around != nullptr ? *underlay.around
+                                                               : AreaNeighboursOf(x, y);
     if (covered) {
         if (under && tintCoverage) TintCell(CellBitmap, coverage);
         if (pass == CellPass::Whole) DrawAreaEdge(CellBitmap, around.coverage, coverage);
@@ -704,8 +706,9 @@ std::uint16_t PaintUnderAreaEdges(MapCellCode code, int x, int y, std::vector<st
     return PaintNavalCell(code, x, y, 0, CellPass::UnderEdges, Underlay{&underlay, nullptr});
 }
 
-void PaintOverAreaEdges(MapCellCode code, int x, int y, const std::vector<std::uint32_t>& underlay) {
-    PaintNavalCell(code, x, y, 0, CellPass::OverEdges, Underlay{nullptr, &underlay});
+void PaintOverAreaEdges(MapCellCode code, int x, int y, const std::vector<std::uint32_t>& underlay,
+                        const AreaNeighbours& around) {
+    PaintNavalCell(code, x, y, 0, CellPass::OverEdges, Underlay{nullptr, &underlay, &around});
 }
 
 void DrawLabelPieceOver(int x, int y) {

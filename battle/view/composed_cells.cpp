@@ -415,14 +415,14 @@ const kit::Bitmap* Terrain(MapCellCode code, int x, int y, std::uint16_t* drawn 
         Apply(cv, k->after);
         result = k->drawn;
         cv.Draw(0, 0, k->picture);
-        PaintOverAreaEdges(code, x, y, k->underlay);
+        PaintOverAreaEdges(code, x, y, k->underlay, whole.inputs.areas);
     } else {
         Kept& n = NewKept(under, underHash);
         result = PaintUnderAreaEdges(code, x, y, n.underlay);
         n.after = StateOf(cv);
         n.drawn = result;
         n.picture = CellBitmap;
-        PaintOverAreaEdges(code, x, y, n.underlay);
+        PaintOverAreaEdges(code, x, y, n.underlay, whole.inputs.areas);
     }
     if (keepWhole) KeepWhole(whole, wholeHash, result);
     return &CellBitmap;

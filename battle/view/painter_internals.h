@@ -34,11 +34,14 @@ std::uint16_t PaintMapPosition(MapCellCode code, std::int8_t x, std::int8_t y, s
 // far as the edges), then the edges and what lies over them (corner pieces outside jungle, the
 // label) over that picture. PaintUnderAreaEdges returns what PaintMapPosition returns and leaves
 // in underlay what PaintOverAreaEdges needs of the picture beneath; the second pass over the
-// first's picture gives PaintMapPosition's pixels, whatever the neighbours, which it reads then.
+// first's picture gives PaintMapPosition's pixels, whatever the neighbours; the second takes
+// them as AreaNeighboursOf(x, y) gives them now.
 // Both leave the canvas state as PaintMapPosition does and the cell's overlay decoded.
+struct AreaNeighbours;
 bool PaintsAroundAreaEdges(MapCellCode code);
 std::uint16_t PaintUnderAreaEdges(MapCellCode code, int x, int y, std::vector<std::uint32_t>& underlay);
-void PaintOverAreaEdges(MapCellCode code, int x, int y, const std::vector<std::uint32_t>& underlay);
+void PaintOverAreaEdges(MapCellCode code, int x, int y, const std::vector<std::uint32_t>& underlay,
+                        const AreaNeighbours& around);
 // The label piece of map cell (x, y), if it carries one, over what CellBitmap holds: drawn
 // again after a unit so the unit never hides a place name. Nothing in the space program.
 void DrawLabelPieceOver(int x, int y);
@@ -89,10 +92,10 @@ AreaBlock AreaBlockAround(int x, int y);
 // Whether cell (x, y) lies inside either area (its bottom terrain code carries a mark).
 bool InMarkedArea(int x, int y);
 
-// After cell (x, y) was copied to the tactical view: the neighbours in view whose edge has
-// changed since they were shown are composed and copied again. CellBitmap and its canvas state
-// are kept.
-void RefreshAreaNeighbours(int x, int y);
+// Cell (x, y) was copied to the tactical view as composed from the present marks: it is noted as
+// shown (NoteAreaCellShown), and the neighbours in view whose edge has changed since they were
+// shown are composed and copied again. CellBitmap and its canvas state are kept.
+void NoteAreaCellCopied(int x, int y);
 // Cell (x, y) is shown in the tactical view as composed from the present marks.
 void NoteAreaCellShown(int x, int y);
 

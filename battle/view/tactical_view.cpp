@@ -173,7 +173,10 @@ void NoteAreaCellShown(int x, int y) {
     ShownAt(x, y) = ShownAreas{AreaEdgesOf(x, y), true};
 }
 
-void RefreshAreaNeighbours(int x, int y) {
+void NoteAreaCellCopied(int x, int y) {
+    // One read of the neighbourhood serves the cell's own edges and its neighbours'.
+    const AreaBlock block = AreaBlockAround(x, y);
+    if (IsOnMap(x, y)) ShownAt(x, y) = ShownAreas{block.EdgesAt(0, 0), true};
     static bool refreshing = false;
     if (refreshing || !TacticalCellsShown()) return;
     refreshing = true;
@@ -183,7 +186,6 @@ void RefreshAreaNeighbours(int x, int y) {
     const kit::Brush brush = cv.brush;
     const kit::Font font = cv.font;
     const int ts = TileSize;
-    const AreaBlock block = AreaBlockAround(x, y);
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {
             const int nx = x + dx, ny = y + dy;

@@ -296,8 +296,7 @@ void NoteCellCopiedUnseen(int px, int py) {
     const int ts = TileSize;
     if (ts > 0 && px >= 0 && py >= 0 && px % ts == 0 && py % ts == 0) {
         const int x = px / ts + ScrollX + 1, y = py / ts + ScrollY + 1;
-        NoteAreaCellShown(x, y);
-        RefreshAreaNeighbours(x, y);
+        NoteAreaCellCopied(x, y);
     }
 }
 
