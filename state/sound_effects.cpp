@@ -1,5 +1,9 @@
 #include "state/sound_effects.h"
 
+#include <filesystem>
+#include <map>
+#include <string>
+
 #include "platform/data_path.h"
 #include "platform/music.h"
 #include "platform/sound.h"
@@ -37,7 +41,22 @@ std::string Lookup(const CodeSpan (&table)[N], int code) {
     return {};
 }
 
-std::string EffectPath(const std::string& file) { return kit::DataPath::Resolve("\\EFF\\" + file); }
+// An effect's file is looked for on disk (in whatever case it is stored) until it is found, and
+// then kept for the data folder: the effects play often, and the search asks the file system
+// about every part of the path.
+std::string EffectPath(const std::string& file) {
+    static std::string root;
+    static std::map<std::string, std::string> found;
+    if (root != kit::DataPath::Root()) {
+        found.clear();
+        root = kit::DataPath::Root();
+    }
+    if (const auto kept = found.find(file); kept != found.end()) return kept->second;
+    std::string path = kit::DataPath::Resolve("\\EFF\\" + file);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) found.emplace(file, path);
+    return path;
+}
 
 }  // namespace
 

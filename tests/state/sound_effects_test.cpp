@@ -80,6 +80,32 @@ TEST_F(SoundEffectsTest, EffectFileAndPausePerCodeGroup) {
     EXPECT_EQ(kit::Headless::Records().size(), 0u);
 }
 
+// An effect's file is looked for until it is there, in whatever case it is stored, and looked for
+// again under another data folder.
+TEST_F(SoundEffectsTest, AnEffectFileIsFoundOnceItIsThereInEveryDataFolder) {
+    // The path of the last sound asked for, played or missing.
+    auto lastPath = [] {
+        std::string path;
+        for (const auto& [kind, detail] : kit::Headless::Records())
+            if (kind == "sound" || kind == "sound-missing") path = detail;
+        kit::Headless::ClearRecords();
+        return path;
+    };
+    PlayEffect(170, 0);
+    EXPECT_EQ(lastPath(), (root_.Path() / "EFF" / "BUM_AV.WAV").string());  // asked for as named
+    root_.Write("eff/bum_av.wav", "RIFF");
+    PlayEffect(170, 0);
+    EXPECT_EQ(lastPath(), (root_.Path() / "eff" / "bum_av.wav").string());
+    {
+        TempDataRoot other;
+        other.Write("EFF/Bum_Av.wav", "RIFF");
+        PlayEffect(170, 0);
+        EXPECT_EQ(lastPath(), (other.Path() / "EFF" / "Bum_Av.wav").string());
+    }
+    PlayEffect(170, 0);
+    EXPECT_EQ(lastPath(), (root_.Path() / "eff" / "bum_av.wav").string());
+}
+
 TEST_F(SoundEffectsTest, SilentCodes) {
     for (int code : {0, 1, 100, 101, 131, 139, 210, 249, 255}) {
         EXPECT_EQ(EffectFileName(static_cast<SoundCode>(code)), "") << code;
