@@ -83,17 +83,25 @@ int Scaled(int size) { return static_cast<int>(std::lround(size * FontScale)); }
 constexpr int LabelX = 1, LabelShadow = 1, LabelLastColumn = BarBoxLeft - 2;
 constexpr int SmallestFontSize = 4;
 
-// The smallest rectangle holding every pixel of b that is not white; empty when all are.
+// The smallest rectangle holding every pixel of b that is not white; empty when all are. Each
+// row is read from both ends up to its first and last ink.
 kit::Rect NonWhiteBox(const kit::Bitmap& b) {
+    constexpr std::uint32_t RgbBits = 0x00FFFFFF;  // a pixel's colour, without its unused byte
+    const std::uint32_t white = kit::colors::White.Pixel() & RgbBits;
+    const auto isWhite = [&](std::uint32_t p) { return (p & RgbBits) == white; };
     kit::Rect ink{b.Width(), b.Height(), 0, 0};
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x)
-            if (b.GetPixel(x, y) != kit::colors::White) {
-                ink.left = std::min(ink.left, x);
-                ink.top = std::min(ink.top, y);
-                ink.right = std::max(ink.right, x + 1);
-                ink.bottom = std::max(ink.bottom, y + 1);
-            }
+    for (int y = 0; y < b.Height(); ++y) {
+        const std::uint32_t* row = b.Row(y);
+        int first = 0;
+        while (first < b.Width() && isWhite(row[first])) ++first;
+        if (first == b.Width()) continue;
+        int last = b.Width() - 1;
+        while (isWhite(row[last])) --last;
+        ink.left = std::min(ink.left, first);
+        ink.top = std::min(ink.top, y);
+        ink.right = std::max(ink.right, last + 1);
+        ink.bottom = y + 1;
+    }
     return ink;
 }
 
