@@ -637,7 +637,7 @@ Held held;
 // Compositions of units' parts kept for a unit shown again from the same inputs over the same
 // prepared copy, as the soak player's turns show a fleet's ships one after another: the pixels
 // the parts left within `drawn` and the canvas state they left. The least recently used gives
-// way; each holds at most one panel's pixels, about half of one as a rule.
+// way; each holds at most one panel's pixels (232 KB), about half of that as a rule.
 struct Kept {
     std::uint64_t generation = 0;  // the prepared copy's; 0: empty
     UnitInputs inputs;
