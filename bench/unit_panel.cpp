@@ -1,9 +1,11 @@
 // The unit information panel of a shipped scenario's game screen at 1920 x 1080, as the soak
 // player draws it: the player's ships in turn, each shown twice (a move redraws the selected
-// ship, so about half the soak's calls repeat the one before). Also one ship shown again and
-// again, a computer ship's lower part as the mouse hover draws it, and the selected ship with a
-// computer ship under the mouse, which redraws the lower part after the upper. The data folder is
-// $MARVESH_DATA_DIR, else build/data/marvesh beside the bench folder.
+// ship, so about half the soak's calls repeat the one before, and a fleet's ships come round
+// again with the same values). Also the ships in turn with values new at every call, which no
+// kept composition fits; one ship shown again and again; a computer ship's lower part as the
+// mouse hover draws it; and the selected ship with a computer ship under the mouse, which redraws
+// the lower part after the upper. The data folder is $MARVESH_DATA_DIR, else build/data/marvesh
+// beside the bench folder.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -49,6 +51,29 @@ void BM_DrawUnitInfoPanel(benchmark::State& state) {
     for (auto _ : state) DrawUnitInfoPanel(ships[call++ / 2 % ships.size()], 1);
 }
 BENCHMARK(BM_DrawUnitInfoPanel)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawUnitInfoPanelNewValues(benchmark::State& state) {
+    if (!SetUpHawaii(state)) return;
+    HoverUnit = 0;
+    const std::vector<UnitId> ships = Ships(PlayerIdBase, PlayerUnitCount);
+    if (ships.empty()) {
+        state.SkipWithError("no player ship in scenario 37");
+        return;
+    }
+    std::vector<UnitObject> saved;
+    for (const UnitId id : ships) saved.push_back(UnitObjects[id]);
+    // Speed and fire run through 14 x 14 pairs, so no pair comes back within the kept few.
+    constexpr int Values = 14;
+    std::size_t call = 0;
+    for (auto _ : state) {
+        UnitObject& u = UnitObjects[ships[call % ships.size()]];
+        u.Speed = static_cast<std::uint8_t>(call % Values);
+        u.FirePoints = static_cast<std::uint8_t>(call / Values % Values);
+        DrawUnitInfoPanel(ships[call++ % ships.size()], 1);
+    }
+    for (std::size_t i = 0; i < ships.size(); ++i) UnitObjects[ships[i]] = saved[i];
+}
+BENCHMARK(BM_DrawUnitInfoPanelNewValues)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawUnitInfoPanelSameShip(benchmark::State& state) {
     if (!SetUpHawaii(state)) return;

@@ -83,17 +83,25 @@ int Scaled(int size) { return static_cast<int>(std::lround(size * FontScale)); }
 constexpr int LabelX = 1, LabelShadow = 1, LabelLastColumn = BarBoxLeft - 2;
 constexpr int SmallestFontSize = 4;
 
-// The smallest rectangle holding every pixel of b that is not white; empty when all are.
+// The smallest rectangle holding every pixel of b that is not white; empty when all are. Each
+// row is read from both ends up to its first and last ink.
 kit::Rect NonWhiteBox(const kit::Bitmap& b) {
+    constexpr std::uint32_t RgbBits = 0x00FFFFFF;  // a pixel's colour, without its unused byte
+    const std::uint32_t white = kit::colors::White.Pixel() & RgbBits;
+    const auto isWhite = [&](std::uint32_t p) { return (p & RgbBits) == white; };
     kit::Rect ink{b.Width(), b.Height(), 0, 0};
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x)
-            if (b.GetPixel(x, y) != kit::colors::White) {
-                ink.left = std::min(ink.left, x);
-                ink.top = std::min(ink.top, y);
-                ink.right = std::max(ink.right, x + 1);
-                ink.bottom = std::max(ink.bottom, y + 1);
-            }
+    for (int y = 0; y < b.Height(); ++y) {
+        const std::uint32_t* row = b.Row(y);
+        int first = 0;
+        while (first < b.Width() && isWhite(row[first])) ++first;
+        if (first == b.Width()) continue;
+        int last = b.Width() - 1;
+        while (isWhite(row[last])) --last;
+        ink.left = std::min(ink.left, first);
+        ink.top = std::min(ink.top, y);
+        ink.right = std::max(ink.right, last + 1);
+        ink.bottom = y + 1;
+    }
     return ink;
 }
 
@@ -367,6 +375,16 @@ void DrawBarRow(kit::Canvas& c, UnitId id, int row, int top, int numberSize, kit
     DrawBarRow(c, id, row, top, numberSize, numberColour, whole);
 }
 
+// Transports and auxiliaries carry no radar worth showing.
+bool ShowsRadarRange(const UnitObject& u) {
+    return !(u.TypeId >= 1 && IsTransportType(u.TypeId)) && !IsAuxiliaryType(u.TypeId);
+}
+
+// This turn's attack icons are shown for a player's unit in use in one of the player's slots.
+bool ShowsAttackIcons(UnitId id) {
+    return id > PlayerIdBase && id - PlayerIdBase <= PlayerSlots && UnitObjects[id].InUse;
+}
+
 // The icons of this turn's attacks on the unit: from the air, gunfire, torpedo, port artillery.
 void DrawAttackIcons(kit::Canvas& c, const UnitObject& u, Pass& pass) {
     const bool marks[4] = {(u.AttackMarks / 100) % 10 != 0, (u.AttackMarks / 10) % 10 != 0, u.AttackMarks % 10 != 0,
@@ -391,10 +409,7 @@ void DrawRadarPicture(kit::Canvas& c, UnitId id, Pass& pass) {
         for (int i = -3; i <= 3; ++i)
             for (int j = -3; j <= 3; ++j) c.Rectangle(RadarSquare(i, j));
     if (!pass.unitParts) return;
-    // Transports and auxiliaries carry no radar worth showing.
-    const bool transport = u.TypeId >= 1 && IsTransportType(u.TypeId);
-    const bool auxiliary = IsAuxiliaryType(u.TypeId);
-    if (!transport && !auxiliary) {
+    if (ShowsRadarRange(u)) {
         const RangeMask& mask = RangeMaskFor(u.RadarRange);
         c.brush.color = InSet(SonarTypes, u.TypeId) ? kit::colors::Aqua : RadarBlue;
         for (int i = -3; i <= 3; ++i)
@@ -495,8 +510,7 @@ void ComposeUnit(kit::Canvas& c, UnitId id, Pass& pass) {
     }
 
     for (int row = 1; row <= 4; ++row) DrawBarRow(c, id, row, 0, 9, side, pass);
-    const int slot = id - PlayerIdBase;
-    if (pass.unitParts && id > PlayerIdBase && slot <= PlayerSlots && u.InUse) DrawAttackIcons(c, u, pass);
+    if (pass.unitParts && ShowsAttackIcons(id)) DrawAttackIcons(c, u, pass);
     DrawRadarPicture(c, id, pass);
 }
 
@@ -552,20 +566,18 @@ Prepared prepared[2];  // the upper part's (and any id below the computer's), th
 std::uint64_t preparedGenerations = 0;
 std::uint64_t preparedCompositions = 0;
 
-// What PanelCanvasBitmap and the panel hold since the last composition over a prepared copy:
-// that copy with the unit's parts over `drawn`, the panel showing the bitmap from row `top` down.
-// A version that no longer matches means someone else drew there since.
-// Everything the unit's parts are drawn from, besides what the prepared copy is made from.
+// Everything the unit's parts are drawn from, besides what the prepared copy is made from (the
+// side among it): two calls with equal inputs over the same copy draw the same pixels and leave
+// the same canvas state, whichever unit they show.
 struct UnitInputs {
-    UnitId id = 0;
-    std::uint8_t type = 0, fire = 0, armour = 0, speed = 0, fifth = 0, radarRange = 0, marks = 0, shore = 0, inUse = 0,
-                 spriteRow = 0;
-    ShortString<15> name;
+    ShortString<15> name;  // first: it tells most units apart at once
+    std::uint8_t fire = 0, armour = 0, speed = 0, fifth = 0, marks = 0, shore = 0, spriteRow = 0;
+    bool attackIcons = false;
     ShortString<2> typeCode;
     ShortString<20> typeName;
     float sizeFactor = 0;
-    bool transport = false, auxiliary = false, sonar = false;
-    std::uint64_t covered = 0;  // the radar range's squares, one bit each
+    bool sonar = false;
+    std::uint64_t covered = 0;  // the squares the radar picture fills, one bit each
     int edition = 0, nation = 0, picture = 0;
     std::array<std::uint8_t, TechKindCount> tech{};
     std::uint64_t imageLists = 0;  // the image lists' change count
@@ -576,28 +588,25 @@ UnitInputs InputsOf(UnitId id) {
     const UnitObject& u = UnitObjects[id];
     const UnitType& t = TypeOf(u);
     UnitInputs in;
-    in.id = id;
-    in.type = u.TypeId;
+    in.name = u.Name;
     in.fire = u.FirePoints;
     in.armour = u.Armour;
     in.speed = u.Speed;
     in.fifth = u.FifthValue;
-    in.radarRange = u.RadarRange;
     in.marks = u.AttackMarks;
     in.shore = u.ShoreFireMark;
-    in.inUse = u.InUse;
     in.spriteRow = t.MapSpriteRow;
-    in.name = u.Name;
+    in.attackIcons = ShowsAttackIcons(id);
     in.typeCode = t.TypeCode;
     in.typeName = t.TypeName;
     in.sizeFactor = t.SizeFactor;
-    in.transport = u.TypeId >= 1 && IsTransportType(u.TypeId);
-    in.auxiliary = IsAuxiliaryType(u.TypeId);
     in.sonar = InSet(SonarTypes, u.TypeId);
-    const RangeMask& mask = RangeMaskFor(u.RadarRange);
-    for (int i = -3; i <= 3; ++i)
-        for (int j = -3; j <= 3; ++j)
-            if (mask[i][j] == 1) in.covered |= std::uint64_t{1} << ((i + 3) * 7 + (j + 3));
+    if (ShowsRadarRange(u)) {
+        const RangeMask& mask = RangeMaskFor(u.RadarRange);
+        for (int i = -3; i <= 3; ++i)
+            for (int j = -3; j <= 3; ++j)
+                if (mask[i][j] == 1) in.covered |= std::uint64_t{1} << ((i + 3) * 7 + (j + 3));
+    }
     in.edition = EditionIndex;
     in.nation = IsPlayerUnit(id) ? PlayerNation : EnemyNation;
     in.picture = UnitTypePictureIndex(u.TypeId);
@@ -608,6 +617,9 @@ UnitInputs InputsOf(UnitId id) {
     return in;
 }
 
+// What PanelCanvasBitmap and the panel hold since the last composition over a prepared copy:
+// that copy with the unit's parts over `drawn`, the panel showing the bitmap from row `top` down.
+// A version that no longer matches means someone else drew there since.
 struct Held {
     std::uint64_t generation = 0;  // 0: nothing known
     std::uint64_t bitmapVersion = 0;
@@ -621,6 +633,71 @@ struct Held {
     kit::Font font;
 };
 Held held;
+
+// Compositions of units' parts kept for a unit shown again from the same inputs over the same
+// prepared copy, as the soak player's turns show a fleet's ships one after another: the pixels
+// the parts left within `drawn` and the canvas state they left. The least recently used gives
+// way; each holds at most one panel's pixels (232 KB), about half of that as a rule.
+struct Kept {
+    std::uint64_t generation = 0;  // the prepared copy's; 0: empty
+    UnitInputs inputs;
+    kit::Rect drawn;     // as the composition noted it, maybe reaching past the bitmap
+    kit::Bitmap pixels;  // the bitmap's pixels within `drawn`, its top-left at (0, 0)
+    kit::Pen pen;
+    kit::Brush brush;
+    kit::Font font;
+    std::uint64_t used = 0;
+};
+constexpr std::size_t KeptCompositions = 32;
+std::array<Kept, KeptCompositions> kept;
+std::uint64_t keptUses = 0;
+std::uint64_t keptShown = 0;
+
+Kept* FindKept(std::uint64_t generation, const UnitInputs& inputs) {
+    for (Kept& k : kept)
+        if (k.generation == generation && k.inputs == inputs) {
+            k.used = ++keptUses;
+            return &k;
+        }
+    return nullptr;
+}
+
+// Keeps what the composition just drawn on c left within `drawn`, in place of the least
+// recently used.
+void Keep(const kit::Canvas& c, const kit::Bitmap& bitmap, std::uint64_t generation, const UnitInputs& inputs,
+          const kit::Rect& drawn) {
+    Kept& k = *std::min_element(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    const kit::Rect area = drawn.Intersect(kit::Rect{0, 0, bitmap.Width(), bitmap.Height()});
+    k.generation = generation;
+    k.inputs = inputs;
+    k.drawn = drawn;
+    if (k.pixels.Width() != area.Width() || k.pixels.Height() != area.Height())
+        k.pixels = kit::Bitmap(area.Width(), area.Height());
+    k.pixels.GetCanvas().CopyRect(kit::Rect{0, 0, area.Width(), area.Height()}, bitmap, area);
+    k.pen = c.pen;
+    k.brush = c.brush;
+    k.font = c.font;
+    k.used = ++keptUses;
+}
+
+void ForgetKept() {
+    for (Kept& k : kept) k = Kept{};
+}
+
+// Copies the part of `old` outside `keep` from the prepared picture: what the last composition
+// left there goes back to the fixed parts, while `keep` is about to be covered whole.
+void RestoreOutside(kit::Canvas& c, const kit::Bitmap& picture, const kit::Rect& old, const kit::Rect& keep) {
+    const kit::Rect k = keep.Intersect(old);
+    if (k.Empty()) {
+        c.CopyRect(old, picture, old);
+        return;
+    }
+    const kit::Rect bands[4] = {
+        kit::Rect{old.left, old.top, old.right, k.top}, kit::Rect{old.left, k.bottom, old.right, old.bottom},
+        kit::Rect{old.left, k.top, k.left, k.bottom}, kit::Rect{k.right, k.top, old.right, k.bottom}};
+    for (const kit::Rect& b : bands)
+        if (!b.Empty()) c.CopyRect(b, picture, b);
+}
 
 void Prepare(Prepared& p, const kit::Bitmap& background, UnitId id, bool antialiased) {
     p.picture = kit::Bitmap(PanelWidth, PanelHeight);
@@ -697,20 +774,35 @@ bool ComposeOverPrepared(kit::Canvas& c, kit::Canvas& panel, UnitId id, int top,
         ++preparedCompositions;
         return true;
     }
+    // A unit shown before from the same inputs over this copy: its kept pixels stand for its
+    // parts.
+    const Kept* known = FindKept(p.generation, inputs);
+    const kit::Rect keptArea =
+        known != nullptr ? known->drawn.Intersect(kit::Rect{0, 0, PanelWidth, PanelHeight}) : kit::Rect{};
     if (same) {
-        c.CopyRect(held.drawn, p.picture, held.drawn);
+        RestoreOutside(c, p.picture, held.drawn, keptArea);
     } else {
         c.Draw(0, 0, p.picture);
     }
     Pass pass;
-    pass.fixedParts = false;
-    pass.afterHead = p.afterHead;
-    pass.labelSize = p.labelSize;
-    pass.sonarArea = p.sonarArea;
-    ComposeUnit(c, id, pass);
-    if (pass.clash) {
-        held = Held{};
-        return false;
+    if (known != nullptr) {
+        c.Draw(keptArea.left, keptArea.top, known->pixels);
+        ++keptShown;
+        pass.drawn = known->drawn;
+        c.pen = known->pen;
+        c.brush = known->brush;
+        c.font = known->font;
+    } else {
+        pass.fixedParts = false;
+        pass.afterHead = p.afterHead;
+        pass.labelSize = p.labelSize;
+        pass.sonarArea = p.sonarArea;
+        ComposeUnit(c, id, pass);
+        if (pass.clash) {
+            held = Held{};
+            return false;
+        }
+        Keep(c, bitmap, p.generation, inputs, pass.drawn);
     }
     if (panelSame) {
         const kit::Rect changed = Join(held.drawn, pass.drawn).Intersect(shown);
@@ -738,9 +830,12 @@ void SetUnitPanelPreparedCopies(bool use) {
     preparedCopies = use;
     held = Held{};
     for (Prepared& p : prepared) p = Prepared{};
+    ForgetKept();
 }
 
 std::uint64_t UnitPanelPreparedCompositions() { return preparedCompositions; }
+
+std::uint64_t UnitPanelKeptCompositionsShown() { return keptShown; }
 
 void DrawUnitInfoPanel(UnitId id, std::uint8_t mode) {
     kit::Canvas* panel = PanelCanvas();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/view/unit_panel.h"
 #include "battle/view/unit_panel_internals.h"
@@ -27,6 +28,7 @@ constexpr kit::Color Mask{10, 200, 30};       // the player's panel background
 constexpr kit::Color EnemyMask{30, 10, 200};  // the computer's half
 constexpr kit::Color RadarBlue{73, 187, 248};
 constexpr UnitId Own = PlayerIdBase + 1;
+constexpr UnitId Second = PlayerIdBase + 2;
 constexpr UnitId Foe = EnemyIdBase + 1;
 
 class UnitPanel : public GameScreenTest {
@@ -72,6 +74,18 @@ protected:
                 if (!(At(px, py) == background)) return ::testing::AssertionFailure() << "pixel " << px << "," << py;
         return ::testing::AssertionSuccess();
     }
+    // A change made before one call of DrawUnitInfoPanel(id, mode).
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        UnitId id;
+        std::uint8_t mode;
+    };
+    // Makes the same calls, with the same changes between them, from the same start, once composing
+    // every part afresh and once over the prepared copies, and expects each call to leave the same
+    // panel, bitmap and canvas state both ways. Saves the panel after step `shotStep` as `shot`.
+    void ExpectBothWaysAlike(const std::vector<Step>& steps, const char* shotStep = nullptr,
+                             const char* shot = nullptr);
 };
 
 TEST_F(UnitPanel, BarRowsShowOneBlockPerPointInTheRowsColour) {
@@ -529,21 +543,65 @@ kit::Bitmap Gradient(int w, int h, int seed) {
     return b;
 }
 
+void UnitPanel::ExpectBothWaysAlike(const std::vector<Step>& steps, const char* shotStep, const char* shot) {
+    const auto types = UnitTypes;
+    const auto sonar = SonarTypes;
+    auto start = [&] {
+        UnitTypes = types;
+        SonarTypes = sonar;
+        for (const UnitId id : {Own, Second, Foe}) UnitObjects[id] = UnitObject{};
+        Unit(Own, 10, 4, 7, 2);
+        Unit(Second, 40, 6, 3, 8).Name = "Second";
+        Unit(Foe, 10, 5, 1, 3);
+        FillFlat(LargeUnitImages, 8, 120, 33, false, 42);
+        FillFlat(FlagImages, 11, 52, 33, false, 8);
+        PanelMaskBitmap = Gradient(205, 285, 0);
+        PanelEnemyMaskBitmap = Gradient(205, 156, 40);
+        PanelCanvasBitmap = kit::Bitmap(205, 290);
+        for (kit::Canvas* c : {&Form1->ISPIS.Canvas(), &PanelCanvasBitmap.GetCanvas()}) {
+            c->pen = kit::Pen{};
+            c->font = kit::Font{};
+        }
+        Form1->ISPIS.Canvas().brush = kit::Brush{kit::colors::Olive, kit::BrushStyle::Solid};
+        Form1->ISPIS.Canvas().FillRect(kit::Rect{0, 0, 205, 290});
+        ClearTechBonus();
+        EditionIndex = 2;
+        PlayerNation = 1;
+        HoverUnit = 0;
+        GroupMode = 0;
+        SpaceMode = 0;
+        FontScale = 1.0;
+    };
+    std::vector<PanelState> fresh;
+    SetUnitPanelPreparedCopies(false);
+    start();
+    for (const Step& s : steps) {
+        s.change();
+        DrawUnitInfoPanel(s.id, s.mode);
+        fresh.push_back(Snapshot());
+    }
+    SetUnitPanelPreparedCopies(true);
+    start();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].change();
+        DrawUnitInfoPanel(steps[i].id, steps[i].mode);
+        EXPECT_TRUE(Same(Snapshot(), fresh[i])) << "step " << i << ": " << steps[i].what;
+        if (shotStep != nullptr && std::string(steps[i].what) == shotStep) SaveShot(Form1->ISPIS.Surface(), shot, 3);
+    }
+    FontScale = 1.0;
+    SpaceMode = 0;
+    HoverUnit = 0;
+}
+
 // The same calls, with the same changes between them, leave the same panel, bitmap and canvas
 // state whether the panel draws over its prepared copies or composes every part afresh: for
 // every value the panel shows, both sides, both programs, both font scales, a background replaced
 // or repainted, an image list refilled, the hover redraw, the lower part cleared (with the group
 // list), no unit, and the panel or the bitmap drawn on by someone else between two calls.
 TEST_F(UnitPanel, PreparedCopiesShowWhatAFreshCompositionShows) {
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-        UnitId id;
-        std::uint8_t mode;
-    };
     auto own = [] { return &UnitObjects[Own]; };
     auto foe = [] { return &UnitObjects[Foe]; };
-    const Step steps[] = {
+    const std::vector<Step> steps = {
         {"first", [] {}, Own, 1},
         {"the same again", [] {}, Own, 1},
         {"fire lower", [&] { own()->FirePoints = 2; }, Own, 1},
@@ -653,56 +711,82 @@ TEST_F(UnitPanel, PreparedCopiesShowWhatAFreshCompositionShows) {
          Foe, 0},
         {"after the group", [] { GroupMode = 0; }, Own, 1},
     };
-    const float sizeFactor = UnitTypes[10].SizeFactor;
-    const bool sonar = SonarTypes.test(10);
-    auto start = [&] {
-        UnitTypes[10].SizeFactor = sizeFactor;
-        SonarTypes.set(10, sonar);
-        Unit(Own, 10, 4, 7, 2);
-        Unit(Foe, 10, 5, 1, 3);
-        FillFlat(LargeUnitImages, 8, 120, 33, false, 42);
-        FillFlat(FlagImages, 11, 52, 33, false, 8);
-        PanelMaskBitmap = Gradient(205, 285, 0);
-        PanelEnemyMaskBitmap = Gradient(205, 156, 40);
-        PanelCanvasBitmap = kit::Bitmap(205, 290);
-        for (kit::Canvas* c : {&Form1->ISPIS.Canvas(), &PanelCanvasBitmap.GetCanvas()}) {
-            c->pen = kit::Pen{};
-            c->font = kit::Font{};
-        }
-        Form1->ISPIS.Canvas().brush = kit::Brush{kit::colors::Olive, kit::BrushStyle::Solid};
-        Form1->ISPIS.Canvas().FillRect(kit::Rect{0, 0, 205, 290});
-        ClearTechBonus();
-        EditionIndex = 2;
-        PlayerNation = 1;
-        HoverUnit = 0;
-        GroupMode = 0;
-        SpaceMode = 0;
-        FontScale = 1.0;
-    };
-    std::vector<PanelState> fresh;
-    SetUnitPanelPreparedCopies(false);
-    start();
-    for (const Step& s : steps) {
-        s.change();
-        DrawUnitInfoPanel(s.id, s.mode);
-        fresh.push_back(Snapshot());
-    }
-    SetUnitPanelPreparedCopies(true);
-    start();
     const std::uint64_t before = UnitPanelPreparedCompositions();
-    for (std::size_t i = 0; i < std::size(steps); ++i) {
-        steps[i].change();
-        DrawUnitInfoPanel(steps[i].id, steps[i].mode);
-        EXPECT_TRUE(Same(Snapshot(), fresh[i])) << "step " << i << ": " << steps[i].what;
-        if (std::string(steps[i].what) == "under the mouse")
-            SaveShot(Form1->ISPIS.Surface(), "unit_panel_prepared_hover_zoom.png", 3);
-    }
+    ExpectBothWaysAlike(steps, "under the mouse", "unit_panel_prepared_hover_zoom.png");
     // Most steps drew over a prepared copy; the flag that reaches the grid and the blocks past
     // the thirteenth cannot.
     EXPECT_GE(UnitPanelPreparedCompositions() - before, 35u);
-    FontScale = 1.0;
-    SpaceMode = 0;
-    HoverUnit = 0;
+}
+
+// A unit shown again after another, from inputs of which one changed since it was last shown,
+// shows that change and not the composition kept from then: a case for every input the unit's
+// parts are drawn from, each alone. Types are switched to ones given the same record, so that
+// only the picture or the radar coverage differs.
+TEST_F(UnitPanel, AUnitShownAgainAfterAnotherShowsWhateverChangedMeanwhile) {
+    auto own = [] { return &UnitObjects[Own]; };
+    auto sameRecordAs10 = [](int type) {
+        UnitTypes[type] = UnitTypes[10];
+        SonarTypes.set(static_cast<std::size_t>(type), SonarTypes.test(10));
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"its name", [&] { own()->Name = "Other probe"; }},
+        {"fire", [&] { own()->FirePoints = 9; }},
+        {"armour", [&] { own()->Armour = 2; }},
+        {"speed", [&] { own()->Speed = 11; }},
+        {"a gunfire mark", [&] { own()->AttackMarks = 10; }},
+        {"a shore fire mark", [&] { own()->ShoreFireMark = 1; }},
+        {"out of use: no attack icons", [&] { own()->InUse = 0; }},
+        {"in use again", [&] { own()->InUse = 1; }},
+        {"its type's marker",
+         [] { UnitTypes[10].MapSpriteRow = static_cast<std::uint8_t>(UnitTypes[10].MapSpriteRow + 1); }},
+        {"its type's code", [] { UnitTypes[10].TypeCode = "XY"; }},
+        {"its type's name", [] { UnitTypes[10].TypeName = "Other class"; }},
+        {"its type's size", [] { UnitTypes[10].SizeFactor += 0.3f; }},
+        {"its type given sonar", [] { SonarTypes.set(10); }},
+        {"its radar range", [&] { own()->RadarRange = 3; }},
+        {"a type with another picture",
+         [&] {
+             sameRecordAs10(11);
+             own()->TypeId = 11;
+         }},
+        {"a transport: no radar coverage",
+         [&] {
+             sameRecordAs10(1);
+             own()->TypeId = 1;
+         }},
+        {"back to the warship", [&] { own()->TypeId = 11; }},
+        {"another nation", [] { PlayerNation = 3; }},
+        {"technology levels", [] { SetTechBonus(1, CategoryOfType(11), TechSpeed, 3); }},
+        {"the edition that shows them", [] { EditionIndex = 0; }},
+        {"fewer levels", [] { SetTechBonus(1, CategoryOfType(11), TechSpeed, 1); }},
+        {"flags refilled", [] { FillFlat(FlagImages, 21, 52, 33, false, 8); }},
+        {"the background repainted under the names",
+         [] {
+             kit::Canvas& c = PanelMaskBitmap.GetCanvas();
+             c.brush = kit::Brush{kit::colors::Fuchsia, kit::BrushStyle::Solid};
+             c.FillRect(kit::Rect{0, 0, 205, 30});
+         }},
+        {"the space program",
+         [&] {
+             SpaceMode = 1;
+             own()->FifthValue = 4;
+         }},
+        {"energy lower", [&] { own()->FifthValue = 1; }},
+    };
+    std::vector<Step> steps = {{"first", [] {}, Own, 1}};
+    for (const Change& c : changes) {
+        steps.push_back({"another ship", [] {}, Second, 1});
+        steps.push_back({c.what, c.change, Own, 1});
+    }
+    const std::uint64_t before = UnitPanelKeptCompositionsShown();
+    ExpectBothWaysAlike(steps, "in use again", "unit_panel_kept_zoom.png");
+    // Most showings of the second ship, unchanged, came from its kept composition.
+    EXPECT_GE(UnitPanelKeptCompositionsShown() - before, 20u);
 }
 
 TEST(UnitPictures, TypesMapToTheirLargePictures) {
