@@ -24,6 +24,23 @@ inline std::uint32_t Combine(std::uint32_t dst, std::uint32_t pen, PenMode mode)
     return pen;
 }
 
+// Combines pen into the pixels [d, end) in mode. The mode is chosen once, so each has a plain
+// loop of its own.
+inline void CombineRun(std::uint32_t* d, std::uint32_t* end, std::uint32_t pen, PenMode mode) {
+    switch (mode) {
+        case PenMode::Copy: std::fill(d, end, pen); return;
+        case PenMode::NotXor:
+            for (; d != end; ++d) *d = Combine(*d, pen, PenMode::NotXor);
+            return;
+        case PenMode::Xor:
+            for (; d != end; ++d) *d = Combine(*d, pen, PenMode::Xor);
+            return;
+        case PenMode::Not:
+            for (; d != end; ++d) *d = Combine(*d, pen, PenMode::Not);
+            return;
+    }
+}
+
 // A rectangle in canvas coordinates, right and bottom excluded. Wide enough for any pair of int
 // corners and any origin, so no sum overflows.
 struct Box {
@@ -198,12 +215,7 @@ void Canvas::SpanIn(const Rect& clip, PenMode mode, long long x1, long long x2, 
     const long long b = std::min<long long>(x2 + origin_.x, clip.right - 1);
     if (a > b) return;
     std::uint32_t* row = target_->WriteRow(static_cast<int>(yy), static_cast<int>(a), static_cast<int>(b) + 1);
-    const std::uint32_t p = c.Pixel();
-    if (mode == PenMode::Copy) {
-        std::fill(row + a, row + b + 1, p);
-        return;
-    }
-    for (long long x = a; x <= b; ++x) row[x] = Combine(row[x], p, mode);
+    CombineRun(row + a, row + b + 1, c.Pixel(), mode);
 }
 
 namespace {
