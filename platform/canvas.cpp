@@ -453,7 +453,7 @@ const EllipseRows& CachedEllipseRows(long long W, long long H, long long k0, lon
 constexpr long long kChunk = 256;
 struct EllipseDraw {
     Box box;
-    long long H, t;
+    long long W, H, t;
     Rect pixels;
     Point origin;
     std::uint32_t pen, brush;
@@ -490,16 +490,34 @@ void DrawEllipseRows(Bitmap& target, const EllipseDraw& e, long long j0, long lo
         if (e.fill) cut(il, ir, e.brush);
         cut(ir + 1, bj, e.pen);
     };
-    // The runs of up to kChunk rows are gathered first, then the bitmap is told of the box
-    // around them, then they are combined.
+    // Bitmap coordinates of the box's corner; every pixel written lies inside the clip.
+    const long long dx = e.box.left + e.origin.x, dy = e.box.top + e.origin.y;
+    const auto width = static_cast<std::size_t>(target.Width());
+    // An ellipse wholly inside the clip writes every row, each from its first pixel to its last:
+    // the box around them is known before drawing.
+    if (j0 == 0 && j1 == H && cl <= 0 && cr >= e.W) {
+        long long left = LLONG_MAX, right = LLONG_MIN;
+        for (long long j = 0; j < H; ++j) {
+            left = std::min(left, A(j));
+            right = std::max(right, B(j));
+        }
+        std::uint32_t* const data = target.WriteArea(Rect{static_cast<int>(dx + left), static_cast<int>(dy),
+                                                          static_cast<int>(dx + right + 1), static_cast<int>(dy + H)});
+        for (long long j = 0; j < H; ++j) {
+            std::uint32_t* const row = data + static_cast<std::size_t>(dy + j) * width;
+            spans(j, [&](long long x1, long long x2, std::uint32_t c) {
+                CombineRun(row + (dx + x1), row + (dx + x2) + 1, c, e.mode);
+            });
+        }
+        return;
+    }
+    // Otherwise the runs of up to kChunk rows are gathered first, then the bitmap is told of the
+    // box around them, then they are combined.
     struct Run {  // bitmap pixels x1..x2 of row y
         int y, x1, x2;
         std::uint32_t c;
     };
     std::array<Run, 3 * kChunk> runs;
-    // Bitmap coordinates of the box's corner; every pixel written lies inside the clip.
-    const long long dx = e.box.left + e.origin.x, dy = e.box.top + e.origin.y;
-    const auto width = static_cast<std::size_t>(target.Width());
     for (long long from = j0; from < j1; from += kChunk) {
         std::size_t n = 0;
         long long left = LLONG_MAX, right = LLONG_MIN;
@@ -522,8 +540,7 @@ void DrawEllipseRows(Bitmap& target, const EllipseDraw& e, long long j0, long lo
 
 // An ellipse too tall for the cache: only the rows needed, row j at j - k0, on the stack while
 // they fit.
-void DrawUncachedEllipse(Bitmap& target, const EllipseDraw& e, long long W, long long j0, long long j1, long long k0,
-                         long long k1) {
+void DrawUncachedEllipse(Bitmap& target, const EllipseDraw& e, long long j0, long long j1, long long k0, long long k1) {
     constexpr std::size_t StackRows = 2048;
     const auto rows = static_cast<std::size_t>(k1 - k0);
     std::array<long long, 2 * StackRows> onStack;
@@ -531,7 +548,7 @@ void DrawUncachedEllipse(Bitmap& target, const EllipseDraw& e, long long W, long
     long long* const a = rows > StackRows ? onHeap.data() : onStack.data();
     long long* const b = a + rows;
     for (long long j = k0; j < k1; ++j)
-        EllipseRow(W, e.H, j, a[static_cast<std::size_t>(j - k0)], b[static_cast<std::size_t>(j - k0)]);
+        EllipseRow(e.W, e.H, j, a[static_cast<std::size_t>(j - k0)], b[static_cast<std::size_t>(j - k0)]);
     DrawEllipseRows(
         target, e, j0, j1, [a, k0](long long j) { return a[static_cast<std::size_t>(j - k0)]; },
         [b, k0](long long j) { return b[static_cast<std::size_t>(j - k0)]; });
@@ -550,9 +567,10 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     const long long j0 = std::max(0LL, clip.top - r.top), j1 = std::min(H, clip.bottom - r.top);
     const long long k0 = std::max(0LL, j0 - t), k1 = std::min(H, j1 + t);
     const EllipseDraw e{
-        r, H, t, pixels, origin_, pen.color.Pixel(), brush.color.Pixel(), brush.style == BrushStyle::Solid, pen.mode};
+        r,       W, H, t, pixels, origin_, pen.color.Pixel(), brush.color.Pixel(), brush.style == BrushStyle::Solid,
+        pen.mode};
     if (H > kCachedRows || W > INT32_MAX) {
-        DrawUncachedEllipse(*target_, e, W, j0, j1, k0, k1);
+        DrawUncachedEllipse(*target_, e, j0, j1, k0, k1);
         return;
     }
     const EllipseRows& rows = CachedEllipseRows(W, H, k0, k1);
