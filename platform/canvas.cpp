@@ -554,31 +554,34 @@ void DrawUncachedEllipse(Bitmap& target, const EllipseDraw& e, long long j0, lon
         [b, k0](long long j) { return b[static_cast<std::size_t>(j - k0)]; });
 }
 
+// Draws the ellipse e that meets the clip. Apart from Ellipse's checks, so that an ellipse that
+// misses the clip, the commonest call when marks are repainted cell by cell, costs only those.
+[[gnu::noinline]] void DrawEllipse(Bitmap& target, const EllipseDraw& e) {
+    const Box clip = ClipBox(e.pixels, e.origin);
+    // Rows [j0, j1) are inside the clip; a row's interior also needs the rows t above and below.
+    const long long j0 = std::max(0LL, clip.top - e.box.top), j1 = std::min(e.H, clip.bottom - e.box.top);
+    const long long k0 = std::max(0LL, j0 - e.t), k1 = std::min(e.H, j1 + e.t);
+    if (e.H > kCachedRows || e.W > INT32_MAX) {
+        DrawUncachedEllipse(target, e, j0, j1, k0, k1);
+        return;
+    }
+    const EllipseRows& rows = CachedEllipseRows(e.W, e.H, k0, k1);
+    const std::int32_t* const a = rows.a.data();
+    const std::int32_t* const b = rows.b.data();
+    DrawEllipseRows(
+        target, e, j0, j1, [a](long long j) -> long long { return a[j]; },
+        [b](long long j) -> long long { return b[j]; });
+}
+
 }  // namespace
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     const Box r = Normalized(x1, y1, x2, y2);
     const long long W = r.right - r.left, H = r.bottom - r.top;
     const Rect pixels = Clip();
-    const Box clip = ClipBox(pixels, origin_);
-    if (W <= 0 || H <= 0 || Misses(r, clip)) return;
-    // Rows [j0, j1) are inside the clip; a row's interior also needs the rows t above and below.
-    const long long t = std::max(1, pen.width);
-    const long long j0 = std::max(0LL, clip.top - r.top), j1 = std::min(H, clip.bottom - r.top);
-    const long long k0 = std::max(0LL, j0 - t), k1 = std::min(H, j1 + t);
-    const EllipseDraw e{
-        r,       W, H, t, pixels, origin_, pen.color.Pixel(), brush.color.Pixel(), brush.style == BrushStyle::Solid,
-        pen.mode};
-    if (H > kCachedRows || W > INT32_MAX) {
-        DrawUncachedEllipse(*target_, e, j0, j1, k0, k1);
-        return;
-    }
-    const EllipseRows& rows = CachedEllipseRows(W, H, k0, k1);
-    const std::int32_t* const a = rows.a.data();
-    const std::int32_t* const b = rows.b.data();
-    DrawEllipseRows(
-        *target_, e, j0, j1, [a](long long j) -> long long { return a[j]; },
-        [b](long long j) -> long long { return b[j]; });
+    if (W <= 0 || H <= 0 || Misses(r, ClipBox(pixels, origin_))) return;
+    DrawEllipse(*target_, EllipseDraw{r, W, H, std::max(1, pen.width), pixels, origin_, pen.color.Pixel(),
+                                      brush.color.Pixel(), brush.style == BrushStyle::Solid, pen.mode});
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
