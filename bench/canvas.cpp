@@ -54,7 +54,8 @@ BENCHMARK(BM_TextOut)->Arg(0)->Arg(1);
 
 // A mark repainted in one 64-pixel cell of a 1024 x 768 map, as selection circles are when a
 // cell under them is redrawn: an ellipse inside the cell (0), a larger one the cell cuts an arc
-// from (1), and one that misses the cell (2). Not-xor pen, clear brush.
+// from (1), one that misses the cell (2), and three marks of other sizes in turn, as a cell
+// under several marks is repainted (3). Not-xor pen, clear brush.
 void BM_EllipseInCellClip(benchmark::State& state) {
     constexpr int kCell = 64, kLeft = 448, kTop = 320;
     kit::Bitmap b(1024, 768);
@@ -64,12 +65,22 @@ void BM_EllipseInCellClip(benchmark::State& state) {
     kit::Rect box{kLeft + 8, kTop + 8, kLeft + kCell - 8, kTop + kCell - 8};
     if (state.range(0) == 1) box = {kLeft - 80, kTop - 80, kLeft + 80, kTop + 80};
     if (state.range(0) == 2) box = {kLeft + kCell, kTop - 40, kLeft + kCell + 160, kTop + 120};
+    if (state.range(0) == 3) {
+        const kit::Rect marks[] = {{kLeft - 4, kTop - 4, kLeft + kCell + 4, kTop + kCell + 4},
+                                   {kLeft - 12, kTop - 12, kLeft + kCell + 12, kTop + kCell + 12},
+                                   {kLeft - 70, kTop + 10, kLeft + 30, kTop + 110}};
+        for (auto _ : state) {
+            for (const kit::Rect& m : marks) c.Ellipse(m.left, m.top, m.right, m.bottom);
+            benchmark::DoNotOptimize(b.Row(kTop));
+        }
+        return;
+    }
     for (auto _ : state) {
         c.Ellipse(box.left, box.top, box.right, box.bottom);
         benchmark::DoNotOptimize(b.Row(kTop));
     }
 }
-BENCHMARK(BM_EllipseInCellClip)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_EllipseInCellClip)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 // A line whose ends lie thousands of pixels outside the same cell, crossing it.
 void BM_FarLineAcrossCellClip(benchmark::State& state) {

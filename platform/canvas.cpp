@@ -24,6 +24,23 @@ inline std::uint32_t Combine(std::uint32_t dst, std::uint32_t pen, PenMode mode)
     return pen;
 }
 
+// Combines pen into the pixels [d, end) in mode. The mode is chosen once, so each has a plain
+// loop of its own.
+inline void CombineRun(std::uint32_t* d, std::uint32_t* end, std::uint32_t pen, PenMode mode) {
+    switch (mode) {
+        case PenMode::Copy: std::fill(d, end, pen); return;
+        case PenMode::NotXor:
+            for (; d != end; ++d) *d = Combine(*d, pen, PenMode::NotXor);
+            return;
+        case PenMode::Xor:
+            for (; d != end; ++d) *d = Combine(*d, pen, PenMode::Xor);
+            return;
+        case PenMode::Not:
+            for (; d != end; ++d) *d = Combine(*d, pen, PenMode::Not);
+            return;
+    }
+}
+
 // A rectangle in canvas coordinates, right and bottom excluded. Wide enough for any pair of int
 // corners and any origin, so no sum overflows.
 struct Box {
@@ -198,12 +215,7 @@ void Canvas::SpanIn(const Rect& clip, PenMode mode, long long x1, long long x2, 
     const long long b = std::min<long long>(x2 + origin_.x, clip.right - 1);
     if (a > b) return;
     std::uint32_t* row = target_->WriteRow(static_cast<int>(yy), static_cast<int>(a), static_cast<int>(b) + 1);
-    const std::uint32_t p = c.Pixel();
-    if (mode == PenMode::Copy) {
-        std::fill(row + a, row + b + 1, p);
-        return;
-    }
-    for (long long x = a; x <= b; ++x) row[x] = Combine(row[x], p, mode);
+    CombineRun(row + a, row + b + 1, c.Pixel(), mode);
 }
 
 namespace {
@@ -370,60 +382,206 @@ void Canvas::Polygon(const std::vector<Point>& pts) {
     outline.Apply(*target_, pen.color.Pixel(), pen.mode);
 }
 
-void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-    const Box r = Normalized(x1, y1, x2, y2);
-    const long long W = r.right - r.left, H = r.bottom - r.top;
-    const Box clip = ClipBox(Clip(), origin_);
-    if (W <= 0 || H <= 0 || Misses(r, clip)) return;
-    // The outline is what a cross of arm `t` cannot fit into; the rest is the interior. Rows
-    // [j0, j1) are inside the clip; a row's interior also needs the rows t above and below.
-    const long long t = std::max(1, pen.width);
-    const long long j0 = std::max(0LL, clip.top - r.top), j1 = std::min(H, clip.bottom - r.top);
-    const long long k0 = std::max(0LL, j0 - t), k1 = std::min(H, j1 + t);
-    // Pixels whose centres lie inside the ellipse inscribed in the box, row by row: row j spans
-    // a[j - k0]..b[j - k0].
-    // Rows of an ellipse that fits on a screen are counted on the stack.
+namespace {
+
+// Row j of the ellipse inscribed in a W x H box covers columns a..b of the box: the pixels whose
+// centres lie inside the ellipse, or at a very thin end the centre pixel(s), so that the outline
+// closes.
+inline void EllipseRow(long long W, long long H, long long j, long long& a, long long& b) {
+    const double rx = static_cast<double>(W) / 2.0, ry = static_cast<double>(H) / 2.0;
+    const double dy = (static_cast<double>(j) + 0.5 - ry) / ry;
+    const double hw = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    a = static_cast<long long>(std::ceil(rx - hw - 0.5));
+    b = static_cast<long long>(std::floor(rx + hw - 0.5));
+    if (a > b) {
+        a = (W - 1) / 2;
+        b = W / 2;
+    }
+}
+
+// The rows of the last few ellipse sizes drawn, each row worked out the first time it is
+// needed: a mark redrawn cell by cell, as the selection circles are whenever the map under them
+// is repainted, then costs only its spans. The rows depend on the box's size alone, so that is
+// the key. Only ellipses of at most kCachedRows rows, whose columns fit in 32 bits, are kept, so
+// the cache holds at most 128 KB a thread.
+constexpr long long kCachedRows = 2048;
+struct EllipseRows {
+    long long w = 0, h = 0;
+    long long lo = 0, hi = 0;  // rows lo..hi-1 are worked out
+    std::vector<std::int32_t> a, b;
+};
+
+// The cached rows of a W x H ellipse with rows k0..k1-1 worked out.
+const EllipseRows& CachedEllipseRows(long long W, long long H, long long k0, long long k1) {
+    constexpr std::size_t Slots = 8;
+    thread_local EllipseRows cache[Slots];
+    thread_local std::size_t next = 0;
+    EllipseRows* e =
+        std::find_if(std::begin(cache), std::end(cache), [&](const EllipseRows& c) { return c.w == W && c.h == H; });
+    if (e == std::end(cache)) {
+        e = &cache[next];
+        next = (next + 1) % Slots;
+        e->w = W;
+        e->h = H;
+        e->lo = e->hi = k0;
+        e->a.assign(static_cast<std::size_t>(H), 0);
+        e->b.assign(static_cast<std::size_t>(H), 0);
+    }
+    auto work = [&](long long from, long long to) {
+        for (long long j = from; j < to; ++j) {
+            long long a = 0, b = 0;
+            EllipseRow(W, H, j, a, b);
+            e->a[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(a);
+            e->b[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(b);
+        }
+    };
+    // The rows worked out stay one run: a gap between it and the rows asked for is filled too.
+    if (k0 < e->lo) {
+        work(k0, e->lo);
+        e->lo = k0;
+    }
+    if (k1 > e->hi) {
+        work(e->hi, k1);
+        e->hi = k1;
+    }
+    return *e;
+}
+
+// What one ellipse call draws: the box (canvas coordinates), the clip (bitmap pixels), the pen's
+// arm t, the colours and the mode.
+// Rows of an ellipse whose runs are gathered at a time, on the stack.
+constexpr long long kChunk = 256;
+struct EllipseDraw {
+    Box box;
+    long long W, H, t;
+    Rect pixels;
+    Point origin;
+    std::uint32_t pen, brush;
+    bool fill;
+    PenMode mode;
+};
+
+// Draws rows j0..j1-1 of the ellipse, row j spanning A(j)..B(j) of the box (rows j0 - t..j1 + t - 1
+// known). The outline is what a cross of arm t cannot fit into; the rest is the interior. The
+// bitmap is told of one rectangle for a clip of up to kChunk rows: the box around every pixel
+// written, which is what a rectangle for each span would add up to.
+template <typename RowA, typename RowB>
+void DrawEllipseRows(Bitmap& target, const EllipseDraw& e, long long j0, long long j1, RowA A, RowB B) {
+    const long long t = e.t, H = e.H;
+    // The clip's columns, from the box's left.
+    const long long cl = e.pixels.left - e.origin.x - e.box.left, cr = e.pixels.right - e.origin.x - e.box.left;
+    auto spans = [&](long long j, auto&& f) {
+        const long long aj = A(j), bj = B(j);
+        auto cut = [&](long long x1, long long x2, std::uint32_t c) {
+            x1 = std::max(x1, cl);
+            x2 = std::min(x2, cr - 1);
+            if (x1 <= x2) f(x1, x2, c);
+        };
+        long long il = 1, ir = 0;
+        if (j - t >= 0 && j + t < H) {
+            il = std::max({aj + t, A(j - t), A(j + t)});
+            ir = std::min({bj - t, B(j - t), B(j + t)});
+        }
+        if (il > ir) {
+            cut(aj, bj, e.pen);
+            return;
+        }
+        cut(aj, il - 1, e.pen);
+        if (e.fill) cut(il, ir, e.brush);
+        cut(ir + 1, bj, e.pen);
+    };
+    // Bitmap coordinates of the box's corner; every pixel written lies inside the clip.
+    const long long dx = e.box.left + e.origin.x, dy = e.box.top + e.origin.y;
+    const auto width = static_cast<std::size_t>(target.Width());
+    // An ellipse wholly inside the clip writes every row, each from its first pixel to its last:
+    // the box around them is known before drawing.
+    if (j0 == 0 && j1 == H && cl <= 0 && cr >= e.W) {
+        long long left = LLONG_MAX, right = LLONG_MIN;
+        for (long long j = 0; j < H; ++j) {
+            left = std::min(left, A(j));
+            right = std::max(right, B(j));
+        }
+        std::uint32_t* const data = target.WriteArea(Rect{static_cast<int>(dx + left), static_cast<int>(dy),
+                                                          static_cast<int>(dx + right + 1), static_cast<int>(dy + H)});
+        for (long long j = 0; j < H; ++j) {
+            std::uint32_t* const row = data + static_cast<std::size_t>(dy + j) * width;
+            spans(j, [&](long long x1, long long x2, std::uint32_t c) {
+                CombineRun(row + (dx + x1), row + (dx + x2) + 1, c, e.mode);
+            });
+        }
+        return;
+    }
+    // Otherwise the runs of up to kChunk rows are gathered first, then the bitmap is told of the
+    // box around them, then they are combined.
+    struct Run {  // bitmap pixels x1..x2 of row y
+        int y, x1, x2;
+        std::uint32_t c;
+    };
+    std::array<Run, 3 * kChunk> runs;
+    for (long long from = j0; from < j1; from += kChunk) {
+        std::size_t n = 0;
+        long long left = LLONG_MAX, right = LLONG_MIN;
+        for (long long j = from; j < std::min(j1, from + kChunk); ++j)
+            spans(j, [&](long long x1, long long x2, std::uint32_t c) {
+                runs[n++] = Run{static_cast<int>(dy + j), static_cast<int>(dx + x1), static_cast<int>(dx + x2), c};
+                left = std::min(left, x1);
+                right = std::max(right, x2);
+            });
+        if (n == 0) continue;
+        std::uint32_t* const data =
+            target.WriteArea(Rect{static_cast<int>(dx + left), static_cast<int>(runs[0].y),
+                                  static_cast<int>(dx + right + 1), static_cast<int>(runs[n - 1].y + 1)});
+        for (std::size_t i = 0; i < n; ++i) {
+            std::uint32_t* const row = data + static_cast<std::size_t>(runs[i].y) * width;
+            CombineRun(row + runs[i].x1, row + runs[i].x2 + 1, runs[i].c, e.mode);
+        }
+    }
+}
+
+// An ellipse too tall for the cache: only the rows needed, row j at j - k0, on the stack while
+// they fit.
+void DrawUncachedEllipse(Bitmap& target, const EllipseDraw& e, long long j0, long long j1, long long k0, long long k1) {
     constexpr std::size_t StackRows = 2048;
     const auto rows = static_cast<std::size_t>(k1 - k0);
     std::array<long long, 2 * StackRows> onStack;
     std::vector<long long> onHeap(rows > StackRows ? 2 * rows : 0);
     long long* const a = rows > StackRows ? onHeap.data() : onStack.data();
     long long* const b = a + rows;
-    const double rx = static_cast<double>(W) / 2.0, ry = static_cast<double>(H) / 2.0;
-    for (long long j = k0; j < k1; ++j) {
-        const double dy = (static_cast<double>(j) + 0.5 - ry) / ry;
-        const double hw = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        long long& aj = a[static_cast<std::size_t>(j - k0)];
-        long long& bj = b[static_cast<std::size_t>(j - k0)];
-        aj = static_cast<long long>(std::ceil(rx - hw - 0.5));
-        bj = static_cast<long long>(std::floor(rx + hw - 0.5));
-        if (aj > bj) {  // a very thin end: keep the centre pixel(s) so the outline closes
-            aj = (W - 1) / 2;
-            bj = W / 2;
-        }
+    for (long long j = k0; j < k1; ++j)
+        EllipseRow(e.W, e.H, j, a[static_cast<std::size_t>(j - k0)], b[static_cast<std::size_t>(j - k0)]);
+    DrawEllipseRows(
+        target, e, j0, j1, [a, k0](long long j) { return a[static_cast<std::size_t>(j - k0)]; },
+        [b, k0](long long j) { return b[static_cast<std::size_t>(j - k0)]; });
+}
+
+// Draws the ellipse e that meets the clip. Apart from Ellipse's checks, so that an ellipse that
+// misses the clip, the commonest call when marks are repainted cell by cell, costs only those.
+[[gnu::noinline]] void DrawEllipse(Bitmap& target, const EllipseDraw& e) {
+    const Box clip = ClipBox(e.pixels, e.origin);
+    // Rows [j0, j1) are inside the clip; a row's interior also needs the rows t above and below.
+    const long long j0 = std::max(0LL, clip.top - e.box.top), j1 = std::min(e.H, clip.bottom - e.box.top);
+    const long long k0 = std::max(0LL, j0 - e.t), k1 = std::min(e.H, j1 + e.t);
+    if (e.H > kCachedRows || e.W > INT32_MAX) {
+        DrawUncachedEllipse(target, e, j0, j1, k0, k1);
+        return;
     }
-    auto A = [&](long long j) { return a[static_cast<std::size_t>(j - k0)]; };
-    auto B = [&](long long j) { return b[static_cast<std::size_t>(j - k0)]; };
-    const bool fill = brush.style == BrushStyle::Solid;
-    // The clip and the pen mode are taken once for the whole ellipse.
+    const EllipseRows& rows = CachedEllipseRows(e.W, e.H, k0, k1);
+    const std::int32_t* const a = rows.a.data();
+    const std::int32_t* const b = rows.b.data();
+    DrawEllipseRows(
+        target, e, j0, j1, [a](long long j) -> long long { return a[j]; },
+        [b](long long j) -> long long { return b[j]; });
+}
+
+}  // namespace
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    const Box r = Normalized(x1, y1, x2, y2);
+    const long long W = r.right - r.left, H = r.bottom - r.top;
     const Rect pixels = Clip();
-    const PenMode mode = pen.mode;
-    auto span = [&](long long x1, long long x2, long long y, Color c) { SpanIn(pixels, mode, x1, x2, y, c); };
-    for (long long j = j0; j < j1; ++j) {
-        long long il = 1, ir = 0;
-        if (j - t >= 0 && j + t < H) {
-            il = std::max({A(j) + t, A(j - t), A(j + t)});
-            ir = std::min({B(j) - t, B(j - t), B(j + t)});
-        }
-        const long long y = r.top + j;
-        if (il > ir) {
-            span(r.left + A(j), r.left + B(j), y, pen.color);
-            continue;
-        }
-        span(r.left + A(j), r.left + il - 1, y, pen.color);
-        if (fill) span(r.left + il, r.left + ir, y, brush.color);
-        span(r.left + ir + 1, r.left + B(j), y, pen.color);
-    }
+    if (W <= 0 || H <= 0 || Misses(r, ClipBox(pixels, origin_))) return;
+    DrawEllipse(*target_, EllipseDraw{r, W, H, std::max(1, pen.width), pixels, origin_, pen.color.Pixel(),
+                                      brush.color.Pixel(), brush.style == BrushStyle::Solid, pen.mode});
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -460,6 +462,88 @@ TEST(CanvasClipping, DegenerateShapesDrawTheReferencesPixels) {
                             DrawBoth(got, want, s, k, s, k.origin);
                             ASSERT_TRUE(got == want) << Describe(s, k);
                         }
+}
+
+// Draws `shape` as DrawBoth does and checks that the bitmap heard of exactly the pixels the
+// shape covers: its written area is their box, and its version stays when there are none. The
+// pixels covered are those the reference's shape inverts in the Not mode.
+void DrawBothTellingWhereWritten(Bitmap& got, Bitmap& want, const Shape& shape, const DrawSetup& k) {
+    Bitmap inverted = want;
+    ReferenceCanvas inv(inverted, k.origin, k.clip);
+    inv.pen = Pen{k.pen.color, k.pen.width, PenMode::Not};
+    inv.brush = k.brush;
+    shape.Draw(inv);
+    Rect covered;
+    for (int y = 0; y < want.Height(); ++y)
+        for (int x = 0; x < want.Width(); ++x)
+            if (inverted.Raw(x, y) != want.Raw(x, y))
+                covered = covered.Empty()
+                              ? Rect{x, y, x + 1, y + 1}
+                              : Rect{std::min(covered.left, x), covered.top, std::max(covered.right, x + 1), y + 1};
+    const std::shared_ptr<detail::WrittenArea> written = got.WrittenAccount();
+    written->area = {};
+    const std::uint64_t version = got.Version();
+    DrawBoth(got, want, shape, k, shape, k.origin);
+    auto text = [](const Rect& r) {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+               std::to_string(r.bottom);
+    };
+    ASSERT_TRUE(got == want) << Describe(shape, k);
+    ASSERT_TRUE(written->area == covered)
+        << Describe(shape, k) << ": wrote " << text(written->area) << ", covered " << text(covered);
+    ASSERT_EQ(got.Version() != version, !covered.Empty()) << Describe(shape, k);
+}
+
+// Ellipses of a few sizes drawn again and again, cell by cell, as marks are when the map under
+// them is repainted: each draws the reference's pixels whatever was drawn before it (the same
+// size through other cells, more sizes than are kept at a time, sizes sharing a width or a
+// height, ellipses taller than the stack holds) and tells the bitmap where it wrote.
+TEST(CanvasClipping, EllipsesDrawnAgainCellByCellDrawTheReferencesPixelsAndTellWhereTheyWrote) {
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{48, 48}, {160, 160}, {48, 49}, {49, 48}, {1, 1},      {2, 2},     {3, 90},    {90, 3},
+                          {12, 60}, {64, 64},   {65, 64}, {7, 7},   {300, 2048}, {30, 2049}, {4000, 21}, {96, 96}};
+    constexpr int kSizes = static_cast<int>(std::size(sizes));
+    // The clips: map cells on, across and off the bitmap's edges, the whole bitmap, one column.
+    const Rect clips[] = {
+        {32, 32, 96, 96}, {-16, 48, 48, 112}, {0, -40, 64, 24}, {0, 0, kSide, kSide}, {47, 0, 48, kSide}};
+    const Point origins[] = {{0, 0}, {-13, 7}, {21, -30}};
+    const int widths[] = {1, 2, 3, 6};
+    const PenMode modes[] = {PenMode::NotXor, PenMode::Copy, PenMode::Xor, PenMode::Not};
+    int n = 0;
+    auto setup = [&](Point origin, const Rect& clip) {
+        const DrawSetup k{origin, clip, Pen{Color(0x5A, 0x00, 0xC3), widths[n % 4], modes[(n / 4) % 4]},
+                          Brush{Color(0x10, 0xE0, 0x33), (n / 16) % 2 ? BrushStyle::Solid : BrushStyle::Clear}};
+        ++n;
+        return k;
+    };
+    Bitmap got = Pattern(kSide, kSide), want = got;
+    // Each round takes the sizes in another order.
+    for (int stride : {1, kSizes - 1, 5})
+        for (int i = 0; i < kSizes; ++i) {
+            const Size z = sizes[(i * stride) % kSizes];
+            // Near the top left, centred on the bitmap, near the bottom right.
+            const Point corners[] = {{10, 5}, {40 - z.w / 2, 40 - z.h / 2}, {90 - z.w, 80 - z.h}};
+            for (Point p : corners)
+                for (const Rect& clip : clips)
+                    for (Point origin : origins) {
+                        const Shape s{Shape::Ellipse, {p, {p.x + z.w, p.y + z.h}}};
+                        DrawBothTellingWhereWritten(got, want, s, setup(origin, clip));
+                        if (HasFatalFailure()) return;
+                    }
+        }
+    // A clip of hundreds of rows on a tall bitmap, ellipses of every kind of height through it.
+    Bitmap tallGot = Pattern(40, 1200), tallWant = tallGot;
+    const Shape tall[] = {{Shape::Ellipse, {{5, 20}, {35, 1170}}},
+                          {Shape::Ellipse, {{1, 0}, {39, 700}}},
+                          {Shape::Ellipse, {{0, -1000}, {40, 2100}}}};
+    for (const Shape& s : tall)
+        for (const Rect& clip : {Rect{0, 0, 40, 1200}, Rect{0, 255, 40, 769}, Rect{10, 0, 30, 1200}})
+            for (int i = 0; i < 8; ++i) {
+                DrawBothTellingWhereWritten(tallGot, tallWant, s, setup({0, 0}, clip));
+                if (HasFatalFailure()) return;
+            }
 }
 
 // Coordinates at the ends of the int range: a shape moved there, with the origin moved back by
