@@ -39,27 +39,28 @@ std::vector<UnitId> Ships(UnitId base, int count) {
     return ships;
 }
 
-void BM_DrawUnitInfoPanel(benchmark::State& state) {
-    if (!SetUpHawaii(state)) return;
+// Scenario 37 set up with nothing hovered, and the ships of one side; empty, with the benchmark
+// skipped, when the set-up fails or the side has none.
+std::vector<UnitId> HawaiiShips(benchmark::State& state, bool computer) {
+    if (!SetUpHawaii(state)) return {};
     HoverUnit = 0;
-    const std::vector<UnitId> ships = Ships(PlayerIdBase, PlayerUnitCount);
-    if (ships.empty()) {
-        state.SkipWithError("no player ship in scenario 37");
-        return;
-    }
+    std::vector<UnitId> ships = computer ? Ships(EnemyIdBase, EnemyUnitCount) : Ships(PlayerIdBase, PlayerUnitCount);
+    if (ships.empty())
+        state.SkipWithError(computer ? "no computer ship in scenario 37" : "no player ship in scenario 37");
+    return ships;
+}
+
+void BM_DrawUnitInfoPanel(benchmark::State& state) {
+    const std::vector<UnitId> ships = HawaiiShips(state, false);
+    if (ships.empty()) return;
     std::size_t call = 0;
     for (auto _ : state) DrawUnitInfoPanel(ships[call++ / 2 % ships.size()], 1);
 }
 BENCHMARK(BM_DrawUnitInfoPanel)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawUnitInfoPanelNewValues(benchmark::State& state) {
-    if (!SetUpHawaii(state)) return;
-    HoverUnit = 0;
-    const std::vector<UnitId> ships = Ships(PlayerIdBase, PlayerUnitCount);
-    if (ships.empty()) {
-        state.SkipWithError("no player ship in scenario 37");
-        return;
-    }
+    const std::vector<UnitId> ships = HawaiiShips(state, false);
+    if (ships.empty()) return;
     std::vector<UnitObject> saved;
     for (const UnitId id : ships) saved.push_back(UnitObjects[id]);
     // Speed and fire run through 14 x 14 pairs, so no pair comes back within the kept few.
@@ -83,24 +84,15 @@ void BM_DrawUnitInfoPanelSameShip(benchmark::State& state) {
 BENCHMARK(BM_DrawUnitInfoPanelSameShip)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawUnitInfoPanelHover(benchmark::State& state) {
-    if (!SetUpHawaii(state)) return;
-    HoverUnit = 0;
-    const std::vector<UnitId> enemies = Ships(EnemyIdBase, EnemyUnitCount);
-    if (enemies.empty()) {
-        state.SkipWithError("no computer ship in scenario 37");
-        return;
-    }
+    const std::vector<UnitId> enemies = HawaiiShips(state, true);
+    if (enemies.empty()) return;
     for (auto _ : state) DrawUnitInfoPanel(enemies.front(), 1);
 }
 BENCHMARK(BM_DrawUnitInfoPanelHover)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawUnitInfoPanelWithHoverRedraw(benchmark::State& state) {
-    if (!SetUpHawaii(state)) return;
-    const std::vector<UnitId> enemies = Ships(EnemyIdBase, EnemyUnitCount);
-    if (enemies.empty()) {
-        state.SkipWithError("no computer ship in scenario 37");
-        return;
-    }
+    const std::vector<UnitId> enemies = HawaiiShips(state, true);
+    if (enemies.empty()) return;
     HoverUnit = enemies.front();
     for (auto _ : state) DrawUnitInfoPanel(SelectedUnit, 1);
     HoverUnit = 0;
